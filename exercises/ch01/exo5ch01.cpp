@@ -6,6 +6,7 @@
 #include "exercises/ch01/exercicech01.h"
 #include "exercises/ch01/problemesch01.h"
 #include "exercises/ch01/seriesch01.h"
+#include "exercises/commun/exercice.h"
 #include "exercises/commun/registre.h"
 
 #include <vector>

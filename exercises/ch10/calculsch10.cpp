@@ -22,7 +22,7 @@ void poserRapportsEgaux(TdonneesCommunes& d) {
     const RapportsEgaux& q = questionCourante(d, table);
     commencerEnonce(d, "Théorème de Thalès. Écrire les rapports égaux",
                     static_cast<int>(table.size()), 1);
-    preparerChamps(d, 3, true);
+    preparerChamps(d, 3);
     encadrerJusqua(d, 5, 52);
     phraseThales(d, "AMNBC", 2);
     ajouterLigneEnonce(d, "Remplacer a, b et c sachant que(MN)//(BC) :", 3.5);
@@ -151,7 +151,10 @@ void solutionQcm(TdonneesCommunes& d) {
 }
 
 constexpr Texercice exercices[] = {
-    {.index = 407, .poserEnonce = &poserRapportsEgaux, .donnerSolution = &solutionRapportsEgaux},
+    {.index = 407,
+     .etiquettes = Etiquettes::lettres,
+     .poserEnonce = &poserRapportsEgaux,
+     .donnerSolution = &solutionRapportsEgaux},
     {.index = 408, .poserEnonce = &poserCalcul, .donnerSolution = &solutionCalcul},
     {.index = 409, .poserEnonce = &poserCalcul, .donnerSolution = &solutionCalcul},
     {.index = 410, .poserEnonce = &poserCalcul, .donnerSolution = &solutionCalcul},

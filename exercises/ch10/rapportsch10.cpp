@@ -73,7 +73,7 @@ void poserRapportsAlignes(TdonneesCommunes& d) {
     const int n = nombreACompleter(q);
     commencerEnonce(d, "Évaluer des rapports à partir de trois points alignés",
                     static_cast<int>(table.size()), q.bareme);
-    preparerChamps(d, n, true);
+    preparerChamps(d, n);
     encadrerJusqua(d, 3.5 + n, 44);
     ajouterLigneEnonce(d, q.donnee, 2);
     ajouterLigneEnonce(d, "Compléter :", 3.5);
@@ -139,6 +139,7 @@ constexpr Texercice exercices[] = {
     {.index = 402, .poserEnonce = &poserTroisRapports, .donnerSolution = &solutionTroisRapports},
     {.index = 403, .poserEnonce = &poserEquation, .donnerSolution = &solutionEquation},
     {.index = 404,
+     .etiquettes = Etiquettes::lettres,
      .poserEnonce = &poserRapportsAlignes,
      .donnerSolution = &solutionRapportsAlignes},
     {.index = 405,

@@ -1,8 +1,6 @@
 #include "exercises/commun/registre.h"
 
-#include "core/donneescommunes.h"
-#include "core/exercice/enonce.h"
-#include "core/exercice/reponsemodele.h"
+#include "exercises/commun/exercice.h"
 
 #include <map>
 
@@ -11,54 +9,6 @@ namespace {
 std::map<int, const Texercice*>& lignes() {
     static std::map<int, const Texercice*> registre;
     return registre;
-}
-
-const Texercice* courant(const TdonneesCommunes& d) {
-    return exerciceInscrit(d.numeroExercice);
-}
-
-void poser(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->poserEnonce != nullptr) {
-        e->poserEnonce(d);
-    }
-}
-
-void juger(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->jugerReponse != nullptr) {
-        conclureQuestion(d, e->jugerReponse(d), Tnotation::pointParEssai);
-    } else {
-        jugerReponseStandard(d);
-    }
-}
-
-void resoudre(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->donnerSolution != nullptr) {
-        e->donnerSolution(d);
-    } else {
-        ecrireSolutionPreparee(d);
-    }
-}
-
-void reprendre(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->reprendreEnonce != nullptr) {
-        e->reprendreEnonce(d);
-    }
-}
-
-void modele(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->donnerReponseModele != nullptr) {
-        e->donnerReponseModele(d);
-    } else {
-        donnerReponseModeleParDefaut(d);
-    }
-}
-
-void fausse(TdonneesCommunes& d) {
-    if (const Texercice* e = courant(d); e != nullptr && e->donnerReponseFausse != nullptr) {
-        e->donnerReponseFausse(d);
-    } else {
-        donnerReponseFausseParDefaut(d);
-    }
 }
 
 } // namespace
@@ -76,13 +26,4 @@ const Texercice* exerciceInscrit(int index) {
 
 void effacerExercices() {
     lignes().clear();
-}
-
-TuniteChapitre uniteDuRegistre() {
-    return {.poserEnonce = &poser,
-            .jugerReponse = &juger,
-            .donnerSolution = &resoudre,
-            .reprendreEnonce = &reprendre,
-            .donnerReponseModele = &modele,
-            .donnerReponseFausse = &fausse};
 }

@@ -1,6 +1,8 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/repartition.h"
 #include "core/identifiants.h"
+#include "exercises/commun/conduite.h"
+#include "exercises/commun/exercice.h"
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 

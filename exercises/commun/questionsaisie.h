@@ -1,0 +1,74 @@
+#pragma once
+
+// La question à saisie : ce que l'élève tape dans un, deux ou trois champs (un nombre, une
+// expression avec ses lettres, une liste de solutions, une inégalité, des noms de points).
+// Une question d'une série fixe est une ligne de table : les lignes de l'énoncé qui lui sont
+// propres, ce qu'attend chaque champ et les lignes de sa solution. Un calcul, une équation,
+// une expression à développer ou factoriser, un problème à plusieurs réponses sont tous de
+// cette forme ; la conduite commune (exercises/commun/conduite.h) les pose, écrit leur
+// solution et en tire les réponses modèle et fausse des parcours de contrôle.
+
+#include "analysis/jugement/genresreponse.h"
+#include "exercises/commun/lignestexte.h"
+
+#include <cstddef>
+
+struct TdonneesCommunes;
+
+// Ce qu'attend un champ. Le genre `aucun` marque un champ absent de la question. Un nombre
+// est attendu par sa valeur ; un texte (expression, liste, inégalité, noms de points) par
+// `attendue`, avec pour une expression les lettres qu'elle emploie. `modele` est la réponse
+// modèle quand l'attendu n'est pas lui-même une réponse juste (un champ qui accepte toute
+// expression égale à A sous une forme donnée, où l'attendu est A).
+struct ChampAttendu {
+    TgenreReponse genre = TgenreReponse::aucun;
+    const char* attendue = nullptr;
+    double valeur = 0;
+    const char* lettres = nullptr;
+    const char* modele = nullptr;
+};
+
+// Un nombre attendu (genre 7 par défaut : entier, décimal ou fraction jugés à la tolérance).
+constexpr ChampAttendu nombreAttendu(double valeur, TgenreReponse genre = TgenreReponse::nombre) {
+    return {.genre = genre, .valeur = valeur};
+}
+
+// Un texte attendu d'un genre donné ; les lettres pour une expression.
+constexpr ChampAttendu texteAttendu(TgenreReponse genre, const char* attendue,
+                                    const char* lettres = nullptr) {
+    return {.genre = genre, .attendue = attendue, .lettres = lettres};
+}
+
+// Un texte attendu avec le nombre qu'il vaut (une fraction, un nombre écrit autrement).
+constexpr ChampAttendu texteEtValeur(TgenreReponse genre, const char* attendue, double valeur) {
+    return {.genre = genre, .attendue = attendue, .valeur = valeur};
+}
+
+// Une question à saisie. Les lignes de l'énoncé s'ajoutent à la consigne de l'exercice ;
+// un barème non nul remplace celui de l'exercice pour cette question.
+struct QuestionSaisie {
+    LigneTexte enonce[8];
+    ChampAttendu champs[3];
+    LigneTexte solution[8];
+    int bareme = 0;
+};
+
+// Le nombre de champs de la question : ceux qui précèdent le premier champ absent.
+int nombreChamps(const QuestionSaisie& q);
+
+// Met dans l'enregistrement ce qu'attend le champ k (1 à 3) : genre, attendu, lettres ; un
+// nombre y est aussi écrit exactement (`attendreNombre`).
+void attendreChamp(TdonneesCommunes& d, int k, const ChampAttendu& c);
+
+// Attend le nombre v au champ k : valeurAttendue, et dans reponseAttendue son écriture
+// exacte, décimale à la française ou fraction irréductible (« 25/3 ») quand v n'a pas
+// d'écriture décimale finie.
+void attendreNombre(TdonneesCommunes& d, int k, double v);
+
+// Pose la question : champs étiquetés selon l'exercice, attendus, lignes de l'énoncé et
+// barème propre.
+void poserQuestionSaisie(TdonneesCommunes& d, const QuestionSaisie& q);
+
+// Écrit dans les champs la réponse modèle de la question : les attendus, et la colonne
+// `modele` des champs qui en ont une.
+void donnerModeleSaisie(TdonneesCommunes& d, const QuestionSaisie& q);
