@@ -1,7 +1,7 @@
 #include "ui/fenetreprincipale.h"
 
-#include "content/imagiciels/imagiciels.h"
 #include "content/cours/pagescours.h"
+#include "content/imagiciels/imagiciels.h"
 #include "content/info/fenetreinfo.h"
 #include "core/arbres/arbrealphabetique.h"
 #include "core/arbres/arbretheme.h"
@@ -24,9 +24,9 @@
 #include "ui/barreonglets.h"
 #include "ui/boutonimage.h"
 #include "ui/dessins.h"
-#include "ui/ongletcours.h"
 #include "ui/dessinsaccueil.h"
 #include "ui/fenetreinfo.h"
+#include "ui/ongletcours.h"
 #include "ui/plateformeqt.h"
 #include "ui/widgetzone.h"
 
@@ -934,8 +934,7 @@ void TFenetrePrincipale::brancherClavier(TwidgetZone* widget, TmembreZone zone) 
     widget->accepterClavier();
     widget->clavier = [this, zone](int touche) { return toucheFigureZone(zone, touche); };
     widget->perteClavier = [this, zone, widget] {
-        if (TzoneAffichage* z = (d_.*zone).get(); z != nullptr && z->objetClavier != 0) {
-            z->objetClavier = 0;
+        if (TzoneAffichage* z = (d_.*zone).get(); z != nullptr && quitterClavierFigure(*z)) {
             widget->update();
         }
     };

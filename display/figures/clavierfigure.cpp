@@ -3,6 +3,7 @@
 #include "analysis/geometrie/constructions.h"
 #include "display/figures/figures.h"
 #include "display/figures/pointfigure.h"
+#include "display/tableaux/objetdiagramme.h"
 #include "display/zones/zoneaffichage.h"
 
 #include <algorithm>
@@ -16,6 +17,10 @@ bool deplacableAuClavier(const TobjetZone* o) {
            !o->fige;
 }
 
+Tdiagramme* diagrammeDe(const TzoneAffichage& zone) {
+    return dynamic_cast<Tdiagramme*>(zone.objet(zone.indexDiagramme));
+}
+
 // Le point déplaçable qui suit l'indice donné, 0 après le dernier.
 int suivant(const TzoneAffichage& zone, int depuis) {
     for (int i = std::max(depuis, 0) + 1; i <= zone.nombreObjets(); ++i) {
@@ -24,6 +29,29 @@ int suivant(const TzoneAffichage& zone, int depuis) {
         }
     }
     return 0;
+}
+
+// La poignée suivante du diagramme ; après la dernière, le clavier quitte le diagramme.
+void poigneeSuivante(TzoneAffichage& zone, Tdiagramme& diagramme) {
+    const int courante = zone.objetClavier == zone.indexDiagramme ? diagramme.poigneeClavier : 0;
+    diagramme.poigneeClavier = courante < diagramme.nombrePoignees() ? courante + 1 : 0;
+    zone.objetClavier = diagramme.poigneeClavier != 0 ? zone.indexDiagramme : 0;
+}
+
+bool toucheDiagramme(TzoneAffichage& zone, Tdiagramme& diagramme, ToucheFigure touche) {
+    if (zone.objetClavier != zone.indexDiagramme || diagramme.poigneeClavier < 1 ||
+        diagramme.poigneeClavier > diagramme.nombrePoignees()) {
+        zone.objetClavier = 0;
+        diagramme.poigneeClavier = 0;
+        return false;
+    }
+    const bool barres = diagramme.typeDiagramme == Tdiagramme::barres;
+    if (barres && (touche == ToucheFigure::gauche || touche == ToucheFigure::droite)) {
+        return false;
+    }
+    diagramme.pasClavier(zone,
+                         touche == ToucheFigure::haut || touche == ToucheFigure::droite ? 1 : -1);
+    return true;
 }
 
 // Où la souris devrait aller pour que le point fasse un pas dans le sens (sx, sy).
@@ -59,10 +87,18 @@ bool toucheFigure(TzoneAffichage& zone, ToucheFigure touche) {
     if (zone.figee) {
         return false;
     }
+    Tdiagramme* diagramme = diagrammeDe(zone);
     if (touche == ToucheFigure::suivant) {
-        zone.objetClavier = suivant(zone, zone.objetClavier);
+        if (diagramme != nullptr) {
+            poigneeSuivante(zone, *diagramme);
+        } else {
+            zone.objetClavier = suivant(zone, zone.objetClavier);
+        }
         rafraichirZone(zone);
         return zone.objetClavier != 0;
+    }
+    if (diagramme != nullptr) {
+        return toucheDiagramme(zone, *diagramme, touche);
     }
     auto* p = dynamic_cast<TpointFigure*>(zone.objet(zone.objetClavier));
     if (!deplacableAuClavier(p)) {
@@ -79,4 +115,13 @@ bool toucheFigure(TzoneAffichage& zone, ToucheFigure touche) {
     deplacerPointSaisi(zone);
     zone.objetSaisi = saisi;
     return true;
+}
+
+bool quitterClavierFigure(TzoneAffichage& zone) {
+    if (Tdiagramme* diagramme = diagrammeDe(zone)) {
+        diagramme->poigneeClavier = 0;
+    }
+    const bool choisi = zone.objetClavier != 0;
+    zone.objetClavier = 0;
+    return choisi;
 }

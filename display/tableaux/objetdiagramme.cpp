@@ -135,48 +135,103 @@ int Tdiagramme::poigneeSous(double x, double y) const {
 }
 
 bool Tdiagramme::tirer(TzoneAffichage& zone, int x, int y) {
-    const int k = poignee;
     if (typeDiagramme == barres) {
-        if (k < 1 || k > nbCategories || !(unite > 0)) {
-            return false;
-        }
-        const int v = std::clamp(arrondi((yBase - y) / unite), 0, hauteurMaximale);
-        int& valeur = valeurs[static_cast<std::size_t>(k - 1)];
-        if (v == valeur) {
-            return false;
-        }
-        valeur = v;
-    } else {
-        if (k < 1 || k >= nbCategories) {
-            return false;
-        }
-        const double dx = x - xCentre;
-        const double dy = yCentre - y;
-        if (dx == 0 && dy == 0) {
-            return false;
-        }
-        double degres = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
-        if (degres < 0) {
-            degres += 360;
-        }
-        long long g = arrondi(degres);
-        const long long bas = (k == 1 ? 0 : somme(valeurs, k - 1)) + secteurMinimal;
-        const long long haut =
-            k + 1 == nbCategories ? 360 - secteurMinimal : somme(valeurs, k + 1) - secteurMinimal;
-        if (bas > haut || g < bas - accrochage || g > haut + accrochage) {
-            return false;
-        }
-        g = std::clamp(g, bas, haut);
-        const long long d = g - somme(valeurs, k);
-        const long long gauche = valeurs[static_cast<std::size_t>(k - 1)] + d;
-        const long long droite = valeurs[static_cast<std::size_t>(k)] - d;
-        if (d == 0 || std::abs(gauche) > 360 || std::abs(droite) > 360) {
-            return false;
-        }
-        valeurs[static_cast<std::size_t>(k - 1)] = static_cast<int>(gauche);
-        valeurs[static_cast<std::size_t>(k)] = static_cast<int>(droite);
+        return unite > 0 && poserBarre(zone, poignee, arrondi((yBase - y) / unite));
+    }
+    const double dx = x - xCentre;
+    const double dy = yCentre - y;
+    if (dx == 0 && dy == 0) {
+        return false;
+    }
+    double degres = std::atan2(dy, dx) * 180.0 / std::numbers::pi;
+    if (degres < 0) {
+        degres += 360;
+    }
+    return poserLimite(zone, poignee, arrondi(degres));
+}
+
+bool Tdiagramme::poserBarre(TzoneAffichage& zone, int k, long long v) {
+    if (typeDiagramme != barres || k < 1 || k > nbCategories || !(unite > 0)) {
+        return false;
+    }
+    const int borne = static_cast<int>(std::clamp<long long>(v, 0, hauteurMaximale));
+    int& valeur = valeurs[static_cast<std::size_t>(k - 1)];
+    if (borne == valeur) {
+        return false;
+    }
+    valeur = borne;
+    calculerGeometrie(zone.largeur, zone.hauteur);
+    return true;
+}
+
+bool Tdiagramme::poserLimite(TzoneAffichage& zone, int k, long long g) {
+    if (typeDiagramme != secteurs || k < 1 || k >= nbCategories) {
+        return false;
+    }
+    const long long bas = (k == 1 ? 0 : somme(valeurs, k - 1)) + secteurMinimal;
+    const long long haut =
+        k + 1 == nbCategories ? 360 - secteurMinimal : somme(valeurs, k + 1) - secteurMinimal;
+    if (bas > haut || g < bas - accrochage || g > haut + accrochage) {
+        return false;
+    }
+    g = std::clamp(g, bas, haut);
+    const long long d = g - somme(valeurs, k);
+    const long long gauche = valeurs[static_cast<std::size_t>(k - 1)] + d;
+    const long long droite = valeurs[static_cast<std::size_t>(k)] - d;
+    if (d == 0 || std::abs(gauche) > 360 || std::abs(droite) > 360) {
+        return false;
+    }
+    valeurs[static_cast<std::size_t>(k - 1)] = static_cast<int>(gauche);
+    valeurs[static_cast<std::size_t>(k)] = static_cast<int>(droite);
+    calculerGeometrie(zone.largeur, zone.hauteur);
+    return true;
+}
+
+int Tdiagramme::nombrePoignees() const {
+    if (fige || !visible || indefini) {
+        return 0;
+    }
+    const int n = std::clamp(nbCategories, 1, categoriesMaximum);
+    return typeDiagramme == barres ? n : n - 1;
+}
+
+bool Tdiagramme::pasClavier(TzoneAffichage& zone, int sens) {
+    const int k = poigneeClavier;
+    if (k < 1 || k > nombrePoignees()) {
+        return false;
     }
     calculerGeometrie(zone.largeur, zone.hauteur);
+    // Une barre part de la hauteur qu'elle montre, bornée à 0..20 même si l'exercice a posé
+    // une valeur hors de ces bornes ; une limite part de la somme des secteurs qui la précèdent.
+    const bool change =
+        typeDiagramme == barres
+            ? poserBarre(zone, k,
+                         std::clamp(valeurs[static_cast<std::size_t>(k - 1)], 0, hauteurMaximale) +
+                             static_cast<long long>(sens))
+            : poserLimite(zone, k, somme(valeurs, k) + sens);
+    if (change) {
+        rafraichirZone(zone);
+    }
+    return change;
+}
+
+void Tdiagramme::pixelLimite(int k, int& x, int& y) const {
+    const auto i = static_cast<std::size_t>(k);
+    x = enPixel(xCentre) + enPixel(xLimite[i] - xCentre);
+    y = enPixel(yCentre) + enPixel(yLimite[i] - yCentre);
+}
+
+bool Tdiagramme::positionClavier(const TzoneAffichage&, int& x, int& y) const {
+    const int k = poigneeClavier;
+    if (k < 1 || k > nombrePoignees()) {
+        return false;
+    }
+    if (typeDiagramme == barres) {
+        x = enPixel(xBarre[static_cast<std::size_t>(k - 1)]);
+        y = enPixel(yBarre[static_cast<std::size_t>(k - 1)]);
+    } else {
+        pixelLimite(k, x, y);
+    }
     return true;
 }
 
@@ -295,9 +350,10 @@ void Tdiagramme::peindre(Tcanevas& c, TzoneAffichage& zone) {
     }
     // Les limites sont posées depuis le centre arrondi au pixel, pour que deux limites de même
     // angle (0 et 360 degrés) tombent sur le même rayon.
-    const auto limite = [&](int k) {
-        const auto i = static_cast<std::size_t>(k);
-        return QPoint(cx + enPixel(xLimite[i] - xCentre), cy + enPixel(yLimite[i] - yCentre));
+    const auto limite = [this](int k) {
+        QPoint p;
+        pixelLimite(k, p.rx(), p.ry());
+        return p;
     };
     c.definirCrayon(noir, 1);
     for (int k = 0; k <= n; ++k) {

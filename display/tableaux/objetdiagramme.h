@@ -4,7 +4,9 @@
 // six catégories avec leur légende. Il occupe toute la zone et se met en page en pixels. Tant
 // qu'il n'est pas figé, l'élève change ses valeurs à la souris : il tire le haut d'une barre
 // ou la limite entre deux secteurs. La zone lui passe tous ses événements de souris
-// (`indexDiagramme`) ; l'exercice relit `valeurs` quand l'élève valide.
+// (`indexDiagramme`) ; l'exercice relit `valeurs` quand l'élève valide. Au clavier, la même
+// poignée avance d'un pas (une unité, un degré) avec les bornes du glisser ; le choix de la
+// poignée est fait par le clavier des figures (`display/figures/clavierfigure.h`).
 
 #include "display/zones/objetzone.h"
 
@@ -30,12 +32,24 @@ public:
     // La poignée sous le point (x, y) : barre k ou limite k (1..nbCategories − 1) ; 0 sinon.
     int poigneeSous(double x, double y) const;
 
+    // Nombre de poignées que l'élève peut tirer : une par barre, une par limite entre deux
+    // secteurs ; aucune quand le diagramme est figé, caché ou indéfini.
+    int nombrePoignees() const;
+    // Fait faire à la poignée du clavier (`poigneeClavier`) un pas de `sens` (+1 ou −1) :
+    // une unité de la barre, un degré de la limite, avec les bornes, le recalcul et la demande
+    // de dessin du glisser à la souris. Rend vrai quand une valeur a changé.
+    bool pasClavier(TzoneAffichage& zone, int sens);
+    // Le pixel de la poignée du clavier, quand elle est montrée (diagramme non figé).
+    bool positionClavier(const TzoneAffichage& zone, int& x, int& y) const override;
+
     int nbCategories = 1;
     int typeDiagramme = barres;
     // valeurs[k − 1] : hauteur de la barre k (0..20) ou angle du secteur k en degrés.
     std::array<int, categoriesMaximum> valeurs{};
     int total = 0;
+    // Poignée tirée à la souris, poignée qui a le clavier : barre ou limite k, 0 aucune.
     int poignee = 0;
+    int poigneeClavier = 0;
     std::array<Tcouleur, categoriesMaximum> couleurs{0xFFFF80, 0xE0FFE0, 0xFF00FF,
                                                      0xE0E0E0, 0x00FFFF, 0xFFC0FF};
     std::array<std::string, categoriesMaximum> libelles;
@@ -59,6 +73,12 @@ public:
 
 private:
     bool tirer(TzoneAffichage& zone, int x, int y);
+    // Donne la valeur v à la barre k, ou amène la limite k à g degrés : rend vrai quand une
+    // valeur a changé, la géométrie est alors recalculée.
+    bool poserBarre(TzoneAffichage& zone, int k, long long v);
+    bool poserLimite(TzoneAffichage& zone, int k, long long g);
+    // Pixel de la limite k, compté depuis le centre arrondi au pixel.
+    void pixelLimite(int k, int& x, int& y) const;
     void choisirCurseur(TzoneAffichage& zone, int x, int y) const;
 };
 

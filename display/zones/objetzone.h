@@ -48,6 +48,11 @@ public:
     // les objets qui n'en ont pas.
     virtual bool positionEcran(const TzoneAffichage& zone, int& x, int& y) const;
 
+    // Position en pixels de ce que le clavier déplace quand l'objet a le clavier de la zone
+    // (`objetClavier`), là où la zone peint son anneau : le point lui-même par défaut, la
+    // poignée choisie pour un diagramme ; faux quand il n'y a rien à montrer.
+    virtual bool positionClavier(const TzoneAffichage& zone, int& x, int& y) const;
+
     // L'objet saisi suit la souris, à la position du monde (`sourisReelX`, `sourisReelY`)
     // de la zone ; ne fait rien pour un objet que la souris ne déplace pas.
     virtual void glisser(TzoneAffichage& zone);

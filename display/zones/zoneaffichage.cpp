@@ -133,12 +133,13 @@ void viderZone(TzoneAffichage& zone) {
 
 namespace {
 
-// L'anneau du point qui a le clavier : orange, deux pixels, autour de sa position.
+// L'anneau de ce qui a le clavier (un point, une poignée de diagramme) : orange, deux
+// pixels, autour de sa position.
 void peindreAnneauClavier(const TzoneAffichage& zone, QPainter& peintre) {
     const TobjetZone* o = zone.objet(zone.objetClavier);
     int px = 0;
     int py = 0;
-    if (o == nullptr || !o->visible || o->indefini || !o->positionEcran(zone, px, py)) {
+    if (o == nullptr || !o->visible || o->indefini || !o->positionClavier(zone, px, py)) {
         return;
     }
     peintre.save();

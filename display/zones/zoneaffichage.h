@@ -45,7 +45,7 @@ struct TzoneAffichage {
     // Grille et axes des figures, peints avant les objets quand le repère est visible.
     Trepere repere;
     int objetSaisi = 0;
-    // Point déplaçable qui a le clavier (0 : aucun) ; un anneau le montre.
+    // Point déplaçable ou diagramme qui a le clavier (0 : aucun) ; un anneau le montre.
     int objetClavier = 0;
     double sourisReelX = 0;
     double sourisReelY = 0;

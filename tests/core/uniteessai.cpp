@@ -5,9 +5,11 @@
 #include "core/exercice/cases.h"
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/enonce.h"
+#include "core/exercice/placement.h"
 #include "core/exercice/repartition.h"
 #include "core/exercice/soumission.h"
 #include "core/exercice/verdicts.h"
+#include "display/figures/figures.h"
 #include "display/tableaux/objetdiagramme.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -88,13 +90,21 @@ void poser(TdonneesCommunes& d) {
     case barres:
         d.titreExercice = "Diagramme en barres";
         d.bareme = 2;
+        placerFigureEnonceCarree(d);
         diagramme(*d.zoneFigure, 3, "2;5;7", "A\\B\\C", Tdiagramme::barres, false);
         lireValeursAttendues(d, "3\\5\\7");
         break;
     case secteurs:
         d.titreExercice = "Diagramme circulaire";
+        placerFigureEnonceCarree(d);
         diagramme(*d.zoneFigure, 2, "120", "filles\\garçons", Tdiagramme::secteurs, false);
         lireValeursAttendues(d, "90\\270");
+        break;
+    case pointAPlacer:
+        d.titreExercice = "Point à placer";
+        placerFigureEnonceCarree(d);
+        pointSurGrille(*d.zoneFigure, "P", 0x0000FF, 1, 1, -4, 4, 1, -4, 4, 1, 0.2, 0.2);
+        ajouterLigneEnonce(d, "Placer le point P en (2 ; 1).", 2);
         break;
     case videPermis:
         unChamp(d, 1);
@@ -120,9 +130,18 @@ void jugerCasesMultiples(TdonneesCommunes& d) {
     }
 }
 
+// Point à placer : juste quand P est en (2 ; 1), noté comme un champ de barème 1.
+void jugerPoint(TdonneesCommunes& d) {
+    const bool juste =
+        abscisseObjet(*d.zoneFigure, "P") == 2 && ordonneeObjet(*d.zoneFigure, "P") == 1;
+    conclureQuestion(d, juste ? Tverdict::exact : Tverdict::faux, Tnotation::premierEssai);
+}
+
 void juger(TdonneesCommunes& d) {
     if (d.numeroExercice == casesMultiples) {
         jugerCasesMultiples(d);
+    } else if (d.numeroExercice == pointAPlacer) {
+        jugerPoint(d);
     } else {
         jugerReponseStandard(d);
     }

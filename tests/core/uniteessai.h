@@ -3,8 +3,9 @@
 // Unité de chapitre réservée aux tests : quelques questions qui font passer la soumission
 // par tous ses chemins sans fenêtre (un, deux et trois champs, barèmes 1 à 6, série de
 // plusieurs questions, réponse vide permise, cases à choix multiple et à choix unique,
-// diagrammes en barres et circulaire à tracer). Les champs attendent des nombres, jugés par
-// le vrai jugement : « ? » est illisible (6), « 24/2 » pour 12 mal écrit (9).
+// diagrammes en barres et circulaire à tracer, point à placer). Les champs attendent des
+// nombres, jugés par le vrai jugement : « ? » est illisible (6), « 24/2 » pour 12 mal écrit
+// (9). Les figures occupent la zone de la figure de l'énoncé, placée et montrée.
 
 struct TdonneesCommunes;
 
@@ -22,6 +23,7 @@ inline constexpr int videPermis = 10;    // un champ, réponse vide attendue
 inline constexpr int premierFaux = 11;   // deux champs, seul le premier faux est signalé
 inline constexpr int barres = 12;        // diagramme en barres à tracer, attendu 3, 5, 7
 inline constexpr int secteurs = 15;      // diagramme circulaire à tracer, attendu 90, 270
+inline constexpr int pointAPlacer = 16;  // P sur une grille de pas 1, de (1 ; 1) à (2 ; 1)
 
 // Inscrit l'unité pour le chapitre 1.
 void inscrire();

@@ -1,7 +1,10 @@
 // Tableaux et diagrammes statistiques d'une zone : géométrie en pixels, texte des cellules,
-// glisser des barres et des secteurs, diagramme figé, et données dégénérées (tableaux trop
-// grands, secteurs hors de 360 degrés, zone trop petite, glisser hors de la zone).
+// glisser des barres et des secteurs, au clavier comme à la souris, diagramme figé, et données
+// dégénérées (tableaux trop grands, secteurs hors de 360 degrés, zone trop petite, glisser
+// hors de la zone).
 
+#include "display/figures/clavierfigure.h"
+#include "display/figures/figures.h"
 #include "display/tableaux/objetdiagramme.h"
 #include "display/tableaux/objettableau.h"
 #include "display/zones/boitepeinture.h"
@@ -633,6 +636,160 @@ TEST(Diagramme, BarresDansUneZoneTropBasse) {
     sourisZone(*e.zone, static_cast<int>(d.xBarre[0]), static_cast<int>(d.yBarre[0]), 1);
     sourisZone(*e.zone, static_cast<int>(d.xBarre[0]), 0, 3);
     EXPECT_EQ(e.valeurs(), (std::vector<int>{3, 4})) << "pas d'échelle, pas de glisser";
+}
+
+// --- Clavier ---------------------------------------------------------------------------------
+
+// Après `tabulations` appuis sur Tab, les touches données : valeurs attendues, et si la
+// dernière touche a servi. Barres 0, 7, 20 (bornes 0 et 20) ; secteurs de somme 360.
+struct CasClavier {
+    const char* nom;
+    int type;
+    int categories;
+    const char* valeurs;
+    int tabulations;
+    std::vector<ToucheFigure> touches;
+    std::vector<int> attendues;
+    bool servie = true;
+};
+
+class ClavierDiagramme : public testing::TestWithParam<CasClavier> {};
+
+TEST_P(ClavierDiagramme, UnPasDansLesBornesDuGlisser) {
+    const CasClavier& cas = GetParam();
+    ZoneEssai e;
+    ASSERT_NE(diagramme(*e.zone, cas.categories, cas.valeurs, "", cas.type, false), 0);
+    const std::vector<int> avant = e.valeurs();
+    for (int k = 0; k < cas.tabulations; ++k) {
+        ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    }
+    EXPECT_EQ(e.diagramme().poigneeClavier, cas.tabulations);
+    e.dessins = 0;
+    bool servie = false;
+    for (const ToucheFigure t : cas.touches) {
+        servie = toucheFigure(*e.zone, t);
+    }
+    EXPECT_EQ(servie, cas.servie);
+    const std::vector<int> v = e.valeurs();
+    EXPECT_EQ(v, cas.attendues);
+    EXPECT_EQ(e.dessins > 0, v != avant) << "un dessin demandé quand une valeur change";
+    if (cas.type == Tdiagramme::secteurs) {
+        EXPECT_EQ(std::accumulate(v.begin(), v.end(), 0), 360);
+    }
+    EXPECT_EQ(e.diagramme().total, std::accumulate(v.begin(), v.end(), 0)) << "total recalculé";
+    // La géométrie suit : la souris retrouve la poignée à sa nouvelle place.
+    const Tdiagramme& d = e.diagramme();
+    const auto i = static_cast<std::size_t>(cas.tabulations);
+    const double x = cas.type == Tdiagramme::barres ? d.xBarre[i - 1] : d.xLimite[i];
+    const double y = cas.type == Tdiagramme::barres ? d.yBarre[i - 1] : d.yLimite[i];
+    EXPECT_EQ(d.poigneeSous(x, y), cas.tabulations);
+}
+
+using T = ToucheFigure;
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ClavierDiagramme,
+    testing::Values(
+        CasClavier{"BarreHaut", 1, 3, "0;7;20", 2, {T::haut}, {0, 8, 20}},
+        CasClavier{"BarreBas", 1, 3, "0;7;20", 2, {T::bas}, {0, 6, 20}},
+        CasClavier{"BarreAZeroResteAZero", 1, 3, "0;7;20", 1, {T::bas}, {0, 7, 20}},
+        CasClavier{"BarreAVingtResteAVingt", 1, 3, "0;7;20", 3, {T::haut}, {0, 7, 20}},
+        CasClavier{
+            "BarreMonteJusquAVingt", 1, 3, "0;7;20", 2, std::vector<T>(15, T::haut), {0, 20, 20}},
+        CasClavier{
+            "GaucheDroiteNeServentPasAUneBarre", 1, 3, "0;7;20", 2, {T::droite}, {0, 7, 20}, false},
+        CasClavier{"LimiteDroiteSensDirect", 2, 4, "90;90;90", 1, {T::droite}, {91, 89, 90, 90}},
+        CasClavier{"LimiteHautSensDirect", 2, 4, "90;90;90", 1, {T::haut}, {91, 89, 90, 90}},
+        CasClavier{"LimiteGauche", 2, 4, "90;90;90", 1, {T::gauche}, {89, 91, 90, 90}},
+        CasClavier{"LimiteBas", 2, 4, "90;90;90", 1, {T::bas}, {89, 91, 90, 90}},
+        CasClavier{"LimiteDuMilieu", 2, 4, "90;90;90", 2, {T::gauche}, {90, 89, 91, 90}},
+        CasClavier{
+            "PremierSecteurGardeCinqDegres", 2, 4, "5;175;90", 1, {T::gauche}, {5, 175, 90, 90}},
+        CasClavier{
+            "DernierSecteurGardeCinqDegres", 2, 4, "90;90;175", 3, {T::droite}, {90, 90, 175, 5}},
+        CasClavier{"DernierSecteurGrandit", 2, 4, "90;90;175", 3, {T::gauche}, {90, 90, 174, 6}},
+        CasClavier{
+            "TourCompletBorneA355", 2, 2, "120", 1, std::vector<T>(400, T::droite), {355, 5}}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// La tabulation parcourt les poignées du diagramme, puis quitte la zone ; les points d'une
+// zone qui a un diagramme ne la prennent pas, puisque la souris ne les tire pas non plus.
+TEST(ClavierDiagramme, TabulationSurLesPoigneesSeulement) {
+    for (const auto& [type, poignees] : {std::pair{1, 3}, std::pair{2, 2}}) {
+        ZoneEssai e;
+        ASSERT_NE(pointDeplacable(*e.zone, "P", 0x0000FF, 1, 1), 0);
+        ASSERT_NE(diagramme(*e.zone, 3, "2;5;7", "", type, false), 0);
+        for (int k = 1; k <= poignees; ++k) {
+            ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant));
+            EXPECT_EQ(e.zone->objetClavier, e.zone->indexDiagramme);
+            EXPECT_EQ(e.diagramme().poigneeClavier, k);
+        }
+        EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::suivant)) << "le clavier quitte la zone";
+        EXPECT_EQ(e.zone->objetClavier, 0);
+        EXPECT_EQ(e.diagramme().poigneeClavier, 0);
+        const std::vector<int> avant = e.valeurs();
+        EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::haut)) << "rien de choisi";
+        EXPECT_EQ(e.valeurs(), avant);
+        ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant)) << "le tour recommence";
+        EXPECT_EQ(e.diagramme().poigneeClavier, 1);
+        EXPECT_TRUE(quitterClavierFigure(*e.zone));
+        EXPECT_EQ(e.diagramme().poigneeClavier, 0);
+        EXPECT_FALSE(quitterClavierFigure(*e.zone));
+    }
+}
+
+class ClavierFige : public testing::TestWithParam<int> {};
+
+// L'anneau orange entoure la poignée choisie ; un diagramme figé, caché ou une zone figée
+// ignorent le clavier, et l'anneau disparaît avec les poignées.
+TEST_P(ClavierFige, FigeCacheOuZoneFigeeIgnorentLeClavier) {
+    const int type = GetParam();
+    constexpr Tcouleur orange = 0xFF8C00;
+    ZoneEssai e;
+    diagramme(*e.zone, 4, type == 1 ? "8;8;8" : "90;90;90", "", type, false);
+    ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    Tdiagramme& d = e.diagramme();
+    // Barre 1 (valeur 8, 11,25 pixels par unité) en (107, 210) ; limite 1 (90 degrés) en
+    // (228, 65). L'anneau a un rayon de 8 pixels.
+    const int x = type == 1 ? 107 : 228;
+    const int y = type == 1 ? 210 : 65;
+    EXPECT_EQ(teinte(e.peindre(), x, y - 8), orange);
+    const std::vector<int> avant = e.valeurs();
+
+    d.fige = true;
+    EXPECT_NE(teinte(e.peindre(), x, y - 8), orange) << "figé : plus d'anneau";
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::haut));
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    EXPECT_EQ(e.valeurs(), avant);
+
+    d.fige = false;
+    e.zone->figee = true;
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::haut));
+    EXPECT_EQ(e.valeurs(), avant);
+
+    e.zone->figee = false;
+    cacherObjet(*e.zone, "Diagramme");
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    EXPECT_FALSE(toucheFigure(*e.zone, ToucheFigure::haut));
+    EXPECT_EQ(e.valeurs(), avant) << "caché";
+
+    montrerObjet(*e.zone, "Diagramme");
+    ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::haut));
+    EXPECT_NE(e.valeurs(), avant) << "montré, il répond de nouveau";
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ClavierFige, testing::Values(1, 2), [](const auto& info) {
+    return std::string(info.param == 1 ? "Barres" : "Secteurs");
+});
+
+// Sans échelle (zone trop basse), la souris ne tire pas les barres : le clavier non plus.
+TEST(ClavierDiagramme, BarresSansEchelle) {
+    ZoneEssai e(200, 60);
+    diagramme(*e.zone, 2, "3;4", "", 1, false);
+    ASSERT_TRUE(toucheFigure(*e.zone, ToucheFigure::suivant));
+    EXPECT_TRUE(toucheFigure(*e.zone, ToucheFigure::haut));
+    EXPECT_EQ(e.valeurs(), (std::vector<int>{3, 4}));
 }
 
 } // namespace
