@@ -138,6 +138,11 @@ std::optional<TpointMonde> intersectionCercles(TpointMonde c1, double r1, Tpoint
     return pointCommun(c1, r1, n.x * c1.x + n.y * c1.y + k, n, {-n.y, n.x});
 }
 
+bool cerclesSecants(TpointMonde c1, double r1, TpointMonde c2, double r2) {
+    const double l = distance(c1, c2);
+    return l > std::abs(r1 - r2) + 1e-6 && l < r1 + r2 - 1e-6;
+}
+
 std::optional<TpointMonde> centreCercleInscrit(TpointMonde a, TpointMonde b, TpointMonde c) {
     const double ab = distance(a, b);
     const double bc = distance(b, c);

@@ -53,6 +53,10 @@ TpointMonde symetriqueDroite(TpointMonde p, TpointMonde d, TpointMonde m);
 std::optional<TpointMonde> intersectionDroiteCercle(TpointMonde p, TpointMonde d, TpointMonde c,
                                                     double r);
 
+// Vrai quand les deux cercles se coupent en deux points distincts : ni disjoints, ni tangents
+// à 1e-6 près (le triangle de côtés d, r1, r2 n'est alors pas aplati).
+bool cerclesSecants(TpointMonde c1, double r1, TpointMonde c2, double r2);
+
 // Un point commun aux deux cercles, celui qui est à gauche de la droite orientée de c1 vers
 // c2 ; rien pour des centres à moins de 1e-6 ou des cercles sans point commun.
 std::optional<TpointMonde> intersectionCercles(TpointMonde c1, double r1, TpointMonde c2,

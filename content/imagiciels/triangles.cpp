@@ -193,7 +193,7 @@ void construire1517(TdonneesCommunes& d) {
     longueurEcrite(z, "J", "B", "B3", "3", 0.6, -0.9);
     longueurEcrite(z, "K", "A", "B", "6", -0.4, 0.2);
     cacher(z, cercle(z, "C2", "B", "B1", bleu, 1, 1));
-    cacher(z, pointIntersectionCercles(z, "C", "C1", "C2", -0.3, -1.3, noir));
+    cacher(z, pointIntersectionCerclesSecants(z, "C", "C1", "C2", -0.3, -1.3, noir));
     cacher(z, segment(z, "A", "C", vert, 1, 1));
     cacher(z, segment(z, "B", "C", vert, 1, 1));
     cacher(z, mesureLongueur(z, "K2", "A", "B", 1, -1.1, 0.2, noir));

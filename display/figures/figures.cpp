@@ -444,6 +444,12 @@ int pointIntersectionCercles(TzoneAffichage& zone, Tnom nom, Tnom c1, Tnom c2, d
                           {{c1, Tparent::cercle}, {c2, Tparent::cercle}});
 }
 
+int pointIntersectionCerclesSecants(TzoneAffichage& zone, Tnom nom, Tnom c1, Tnom c2, double dx,
+                                    double dy, Tcouleur couleur) {
+    return pointConstruit(zone, TpointFigure::genreIntersectionCercles, nom, dx, dy, couleur,
+                          {{c1, Tparent::cercle}, {c2, Tparent::cercle}}, {1});
+}
+
 int pointIntersectionDroiteCercle(TzoneAffichage& zone, Tnom nom, Tnom d, Tnom c, double dx,
                                   double dy, Tcouleur couleur) {
     return pointConstruit(zone, TpointFigure::genreIntersectionDroiteCercle, nom, dx, dy, couleur,

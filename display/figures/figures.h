@@ -82,6 +82,10 @@ int symetriqueAxe(TzoneAffichage& zone, Tnom nom, Tnom axe, Tnom m, double dx, d
                   Tcouleur couleur);
 int pointIntersectionCercles(TzoneAffichage& zone, Tnom nom, Tnom c1, Tnom c2, double dx, double dy,
                              Tcouleur couleur);
+// Le même point, indéfini aussi quand les cercles ne font que se toucher : le sommet d'un
+// triangle construit au compas, qui n'existe pas quand le triangle est aplati.
+int pointIntersectionCerclesSecants(TzoneAffichage& zone, Tnom nom, Tnom c1, Tnom c2, double dx,
+                                    double dy, Tcouleur couleur);
 int pointIntersectionDroiteCercle(TzoneAffichage& zone, Tnom nom, Tnom d, Tnom c, double dx,
                                   double dy, Tcouleur couleur);
 int mesureLongueur(TzoneAffichage& zone, Tnom nom, Tnom a, Tnom b, int decimales, double dx,

@@ -120,7 +120,9 @@ void TpointFigure::recalculer(const TzoneAffichage& zone) {
         TpointMonde c1, c2;
         double r1 = 0;
         double r2 = 0;
-        if (centreRayon(zone, parents[0], c1, r1) && centreRayon(zone, parents[1], c2, r2)) {
+        // parametres[0] non nul : des cercles seulement tangents ne donnent pas de point.
+        if (centreRayon(zone, parents[0], c1, r1) && centreRayon(zone, parents[1], c2, r2) &&
+            (parametres[0] == 0 || cerclesSecants(c1, r1, c2, r2))) {
             resultat = intersectionCercles(c1, r1, c2, r2);
         }
         break;

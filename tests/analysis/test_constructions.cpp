@@ -182,4 +182,19 @@ TEST(Geometrie, AnglesOrientes) {
     EXPECT_FALSE(angleOriente360({1, 0}, {1e-11, 0}));
 }
 
+// Deux cercles sécants se coupent en deux points distincts ; tangents (à 1e-6 près, dedans ou
+// dehors), disjoints ou concentriques, ils ne le sont pas.
+TEST(Geometrie, CerclesSecants) {
+    const struct {
+        TpointMonde c2;
+        double r2;
+        bool secants;
+    } cas[] = {{{8, 0}, 5, true},  {{6, 0}, 3, true},         {{7, 0}, 3, true},
+               {{2, 0}, 3, false}, {{2 + 1e-9, 0}, 3, false}, {{8 + 1e-9, 0}, 3, false},
+               {{9, 0}, 3, false}, {{0, 0}, 5, false},        {{1, 0}, 3, false}};
+    for (const auto& c : cas) {
+        EXPECT_EQ(cerclesSecants({0, 0}, 5, c.c2, c.r2), c.secants) << c.c2.x << " " << c.r2;
+    }
+}
+
 } // namespace

@@ -272,25 +272,21 @@ TEST_F(Imagiciel, TroisCotesSansTriangleQuandABHorsDeDeuxAHuit) {
     }
     TzoneAffichage& z = figure();
     EXPECT_EQ(etiquetteObjet(z, "K2"), "6,0");
-    // À AB = 2 et AB = 8 les deux cercles se touchent : C est sur [AB], le triangle est
-    // aplati ; au-delà, C n'existe plus et les côtés [AC], [BC] ne sont pas dessinés.
+    // À AB = 2 et AB = 8 les deux cercles ne font que se toucher : le triangle serait aplati,
+    // et la note dit qu'il n'existe pas ; C n'est pas construit, [AC] et [BC] ne sont pas
+    // dessinés, comme au-delà.
     const struct {
         double x;
         bool triangle;
         const char* ab;
-    } cas[] = {{-2.1, false, "1,9"}, {-1.9, true, "2,1"}, {3.9, true, "7,9"},
-               {4.1, false, "8,1"},  {5, false, "9,0"},   {-3, false, "1,0"}};
+    } cas[] = {{-2.1, false, "1,9"}, {-2, false, "2,0"},  {-1.9, true, "2,1"}, {3.9, true, "7,9"},
+               {4, false, "8,0"},    {4.1, false, "8,1"}, {5, false, "9,0"},   {-3, false, "1,0"}};
     for (const auto& c : cas) {
         glisser("B", c.x, -2);
         EXPECT_EQ(etiquetteObjet(z, "K2"), c.ab) << c.x;
         EXPECT_EQ(dessine("C"), c.triangle) << c.x;
         EXPECT_EQ(dessine("[AC]"), c.triangle) << c.x;
         EXPECT_EQ(dessine("[BC]"), c.triangle) << c.x;
-    }
-    for (const double x : {-2.0, 4.0}) {
-        glisser("B", x, -2);
-        EXPECT_TRUE(dessine("C")) << x;
-        EXPECT_NEAR(ordonneeObjet(z, "C"), -2, 1e-6) << x;
     }
     glisser("B", 9, -2);
     EXPECT_NEAR(abscisseObjet(z, "B"), 5, 1e-9);
