@@ -60,7 +60,7 @@ void texteIllustration(TdonneesCommunes& d, std::string_view premiere, std::stri
 }
 
 const char* const observerSymetrique =
-    "On peut observer le symétrique d'un cercle, d'un triangle, et d'une demi-droite.";
+    "On peut observer le symétrique d'un cercle, d'un triangle, et d'une demi$-droite.";
 
 } // namespace
 
@@ -124,7 +124,7 @@ void construire1503(TdonneesCommunes& d) {
     changerTaille(z, "G2", 0);
     texteIllustration(
         d, "La figure 2 est l'image de la figure 1 par la translation de vecteur $5MN$1.",
-        "On peut observer l'image d'un cercle, d'un triangle, et d'une demi-droite.", 5);
+        "On peut observer l'image d'un cercle, d'un triangle, et d'une demi$-droite.", 5);
 }
 
 void construire1504(TdonneesCommunes& d) {

@@ -24,9 +24,9 @@ const TtexteConstruction textes1515{
     "Construire un triangle ABC avec :  AB = $g6$N cm,  $3BAC$N = $g61°$N  et  $3ABC$N = "
     "$g43°$N.",
     {{"1 - On trace le côté [AB] de longueur 6 cm."},
-     {"2 - On construit une demi-droite d'origine A formant un angle de 61° avec [AB)."},
-     {"3 - On construit une demi-droite d'origine B formant un angle de 43° avec [BA)."},
-     {"4 - On place C à l'intersection des deux demi-droites."},
+     {"2 - On construit une demi$-droite d'origine A formant un angle de 61° avec [AB)."},
+     {"3 - On construit une demi$-droite d'origine B formant un angle de 43° avec [BA)."},
+     {"4 - On place C à l'intersection des deux demi$-droites."},
      {"5 - On complète le tracé du triangle ABC."}},
     {{"En déplaçant le point bleu, on peut", 11},
      {"observer que le triangle n'existe pas", 12},
@@ -42,8 +42,8 @@ const TtexteConstruction textes1515{
 const TtexteConstruction textes1516{
     "Construire un triangle ABC avec :  AB = $g6$N cm, AC = $g5$N cm, $3BAC$N = $g51°$N.",
     {{"1 - On trace le côté [AB] de longueur 6 cm."},
-     {"2 - On construit une demi-droite d'origine A formant un angle de 51° avec [AB)."},
-     {"3 - On place sur cette demi-droite le point C à 5 cm de A."},
+     {"2 - On construit une demi$-droite d'origine A formant un angle de 51° avec [AB)."},
+     {"3 - On place sur cette demi$-droite le point C à 5 cm de A."},
      {"4 - On complète le tracé du triangle ABC."}},
     {},
 };

@@ -109,7 +109,9 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     arcAngle(z, "arc1", "O", "A", "B", vert, 1, 1);
     rapporteur(z);
 
-    pointSurCercle(z, "M", "O", "A", 0, 90, 0, 50, 0, 0, rouge);
+    // Un pas d'un degré : le cadre lit alors le rapport de l'angle qu'il affiche (cos 30°
+    // ≈ 0,866, et non celui de 30,05° écrit 30°).
+    pointSurCercle(z, "M", "O", "A", 0, 90, 1, 50, 0, 0, rouge);
     changerEtiquette(z, "M", "");
     switch (r) {
     case Trapport::cosinus:
@@ -173,7 +175,7 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
 }
 
 void texteQuart(TdonneesCommunes& d, std::initializer_list<const char*> lignes) {
-    ecrireExplication(*d.zoneTexteImagiciel, 23, lignes);
+    ecrireExplication(*d.zoneTexteImagiciel, 24, lignes);
     ecrireAction(*d.zoneTexteImagiciel, 18, "Le point du cercle", "peut être déplacé.");
 }
 

@@ -303,7 +303,9 @@ TEST_F(Imagiciel, CosinusDeZeroAQuatreVingtDix) {
     } cas[] = {{5, -5.5, "1,000", "0°"},
                {-5.5, 6, "0,000", "90°"},
                {-8, -5.5, "1,000", "0°"},
-               {0.0 + 10 * 0.8660254 - 5, 10 * 0.5 - 5, "0,866", "30°"}};
+               {0.0 + 10 * 0.8660254 - 5, 10 * 0.5 - 5, "0,866", "30°"},
+               // Lâché à 30,3° : M va au degré, le cadre lit cos 30°, pas cos 30,3° ≈ 0,863.
+               {10 * 0.8634 - 5, 10 * 0.5045 - 5, "0,866", "30°"}};
     for (const auto& c : cas) {
         glisser("M", c.x, c.y);
         EXPECT_EQ(etiquetteObjet(z, "dis1"), c.cosinus);
