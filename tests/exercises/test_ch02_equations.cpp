@@ -8,8 +8,6 @@
 #include "analysis/jugement/verdict.h"
 #include "core/controles/bouton.h"
 #include "core/donneescommunes.h"
-#include "display/zones/objettexte.h"
-#include "display/zones/zoneaffichage.h"
 #include "tests/exercises/exercicesessai.h"
 
 #include <gtest/gtest.h>
@@ -21,22 +19,6 @@ namespace {
 
 class EquationsCh02 : public ExercicesEssai {
 protected:
-    struct TexteLigne {
-        std::string texte;
-        double ligne;
-        bool operator==(const TexteLigne&) const = default;
-    };
-
-    std::vector<TexteLigne> textesSolution() const {
-        std::vector<TexteLigne> textes;
-        for (const auto& objet : d.zoneSolution->objets) {
-            if (const auto* t = dynamic_cast<const Ttexte*>(objet.get())) {
-                textes.push_back({t->texte, t->y / 18});
-            }
-        }
-        return textes;
-    }
-
     std::vector<std::string> messages() const {
         std::vector<std::string> m;
         for (const TexteLigne& t : textesSolution()) {
