@@ -6,9 +6,6 @@ namespace exo5ch02 {
 
 namespace {
 
-// Les cadres laissent quelques pixels entre la plus longue ligne de la consigne et leur
-// bord droit, dans les polices du dessin.
-
 constexpr int pageEquations = 1011;
 constexpr int pageProduits = 1012;
 
@@ -97,6 +94,8 @@ Texercice diverses(int index, const char* titre) {
 
 } // namespace
 
+// Les cadres laissent quelques pixels entre la plus longue ligne de leur consigne et leur
+// bord droit, dans les polices du dessin.
 std::span<const Texercice> exercicesEquations() {
     static const Texercice exercices[] = {
         {.index = 65,
