@@ -2,16 +2,19 @@
 
 // Le banc commun des tests d'exercices joués sans fenêtre : un enregistrement sans fenêtre
 // (TsansFenetre), les quatorze unités inscrites ; de quoi lancer une
-// question et soumettre des réponses tapées.
+// question, soumettre des réponses tapées et lire les textes de la zone de la solution.
 
 #include "core/donneescommunes.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/repartition.h"
 #include "core/exercice/soumission.h"
 #include "core/plateforme/sansfenetre.h"
+#include "display/zones/objettexte.h"
+#include "display/zones/zoneaffichage.h"
 #include "exercises/inscriptionchapitres.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 class ExercicesEssai : public testing::Test, protected TsansFenetre {
@@ -38,5 +41,23 @@ protected:
             champReponse(d, k++)->texte = r;
         }
         validerReponse(d);
+    }
+
+    // Un texte de la zone de la solution et sa ligne (haut du texte / 18).
+    struct TexteLigne {
+        std::string texte;
+        double ligne;
+        bool operator==(const TexteLigne&) const = default;
+    };
+
+    // Les textes de la zone de la solution, dans l'ordre où ils ont été écrits.
+    std::vector<TexteLigne> textesSolution() const {
+        std::vector<TexteLigne> textes;
+        for (const auto& objet : d.zoneSolution->objets) {
+            if (const auto* t = dynamic_cast<const Ttexte*>(objet.get())) {
+                textes.push_back({t->texte, t->y / 18});
+            }
+        }
+        return textes;
     }
 };

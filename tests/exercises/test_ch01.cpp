@@ -41,20 +41,6 @@ protected:
         }
         validerReponse(d);
     }
-
-    struct TexteLigne {
-        std::string texte;
-        double ligne;
-    };
-    std::vector<TexteLigne> textesSolution() const {
-        std::vector<TexteLigne> textes;
-        for (const auto& objet : d.zoneSolution->objets) {
-            if (const auto* t = dynamic_cast<const Ttexte*>(objet.get())) {
-                textes.push_back({t->texte, t->y / 18});
-            }
-        }
-        return textes;
-    }
 };
 
 // ---- Indice 2 : « Reconnaître une somme, un produit » ----
