@@ -1,10 +1,12 @@
 // La conduite commune des exercices, menée par une petite table de lignes d'essai : ce qu'elle
-// écrit dans l'enregistrement en posant la question (en-tête, cadre, étiquettes, attendus),
-// en la jugeant (cases et leurs explications) et en la résolvant (lignes de solution,
-// réponse modèle, remarque des exercices de plusieurs chapitres).
+// écrit dans l'enregistrement en posant la question (en-tête, cadre, étiquettes, attendus,
+// figure propre à la question), en la jugeant (cases et leurs explications) et en la
+// résolvant (lignes de solution, réponse modèle, remarque des exercices de plusieurs
+// chapitres).
 
 #include "analysis/jugement/verdict.h"
 #include "core/controles/champsaisie.h"
+#include "core/exercice/enonce.h"
 #include "core/exercice/reponsemodele.h"
 #include "core/identifiants.h"
 #include "display/zones/objetcadre.h"
@@ -12,6 +14,7 @@
 #include "display/zones/zoneaffichage.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/exercice.h"
+#include "exercises/commun/figurequestion.h"
 #include "exercises/commun/registre.h"
 #include "tests/exercises/exercicesessai.h"
 
@@ -32,6 +35,7 @@ constexpr int indiceLettres = 4;
 constexpr int indiceSansEtiquette = 5;
 constexpr int indiceCases = 6;
 constexpr int indiceTirage = 7;
+constexpr int indiceFigure = 9;
 
 constexpr LigneTexte consigneSaisie[] = {{2, "Calculer A et B."}};
 
@@ -63,6 +67,14 @@ void poserTirage(TdonneesCommunes& d) {
     d.texte1 = "Solution préparée.";
 }
 
+// Les paramètres de la figure de chaque question de questionsSaisie, et une « figure » qui
+// écrit celui qu'elle reçoit.
+constexpr const char* figuresEssai[] = {"figure de la question 1", "figure de la question 2"};
+
+void noterFigure(TdonneesCommunes& d, const char* parametre) {
+    ajouterLigneEnonce(d, parametre, 6);
+}
+
 constexpr Texercice lignesEssai[] = {
     {.index = indiceSaisie,
      .titre = "Essai à saisie",
@@ -89,6 +101,10 @@ constexpr Texercice lignesEssai[] = {
      .bareme = 2,
      .multiChapitre = true,
      .poserEnonce = &poserTirage},
+    {.index = indiceFigure,
+     .titre = "Essai à figure",
+     .questions = questionsSaisie,
+     .figure = &figureDeLaQuestion<figuresEssai, &noterFigure>},
 };
 
 class Conduite : public ExercicesEssai {
@@ -293,6 +309,16 @@ TEST_F(Conduite, TirageRemarqueEtSolutionPreparee) {
     repondre({"3/4"});
     EXPECT_EQ(d.codeVerdict, Tverdict::exact);
     EXPECT_EQ(ligneSolution(3), "Solution préparée.");
+}
+
+// La figure d'une question reçoit la ligne de même rang de sa table de paramètres.
+TEST_F(Conduite, FigureDeLaQuestionPosee) {
+    for (int question : {1, 2}) {
+        lancer(indiceFigure, question);
+        const auto enonce = textes(*d.zoneEnonce);
+        EXPECT_TRUE(contient(enonce, figuresEssai[question - 1])) << question;
+        EXPECT_FALSE(contient(enonce, figuresEssai[2 - question])) << question;
+    }
 }
 
 } // namespace
