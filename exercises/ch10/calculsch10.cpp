@@ -11,6 +11,7 @@ namespace exo5ch10 {
 namespace {
 
 using enum TgenreReponse;
+
 constexpr int pageCalculs = 1092;
 constexpr int pageReciproque = 1093;
 
