@@ -1,10 +1,8 @@
 #pragma once
 
 // Unité du chapitre 1, « Calcul littéral - Identités remarquables » : les exercices des indices
-// 0 à 62 de l'arbre des exercices. Chaque exercice décrit dans la table du chapitre
-// (exercicech01.h) devient une ligne du registre commun, menée par les procédures de sa
-// famille : cases (casesch01.h), séries à une réponse (seriesch01.h), questions à plusieurs
-// champs (problemesch01.h).
+// 0 à 62 de l'arbre des exercices, lignes du registre commun tenues par les groupes de
+// l'arbre (acquis, développements, identités remarquables, factorisations, problèmes).
 
 namespace exo5ch01 {
 

@@ -1,21 +1,15 @@
 #pragma once
 
-// Les questions du chapitre 1 à deux ou trois champs (« Réponse a : », « Réponse b : »,
-// « Réponse c : ») : développement avec trois facteurs, « Développer, factoriser, calculer »,
-// « Développer pour factoriser », les problèmes et les exercices de brevet. Une table donne
-// les lignes de consigne de chaque exercice ; la figure des aires (indice 57) s'y ajoute.
+// « Développer et factoriser », « Problèmes » et « Réussir le brevet » du chapitre 1
+// (indices 52 à 62) : une expression à développer, factoriser puis calculer, et des problèmes
+// à deux ou trois réponses.
 
-struct TdonneesCommunes;
+#include "exercises/commun/exercice.h"
+
+#include <span>
 
 namespace exo5ch01 {
 
-struct ExerciceCh01;
-
-void poserChamps(TdonneesCommunes& d, const ExerciceCh01& e);
-void donnerSolutionChamps(TdonneesCommunes& d, const ExerciceCh01& e);
-
-// Réponse modèle des champs : la forme demandée quand le champ accepte toute expression égale
-// à A (« Développer, factoriser, calculer »), sinon l'attendu.
-void donnerReponseModeleChamps(TdonneesCommunes& d, const ExerciceCh01& e);
+std::span<const Texercice> exercicesProblemes();
 
 } // namespace exo5ch01

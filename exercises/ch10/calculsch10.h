@@ -1,9 +1,10 @@
 #pragma once
 
-// Les exercices d'application du théorème de Thalès et de sa réciproque (indices 407 à 411,
-// 414 et 415) : rapports égaux à écrire, longueurs à calculer, parallélisme à décider.
+// « Le théorème de Thalès » et « La réciproque du théorème de Thalès » du chapitre 10
+// (indices 407 à 411, 414 et 415) : rapports égaux à écrire, longueurs à calculer,
+// parallélisme à décider. Le placement de M à la souris (412) est avec les autres placements.
 
-#include "exercises/ch10/exercicech10.h"
+#include "exercises/commun/exercice.h"
 
 #include <span>
 

@@ -1,232 +1,134 @@
 #include "exercises/ch10/problemesch10.h"
 
-#include "analysis/nombres/arithmetique.h"
-#include "analysis/nombres/ecriturenombre.h"
-#include "analysis/nombres/hasard.h"
-#include "core/donneescommunes.h"
-#include "core/exercice/enonce.h"
-#include "core/exercice/placement.h"
-#include "display/figures/figures.h"
-#include "display/figures/marquesfigure.h"
-#include "display/zones/zoneaffichage.h"
-#include "exercises/ch10/outilsch10.h"
-#include "exercises/ch10/thalesch10.h"
-
-#include <cmath>
-#include <cstdint>
-#include <string>
+#include "exercises/ch10/figuresch10.h"
+#include "exercises/ch10/problemerapportsch10.h"
+#include "exercises/commun/figurequestion.h"
 
 namespace exo5ch10 {
 
 namespace {
 
-constexpr Tcouleur noir = 0x000000;
-constexpr Tcouleur bleu = 0x0000FF;
+using enum TgenreReponse;
 
-// Titre et barème de chaque problème à données fixes, et sa figure éventuelle.
-struct ProblemeFixe {
-    int index;
-    const char* titre;
-    int bareme;
-    void (*figure)(TdonneesCommunes&);
-};
+// Index 421 : « Pythagore, aire et périmètre » ; la figure montre le trapèze.
+constexpr QuestionSaisie trapeze[] = {
+    {{{2, "ABCD est un trapèze de bases [AB] et [CD]."},
+      {3, "Ses diagonales [AC] et [BD] sont perpendiculaires"},
+      {4, "et se coupent en O. OA = 20 ; OB = 15 ; OC = 36 (en mm)."},
+      {5.5, "a. Calculer OD.     b. Calculer l'aire de ABCD en mm²."},
+      {7, "c. Donner la valeur exacte du périmètre de ABCD en mm."}},
+     {nombreAttendu(27), nombreAttendu(1176),
+      texteEtValeur(expressionDenominateurs, "109+rac(1129)", 0)},
+     {{2.5, "a. (AB)//(CD) ; A, O, C et B, O, D sont alignés. D'après le théorème de Thalès :"},
+      {4, "   $FOA;OC; = $FOB;OD;   soit  $F20;36; = $F15;OD;   donc  20 OD = 540  donc  OD = 27"},
+      {5.7, "b. Aire = $FAC * BD;2; = $F56 * 42;2; = 1 176 mm²"},
+      {7.2, "c. Pythagore dans AOB, BOC, COD, DOA : AB = 25 ; BC = 39 ; CD = 45 ; AD = $41 129$4"},
+      {8.5, "   Périmètre = 25 + 39 + 45 + $41 129$4 = 109 + $41 129$4 mm"}}}};
 
-// 421 : trapèze ABCD de diagonales perpendiculaires en O (OA = 20, OB = 15, OC = 36,
-// OD = 27), au septième, centré dans la vue pour que les noms des sommets y tiennent.
-void figureTrapeze(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return;
-    }
-    placerFigureEnonceCarree(d);
-    TzoneAffichage& z = *d.zoneFigure;
-    constexpr double echelle = 7;
-    constexpr double dx = -8 / echelle;
-    constexpr double dy = 6 / echelle;
-    pointEtiquete(z, "O", noir, dx, dy, 0.3, 0.1);
-    pointEtiquete(z, "A", noir, dx - 20 / echelle, dy, -1.6, -0.5);
-    pointEtiquete(z, "B", noir, dx, dy + 15 / echelle, -0.5, -1.4);
-    pointEtiquete(z, "C", noir, dx + 36 / echelle, dy, 0.6, -0.5);
-    pointEtiquete(z, "D", noir, dx, dy - 27 / echelle, -0.5, 0.3);
-    for (const char* nom : {"O", "A", "B", "C", "D"}) {
-        rendreFixe(z, nom);
-    }
-    segment(z, "A", "B", noir, 1, 1);
-    segment(z, "B", "C", noir, 1, 1);
-    segment(z, "C", "D", noir, 1, 1);
-    segment(z, "D", "A", noir, 1, 1);
-    segment(z, "A", "C", bleu, 1, 1);
-    segment(z, "B", "D", bleu, 1, 1);
-    angleDroit(z, "droit", "O", "C", "B", 0.35, noir, 0);
-}
+// Index 422 : « Réciproques ».
+constexpr QuestionSaisie reciproquesProbleme[] = {
+    {{{2, "ABC est un triangle tel que AB = 72 ; BC = 54 ; AC = 90"},
+      {3, "(en mm). M est le point de [AB] et N le point de [AC]"},
+      {4, "tels que AM = CN = 40."},
+      {5.5, "a. Calculer l'angle $3ABC$1.     b. Calculer l'angle $3AMN$1."},
+      {7, "c. Calculer MN."}},
+     {nombreAttendu(90, angle180), nombreAttendu(90, angle180), nombreAttendu(30)},
+     {{2.5, "a. AB² + BC² = 5 184 + 2 916 = 8 100 et AC² = 8 100 : d'après la réciproque"},
+      {3.8, "   du théorème de Pythagore, le triangle ABC est rectangle en B : $3ABC$1 = 90°."},
+      {5.1,
+       "b. AN = 90 -40 = 50 ;  $FAM;AB; = $F40;72; = $F5;9;  et  $FAN;AC; = $F50;90; = $F5;9;"},
+      {6.4,
+       "   D'après la réciproque du théorème de Thalès, (MN)//(BC), donc $3AMN$1 = $3ABC$1 = 90°."},
+      {7.7, "c. $FMN;BC; = $F5;9;   donc  MN = $F5;9;*54 = 30"}}}};
 
-// 426 : (AC) et (BD) sécantes en O, OA = 4 OC.
-void figureDeuxSecantes(TdonneesCommunes& d) {
-    figureThales(d, "OABCD", -4);
-}
+// Index 425 : « Avec un parallélogramme ».
+constexpr QuestionSaisie parallelogramme[] = {
+    {{{2, "ABCD est un parallélogramme tel que AB = 8 cm"},
+      {3, "et AD = 4,5 cm. E est le point de [AD] tel que AE = 1,5 cm."},
+      {4, "La droite (CE) coupe la droite (AB) en M. Calculer AM."}},
+     {nombreAttendu(4)},
+     {{2.5,
+       "Les points M, E, C sont alignés ainsi que les points A, E, D. Les droites (AM) et (CD)"},
+      {3.8, "sont parallèles. D'après le théorème de Thalès : $FEA;ED; = $FEM;EC; = $FAM;DC;"},
+      {5.5, "ED = AD -AE = 3 ;  $F1,5; 3; = $FAM; 8;   donc  3 AM = 12  donc  AM = 4"}}}};
 
-// 427 : AM = $F1;3; AB.
-void figureDoubleInconnue(TdonneesCommunes& d) {
-    figureThales(d, "AMNBC", 1.0 / 3);
-}
+// Index 426 : « Avec deux sécantes » : OA = 4 OC.
+constexpr QuestionSaisie deuxSecantes[] = {
+    {{{2, "Les droites (AC) et (BD) se coupent en O ;"},
+      {3, "(AB) et (CD) sont parallèles."},
+      {4, "OA = 8 ; OB = 10 ; OC = 2 ; DC = 1,5 (en cm)."},
+      {5, "Calculer :  a. AB     b. OD"}},
+     {nombreAttendu(6), nombreAttendu(2.5)},
+     {{2.5,
+       "Les points A, O, C sont alignés ainsi que les points B, O, D. Les droites (AB) et (CD)"},
+      {3.8, "sont parallèles. D'après le théorème de Thalès : $FOA;OC; = $FOB;OD; = $FAB;CD;"},
+      {5.5, "a. $FAB;1,5; = $F8;2; = 4   donc  AB = 6"},
+      {7.2, "b. $F10;OD; = 4   donc  4 OD = 10  donc  OD = 2,5"}}}};
 
-constexpr ProblemeFixe problemes[] = {
-    {421, "Problème - Pythagore, aire et périmètre", 8, &figureTrapeze},
-    {422, "Problème - Réciproques", 6, nullptr},
-    {425, "Problème - Avec un parallélogramme", 3, nullptr},
-    {426, "Problème - Avec deux sécantes", 3, &figureDeuxSecantes},
-    {427, "Problème - Avec une double inconnue", 5, &figureDoubleInconnue},
-};
+// Index 427 : « Avec une double inconnue » : AM = $F1;3; AB.
+constexpr QuestionSaisie doubleInconnue[] = {
+    {{{2, "ABC est un triangle ; M est un point de [AB] et N un point"},
+      {3, "de [AC] tels que (MN)//(BC)."},
+      {4, "On donne AB = 6 ; BC = 9 ; AM = 2."},
+      {5.5, "a. Calculer MN."},
+      {7, "b. On pose AN = x et on donne NC = 4,5. Calculer x."}},
+     {nombreAttendu(3), nombreAttendu(2.25)},
+     {{2.5, "D'après le théorème de Thalès : $FAM;AB; = $FAN;AC; = $FMN;BC;  soit  $F2;6; = "
+            "$FAN;AC; = $FMN;9;"},
+      {4, "a. $FMN;9; = $F1;3;   donc  MN = 3"},
+      {5.5, "b. $Fx;x + 4,5; = $F1;3;   donc  3 x = x + 4,5   donc  2 x = 4,5   donc  x = 2,25"}}}};
 
-const ProblemeFixe* problemeFixe(int index) {
-    for (const ProblemeFixe& p : problemes) {
-        if (p.index == index) {
-            return &p;
-        }
-    }
-    return nullptr;
-}
+constexpr FigureThales figure426[] = {{"OABCD", -4}};
+constexpr FigureThales figure427[] = {{"AMNBC", 1.0 / 3}};
 
-void poserProbleme(TdonneesCommunes& d) {
-    const ProblemeFixe* fixe = problemeFixe(d.numeroExercice);
-    const auto table = probleme(d.numeroExercice);
-    if (fixe == nullptr || table.empty()) {
-        return;
-    }
-    const Probleme& p = questionCourante(d, table);
-    int champs = 0;
-    while (champs < 3 && p.champs[champs].typeReponse != TgenreReponse::aucun) {
-        ++champs;
-    }
-    commencerEnonce(d, fixe->titre, static_cast<int>(table.size()), fixe->bareme);
-    preparerChamps(d, champs);
-    d.premierFauxSeulement = champs > 1;
-    double derniere = 2;
-    for (const LigneTexte& l : p.enonce) {
-        derniere = l.texte != nullptr ? l.ligne : derniere;
-    }
-    encadrerJusqua(d, derniere, 52);
-    ecrireLignesEnonce(d, p.enonce);
-    for (int k = 1; k <= champs; ++k) {
-        const ChampProbleme& c = p.champs[k - 1];
-        d.typeReponse[k] = c.typeReponse;
-        if (c.attendue != nullptr) {
-            d.reponseAttendue[k] = c.attendue;
-            d.valeurAttendue[k] = c.valeur;
-        } else {
-            attendreNombre(d, k, c.valeur);
-        }
-    }
-    if (fixe->figure != nullptr) {
-        fixe->figure(d);
-    }
-}
-
-void solutionProbleme(TdonneesCommunes& d) {
-    const auto table = probleme(d.numeroExercice);
-    if (!table.empty()) {
-        ecrireLignesSolution(d, questionCourante(d, table).solution);
-    }
-}
-
-// 423 : r et q tirés, r < q premiers entre eux ; BM/BA = e/s.
-struct Rapports {
-    std::int64_t r, q, d, s, e;
-};
-
-Rapports rapports(std::int64_t r, std::int64_t q) {
-    const std::int64_t g = nombres::pgcd(q - r, 2 * q);
-    const std::int64_t dd = (q - r) / g;
-    const std::int64_t s = 2 * q / g;
-    return {r, q, dd, s, s - dd};
-}
-
-Rapports rapportsZone(const TdonneesCommunes& d) {
-    if (!d.zoneFigure || d.zoneFigure->entiers[2] <= d.zoneFigure->entiers[1] ||
-        d.zoneFigure->entiers[1] < 1) {
-        return rapports(1, 3);
-    }
-    return rapports(d.zoneFigure->entiers[1], d.zoneFigure->entiers[2]);
-}
-
-std::string fraction(std::int64_t a, std::int64_t b) {
-    return nombres::texteFraction(a, b, true);
-}
-
-void poserRapports(TdonneesCommunes& d) {
-    std::int64_t r = 0, q = 0;
-    do {
-        r = 1 + nombres::hasardEntier(6);
-        q = 3 + nombres::hasardEntier(10);
-    } while (r >= q || nombres::pgcd(r, q) != 1);
-    const Rapports x = rapports(r, q);
-    commencerEnonce(d, "Problème - Rapports", 1, 8);
-    preparerChamps(d, 3);
-    d.premierFauxSeulement = true;
-    // La première phrase, trop longue pour passer à gauche de la figure, tient sur deux
-    // lignes ; les suivantes descendent d'autant.
-    encadrerJusqua(d, 7, 52);
-    ajouterLigneEnonce(d, "Dans le triangle ABC, I est le milieu de [BC].", 2);
-    ajouterLigneEnonce(d, "N appartient à [IC]. M appartient à [BA]. (MN)//(AC).", 3);
-    ajouterLigneEnonce(d, "On donne :  $FBM;BA; = " + fraction(x.e, x.s), 4.3);
-    ajouterLigneEnonce(d, "Calculer les valeurs exactes des rapports :", 5.5);
-    ajouterLigneEnonce(d, "a. $FCN;CB;        b. $FCN;CI;        c. $FIN;IC;", 7);
-    ajouterRemarqueHasard(d, 8.5);
-    attendreNombre(d, 1, static_cast<double>(x.d) / static_cast<double>(x.s));
-    attendreNombre(d, 2, static_cast<double>(q - r) / static_cast<double>(q));
-    attendreNombre(d, 3, static_cast<double>(r) / static_cast<double>(q));
-    if (!d.zoneFigure) {
-        return;
-    }
-    placerFigureEnonceCarree(d);
-    TzoneAffichage& z = *d.zoneFigure;
-    z.entiers[1] = static_cast<int>(r);
-    z.entiers[2] = static_cast<int>(q);
-    const double t = static_cast<double>(x.e) / static_cast<double>(x.s);
-    pointEtiquete(z, "A", noir, 1, 3.5, -0.5, -1.4);
-    pointEtiquete(z, "B", noir, -3.5, -3.5, -1.5, -0.2);
-    pointEtiquete(z, "C", noir, 3.5, -3.5, 0.5, -0.2);
-    for (const char* nom : {"A", "B", "C"}) {
-        rendreFixe(z, nom);
-    }
-    const int triangle = polygone(z, "ABC", "A B C", 0xFFFFC0);
-    if (triangle != 0) {
-        changerRemplissage(z, "ABC", 1);
-    }
-    segment(z, "A", "B", noir, 1, 1);
-    segment(z, "B", "C", noir, 1, 1);
-    segment(z, "C", "A", noir, 1, 1);
-    milieu(z, "I", "B", "C", -0.5, 0.2, noir);
-    pointSurDroite(z, "M", "B", "A", t, -1.6, -0.7, noir);
-    pointSurDroite(z, "N", "B", "C", t, -0.5, 0.2, noir);
-    segment(z, "M", "N", bleu, 1, 1);
-}
-
-void solutionRapports(TdonneesCommunes& d) {
-    const Rapports x = rapportsZone(d);
-    ajouterLigneSolution(d,
-                         "(MN)//(AC), M sur [BA], N sur [BC] : d'après le théorème de Thalès  "
-                         "$FBN;BC; = $FBM;BA; = " +
-                             fraction(x.e, x.s),
-                         2.5);
-    ajouterLigneSolution(d, "a. $FCN;CB; = 1 -" + fraction(x.e, x.s) + " = " + fraction(x.d, x.s),
-                         4.2);
-    ajouterLigneSolution(d,
-                         "b. CI = $F1;2;*CB  donc  $FCN;CI; = 2 * " + fraction(x.d, x.s) + " = " +
-                             fraction(x.q - x.r, x.q),
-                         5.9);
-    ajouterLigneSolution(d,
-                         "c. IN = CI -CN  donc  $FIN;IC; = 1 -" + fraction(x.q - x.r, x.q) + " = " +
-                             fraction(x.r, x.q),
-                         7.6);
-}
+// Index 423 : « Rapports » : BM / BA est tiré au hasard, sa ligne suit la deuxième.
+constexpr LigneTexte consigneRapports[] = {
+    {2, "Dans le triangle ABC, I est le milieu de [BC]."},
+    {3, "N appartient à [IC]. M appartient à [BA]. (MN)//(AC)."},
+    {5.5, "Calculer les valeurs exactes des rapports :"},
+    {7, "a. $FCN;CB;        b. $FCN;CI;        c. $FIN;IC;"}};
 
 constexpr Texercice exercices[] = {
-    {.index = 421, .poserEnonce = &poserProbleme, .donnerSolution = &solutionProbleme},
-    {.index = 422, .poserEnonce = &poserProbleme, .donnerSolution = &solutionProbleme},
-    {.index = 423, .poserEnonce = &poserRapports, .donnerSolution = &solutionRapports},
-    {.index = 425, .poserEnonce = &poserProbleme, .donnerSolution = &solutionProbleme},
-    {.index = 426, .poserEnonce = &poserProbleme, .donnerSolution = &solutionProbleme},
-    {.index = 427, .poserEnonce = &poserProbleme, .donnerSolution = &solutionProbleme},
+    {.index = 421,
+     .titre = "Problème - Pythagore, aire et périmètre",
+     .bareme = 8,
+     .cadre = {7.3, 52},
+     .questions = trapeze,
+     .premierFauxSeulement = true,
+     .figure = &figureTrapeze},
+    {.index = 422,
+     .titre = "Problème - Réciproques",
+     .bareme = 6,
+     .cadre = {7.3, 52},
+     .questions = reciproquesProbleme,
+     .premierFauxSeulement = true},
+    {.index = 423,
+     .titre = "Problème - Rapports",
+     .bareme = 8,
+     .cadre = {7.3, 52},
+     .consigne = consigneRapports,
+     .premierFauxSeulement = true,
+     .poserEnonce = &poserRapportsAleatoires,
+     .donnerSolution = &solutionRapportsAleatoires},
+    {.index = 425,
+     .titre = "Problème - Avec un parallélogramme",
+     .bareme = 3,
+     .cadre = {4.3, 52},
+     .questions = parallelogramme},
+    {.index = 426,
+     .titre = "Problème - Avec deux sécantes",
+     .bareme = 3,
+     .cadre = {5.3, 52},
+     .questions = deuxSecantes,
+     .premierFauxSeulement = true,
+     .figure = &figureDeLaQuestion<figure426, &figureThales>},
+    {.index = 427,
+     .titre = "Problème - Avec une double inconnue",
+     .bareme = 5,
+     .cadre = {7.3, 52},
+     .questions = doubleInconnue,
+     .premierFauxSeulement = true,
+     .figure = &figureDeLaQuestion<figure427, &figureThales>},
 };
 
 } // namespace

@@ -1,9 +1,10 @@
 #pragma once
 
-// Les problèmes du chapitre 10 (indices 421 à 427) : une question chacun, plusieurs
-// champs ; les données sont fixes sauf celles de « Rapports » (423), tirées au hasard.
+// « Problèmes » et « Réussir le Brevet » du chapitre 10 (indices 421 à 427) : une question
+// chacun, à une, deux ou trois réponses ; les données sont fixes sauf celles de « Rapports »
+// (423), tirées au hasard.
 
-#include "exercises/ch10/exercicech10.h"
+#include "exercises/commun/exercice.h"
 
 #include <span>
 

@@ -1,150 +1,188 @@
 #include "exercises/ch10/rapportsch10.h"
 
-#include "analysis/nombres/ecriturenombre.h"
-#include "core/donneescommunes.h"
-#include "core/exercice/cases.h"
-#include "core/exercice/enonce.h"
-#include "core/exercice/placement.h"
-#include "display/figures/figures.h"
-#include "display/tableaux/objettableau.h"
-#include "display/zones/zoneaffichage.h"
-#include "exercises/ch10/outilsch10.h"
+#include "exercises/ch10/figuresch10.h"
+#include "exercises/commun/figurequestion.h"
 
-#include <string>
+#include <iterator>
 
 namespace exo5ch10 {
 
 namespace {
 
-// 401 et 403 : une équation, un champ.
-void poserEquation(TdonneesCommunes& d) {
-    const auto table = equationsRapports(d.numeroExercice);
-    const EquationRapports& q = questionCourante(d, table);
-    const bool deuxFois = d.numeroExercice == 403;
-    commencerEnonce(d,
-                    deuxFois ? "Équations avec l'inconnue présente deux fois"
-                             : "Équation avec deux rapports égaux",
-                    static_cast<int>(table.size()), deuxFois ? 1 : 2);
-    preparerChamps(d, 1);
-    if (deuxFois) {
-        encadrerJusqua(d, 3.5, 44);
-        ajouterLigneEnonce(d, "Trouver le nombre inconnu x sachant que :", 2);
-        ajouterLigneEnonce(d, q.enonce, 3.5);
-    } else {
-        encadrerJusqua(d, 2, 44);
-        ajouterLigneEnonce(d, std::string("Calculer le nombre x tel que : ") + q.enonce, 2);
-    }
-    attendreNombre(d, 1, q.valeur);
-}
+// Index 401 : « Équation avec deux rapports égaux » (produits en croix).
+constexpr QuestionSaisie deuxRapports[] = {
+    {{{2, "Calculer le nombre x tel que : $Fx;6; = $F3;4;"}},
+     {nombreAttendu(4.5)},
+     {{2.5, "Les produits en croix sont égaux : 4 * x = 6 * 3"},
+      {4.5, "x = $F6 * 3;4; = $F18;4; = 4,5"}}},
+    {{{2, "Calculer le nombre x tel que : $F5;x; = $F2;3;"}},
+     {nombreAttendu(7.5)},
+     {{2.5, "Les produits en croix sont égaux : 2 * x = 5 * 3"},
+      {4.5, "x = $F5 * 3;2; = $F15;2; = 7,5"}}},
+    {{{2, "Calculer le nombre x tel que : $F7;2; = $Fx;6;"}},
+     {nombreAttendu(21)},
+     {{2.5, "Les produits en croix sont égaux : 2 * x = 7 * 6"},
+      {4.5, "x = $F7 * 6;2; = $F42;2; = 21"}}},
+    {{{2, "Calculer le nombre x tel que : $F4;5; = $F7;x;"}},
+     {nombreAttendu(8.75)},
+     {{2.5, "Les produits en croix sont égaux : 4 * x = 5 * 7"},
+      {4.5, "x = $F5 * 7;4; = $F35;4; = 8,75"}}},
+    {{{2, "Calculer le nombre x tel que : $Fx;5; = $F5;3;"}},
+     {nombreAttendu(25.0 / 3)},
+     {{2.5, "Les produits en croix sont égaux : 3 * x = 5 * 5"},
+      {4.5, "x = $F5 * 5;3; = $F25;3;"}}},
+    {{{2, "Calculer le nombre x tel que : $F7;x; = $F8;9;"}},
+     {nombreAttendu(7.875)},
+     {{2.5, "Les produits en croix sont égaux : 8 * x = 7 * 9"},
+      {4.5, "x = $F7 * 9;8; = $F63;8; = 7,875"}}},
+};
 
-void solutionEquation(TdonneesCommunes& d) {
-    ecrireLignesSolution(d, questionCourante(d, equationsRapports(d.numeroExercice)).solution);
-}
+// Index 402 : « Équations avec trois rapports égaux ».
+constexpr LigneTexte consigneTroisRapports[] = {{3.5, "a. Donner x.     b. Donner y."}};
 
-// 402 : x et y.
-void poserTroisRapports(TdonneesCommunes& d) {
-    const auto table = troisRapports();
-    const TroisRapports& q = questionCourante(d, table);
-    commencerEnonce(d, "Équations avec trois rapports égaux", static_cast<int>(table.size()), 2);
-    preparerChamps(d, 2);
-    encadrerJusqua(d, 3.5, 44);
-    ajouterLigneEnonce(d, std::string("Calculer x et y sachant que :   ") + q.egalites, 2);
-    ajouterLigneEnonce(d, "a. Donner x.     b. Donner y.", 3.5);
-    attendreNombre(d, 1, q.x);
-    attendreNombre(d, 2, q.y);
-}
+constexpr QuestionSaisie troisRapportsEgaux[] = {
+    {{{2, "Calculer x et y sachant que :   $Fx;5; = $F3;4; = $F8;y;"}},
+     {nombreAttendu(3.75), nombreAttendu(32.0 / 3)},
+     {{2.5, "a. $Fx;5; = $F3;4;   donc  x = $F5 * 3;4; = $F15;4; = 3,75"},
+      {4.5, "b. $F3;4; = $F8;y;   donc  y = $F8 * 4;3; = $F32;3;"}}},
+    {{{2, "Calculer x et y sachant que :   $F6;x; = $F3;5; = $Fy;4;"}},
+     {nombreAttendu(10), nombreAttendu(2.4)},
+     {{2.5, "a. $F6;x; = $F3;5;   donc  x = $F6 * 5;3; = $F30;3; = 10"},
+      {4.5, "b. $F3;5; = $Fy;4;   donc  y = $F3 * 4;5; = $F12;5; = 2,4"}}},
+    {{{2, "Calculer x et y sachant que :   $Fx;9; = $F2;3; = $F5;y;"}},
+     {nombreAttendu(6), nombreAttendu(7.5)},
+     {{2.5, "a. $Fx;9; = $F2;3;   donc  x = $F9 * 2;3; = $F18;3; = 6"},
+      {4.5, "b. $F2;3; = $F5;y;   donc  y = $F5 * 3;2; = $F15;2; = 7,5"}}},
+    {{{2, "Calculer x et y sachant que :   $F4;7; = $Fx;21; = $F10;y;"}},
+     {nombreAttendu(12), nombreAttendu(17.5)},
+     {{2.5, "a. $F4;7; = $Fx;21;   donc  x = $F4 * 21;7; = $F84;7; = 12"},
+      {4.5, "b. $F4;7; = $F10;y;   donc  y = $F10 * 7;4; = $F70;4; = 17,5"}}},
+    {{{2, "Calculer x et y sachant que :   $F2,5;x; = $Fy;6; = $F5;8;"}},
+     {nombreAttendu(4), nombreAttendu(3.75)},
+     {{2.5, "a. $F2,5;x; = $F5;8;   donc  x = $F2,5 * 8;5; = $F20;5; = 4"},
+      {4.5, "b. $Fy;6; = $F5;8;   donc  y = $F5 * 6;8; = $F30;8; = 3,75"}}},
+};
 
-void solutionTroisRapports(TdonneesCommunes& d) {
-    ecrireLignesSolution(d, questionCourante(d, troisRapports()).solution);
-}
+// Index 403 : « Équations avec l'inconnue présente deux fois ».
+constexpr LigneTexte consigneDeuxFois[] = {{2, "Trouver le nombre inconnu x sachant que :"}};
 
-int nombreACompleter(const RapportsAlignes& q) {
-    int n = 0;
-    for (const char* t : q.aCompleter) {
-        n += t != nullptr ? 1 : 0;
-    }
-    return n;
-}
+constexpr QuestionSaisie inconnueDeuxFois[] = {
+    {{{3.5, "$Fx;x + 2; = $F3;5;"}},
+     {nombreAttendu(3)},
+     {{2.5, "5 * x = 3 * (x + 2)   donc  5 x = 3 x + 6   donc  2 x = 6"}, {4.5, "x = $F6;2; = 3"}}},
+    {{{3.5, "$F3;x; = $F5;x + 4;"}},
+     {nombreAttendu(6)},
+     {{2.5, "3 * (x + 4) = 5 * x   donc  3 x + 12 = 5 x   donc  12 = 2 x"},
+      {4.5, "x = $F12;2; = 6"}}},
+};
 
-// 404 : B sur [AC], un à trois rapports à compléter ; la figure montre le segment.
-void poserRapportsAlignes(TdonneesCommunes& d) {
-    const auto table = rapportsAlignes();
-    const RapportsAlignes& q = questionCourante(d, table);
-    const int n = nombreACompleter(q);
-    commencerEnonce(d, "Évaluer des rapports à partir de trois points alignés",
-                    static_cast<int>(table.size()), q.bareme);
-    preparerChamps(d, n);
-    encadrerJusqua(d, 3.5 + n, 44);
-    ajouterLigneEnonce(d, q.donnee, 2);
-    ajouterLigneEnonce(d, "Compléter :", 3.5);
-    for (int k = 1; k <= n; ++k) {
-        ajouterLigneEnonce(d, q.aCompleter[k - 1], 3.5 + k);
-        attendreNombre(d, k, q.valeurs[k - 1]);
-    }
-    if (d.zoneFigure) {
-        placerFigureEnonce(d, 300, 60);
-        TzoneAffichage& z = *d.zoneFigure;
-        z.echelle = 25;
-        pointEtiquete(z, "A", 0x000000, -5, 0, -0.5, -1.4);
-        pointEtiquete(z, "C", 0x000000, 5, 0, -0.5, -1.4);
-        pointEtiquete(z, "B", 0x0000FF, -5 + 10 * q.positionB, 0, -0.5, -1.4);
-        segment(z, "A", "C", 0x000000, 1, 1);
-    }
-}
+// Index 404 : « Évaluer des rapports à partir de trois points alignés ». Une à trois
+// égalités à compléter : le cadre descend d'une ligne par égalité, le barème vaut 3 pour
+// trois ou deux champs, 2 pour un seul.
+constexpr LigneTexte consigneCompleter[] = {{3.5, "Compléter :"}};
 
-void solutionRapportsAlignes(TdonneesCommunes& d) {
-    ecrireLignesSolution(d, questionCourante(d, rapportsAlignes()).solution);
-}
+constexpr QuestionSaisie rapportsTroisPoints[] = {
+    {.enonce = {{2, "B est le point de [AC] tel que AB = $F4;5;*AC."},
+                {4.5, "a. BC = ….*AC"},
+                {5.5, "b. BC = ….*AB"},
+                {6.5, "c. AB = ….*BC"}},
+     .champs = {nombreAttendu(0.2), nombreAttendu(0.25), nombreAttendu(4)},
+     .solution = {{2.5, "a. BC = AC -AB = AC -$F4;5;*AC = $F1;5;*AC"},
+                  {4.2, "b. $FBC;AB; = $F1;5; * $F5;4; = $F1;4;   donc  BC = $F1;4;*AB"},
+                  {5.9, "c. $FAB;BC; = $F4;5; * $F5;1; = 4   donc  AB = 4*BC"}},
+     .bareme = 3,
+     .cadre = {6.8, 44}},
+    {.enonce = {{2, "B est le point de [AC] tel que AB = 7 et BC = 4."},
+                {4.5, "a. BC = ….*AC"},
+                {5.5, "b. BC = ….*AB"},
+                {6.5, "c. AB = ….*BC"}},
+     .champs = {nombreAttendu(4.0 / 11), nombreAttendu(4.0 / 7), nombreAttendu(1.75)},
+     .solution = {{2.5, "a. AC = AB + BC = 11   donc  $FBC;AC; = $F4;11;   et  BC = $F4;11;*AC"},
+                  {4.2, "b. $FBC;AB; = $F4;7;   donc  BC = $F4;7;*AB"},
+                  {5.9, "c. $FAB;BC; = $F7;4;   donc  AB = $F7;4;*BC"}},
+     .bareme = 3,
+     .cadre = {6.8, 44}},
+    {.enonce = {{2, "B est le point de [AC] tel que AB = $F2;3;*AC."},
+                {4.5, "a. BC = ….*AC"},
+                {5.5, "b. AB = ….*BC"}},
+     .champs = {nombreAttendu(1.0 / 3), nombreAttendu(2)},
+     .solution = {{2.5, "a. BC = AC -AB = AC -$F2;3;*AC = $F1;3;*AC"},
+                  {4.2, "b. $FAB;BC; = $F2;3; * $F3;1; = 2   donc  AB = 2*BC"}},
+     .bareme = 3,
+     .cadre = {5.8, 44}},
+    {.enonce = {{2, "B est le point de [AC] tel que BC = 3*AB."}, {4.5, "a. AB = ….*AC"}},
+     .champs = {nombreAttendu(0.25)},
+     .solution = {{2.5, "a. AC = AB + BC = AB + 3*AB = 4*AB   donc  AB = $F1;4;*AC"}},
+     .bareme = 2,
+     .cadre = {4.8, 44}},
+};
 
-std::string ligneTableau(const double (&valeurs)[3]) {
-    std::string texte;
-    for (double v : valeurs) {
-        if (!texte.empty()) {
-            texte += '\\';
-        }
-        texte += nombres::texteReelVirgule(v);
-    }
-    return texte;
-}
+// La position de B sur [AC] (AB / AC) dans la figure de chaque question de 404.
+constexpr double positionsB[] = {0.8, 7.0 / 11, 2.0 / 3, 0.25};
+static_assert(std::size(positionsB) == std::size(rapportsTroisPoints));
 
-// 405 : tableau de deux lignes, cases « Oui » et « Non ».
-void poserProportionnalite(TdonneesCommunes& d) {
-    const auto table = tableauxProportionnalite();
-    const TableauProportionnalite& q = questionCourante(d, table);
-    commencerEnonce(d, "Contrôler la proportionnalité", static_cast<int>(table.size()), 1);
-    encadrerJusqua(d, 2, 52);
-    ajouterLigneEnonce(d, "Ce tableau est$-il un tableau de proportionnalité ?", 2);
-    if (d.zoneEnonce) {
-        tableauRegulier(*d.zoneEnonce, "tableau", 2, 2, 4, 3, 8, 1.5);
-        remplirTableau(*d.zoneEnonce, "tableau",
-                       ligneTableau(q.ligneHaut) + "\\" + ligneTableau(q.ligneBas));
-    }
-    d.modeReponse = modeReponseCases;
-    d.choixUnique = true;
-    disposerCases(d, 1, 2, 240, 30);
-    ajouterCase(d, 1, "Oui", 1.5);
-    ajouterCase(d, 2, "Non", 1.5);
-    d.caseJuste = q.proportionnel ? 1 : 2;
-    d.casesJustes.reset();
-    d.casesJustes.set(d.caseJuste);
-    d.nombreCases = 2;
-}
+// Index 405 : « Contrôler la proportionnalité » : les deux lignes du tableau, « Oui » ou
+// « Non ».
+constexpr LigneTexte consigneProportionnalite[] = {
+    {2, "Ce tableau est$-il un tableau de proportionnalité ?"}};
 
-void solutionProportionnalite(TdonneesCommunes& d) {
-    ecrireLignesSolution(d, questionCourante(d, tableauxProportionnalite()).solution);
-}
+constexpr QuestionCases proportionnalite[] = {
+    {{},
+     {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     {{3, "$F6;2; = 3 ;  $F9;3; = 3 ;  $F15;5; = 3 : les quotients sont égaux,"},
+      {4.7, "c'est un tableau de proportionnalité."}}},
+    {{},
+     {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     {{3,
+       "$F10;4; = 2,5 ;  $F15;6; = 2,5 ;  $F24;10; = 2,4 : les quotients ne sont pas tous égaux,"},
+      {4.7, "ce n'est pas un tableau de proportionnalité."}}},
+    {{},
+     {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     {{3, "$F4,5;1,5; = 3 ;  $F6;2; = 3 ;  $F10,5;3,5; = 3 : les quotients sont égaux,"},
+      {4.7, "c'est un tableau de proportionnalité."}}},
+    {{},
+     {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     {{3, "$F4;3; $= 1,33 ;  $F8;7; $= 1,14 : les quotients ne sont pas égaux,"},
+      {4.7, "ce n'est pas un tableau de proportionnalité."}}},
+};
+
+constexpr TableauDeuxLignes tableaux[] = {{{2, 3, 5}, {6, 9, 15}},
+                                          {{4, 6, 10}, {10, 15, 24}},
+                                          {{1.5, 2, 3.5}, {4.5, 6, 10.5}},
+                                          {{3, 7, 12}, {4, 8, 13}}};
+static_assert(std::size(tableaux) == std::size(proportionnalite));
 
 constexpr Texercice exercices[] = {
-    {.index = 401, .poserEnonce = &poserEquation, .donnerSolution = &solutionEquation},
-    {.index = 402, .poserEnonce = &poserTroisRapports, .donnerSolution = &solutionTroisRapports},
-    {.index = 403, .poserEnonce = &poserEquation, .donnerSolution = &solutionEquation},
+    {.index = 401,
+     .titre = "Équation avec deux rapports égaux",
+     .bareme = 2,
+     .cadre = {2.3, 44},
+     .questions = deuxRapports},
+    {.index = 402,
+     .titre = "Équations avec trois rapports égaux",
+     .bareme = 2,
+     .cadre = {3.8, 44},
+     .consigne = consigneTroisRapports,
+     .questions = troisRapportsEgaux},
+    {.index = 403,
+     .titre = "Équations avec l'inconnue présente deux fois",
+     .cadre = {3.8, 44},
+     .consigne = consigneDeuxFois,
+     .questions = inconnueDeuxFois},
     {.index = 404,
+     .titre = "Évaluer des rapports à partir de trois points alignés",
+     .bareme = 3,
+     .consigne = consigneCompleter,
+     .questions = rapportsTroisPoints,
      .etiquettes = Etiquettes::lettres,
-     .poserEnonce = &poserRapportsAlignes,
-     .donnerSolution = &solutionRapportsAlignes},
+     .figure = &figureDeLaQuestion<positionsB, &figurePointsAlignes>},
     {.index = 405,
-     .poserEnonce = &poserProportionnalite,
-     .donnerSolution = &solutionProportionnalite},
+     .titre = "Contrôler la proportionnalité",
+     .cadre = {2.3, 52},
+     .consigne = consigneProportionnalite,
+     .questionsCases = proportionnalite,
+     .grille = {.lignes = 1, .colonnes = 2, .largeur = 240, .choixUnique = true},
+     .figure = &figureDeLaQuestion<tableaux, &tableauProportionnalite>},
 };
 
 } // namespace

@@ -21,6 +21,12 @@ int tailleSerie(const Texercice& e) {
     return e.nombreQuestions > 0 ? e.nombreQuestions : 1;
 }
 
+// Le cadre de la question à saisie posée s'il en a un, sinon celui de l'exercice.
+Cadre cadreConsigne(const TdonneesCommunes& d, const Texercice& e) {
+    const QuestionSaisie* q = questionSaisieEnCours(d);
+    return q != nullptr && q->cadre.hauteur > 0 ? q->cadre : e.cadre;
+}
+
 void poser(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
     if (e == nullptr) {
@@ -31,8 +37,8 @@ void poser(TdonneesCommunes& d) {
     d.bareme = e->bareme;
     d.pageCoursLiee = e->pageCours;
     d.premierFauxSeulement = e->premierFauxSeulement;
-    if (e->cadre.hauteur > 0) {
-        encadrerConsigne(d, e->cadre.hauteur, e->cadre.largeur);
+    if (const Cadre cadre = cadreConsigne(d, *e); cadre.hauteur > 0) {
+        encadrerConsigne(d, cadre.hauteur, cadre.largeur);
     }
     ecrireLignesEnonce(d, e->consigne);
     if (const QuestionSaisie* q = questionSaisieEnCours(d)) {

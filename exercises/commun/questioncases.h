@@ -18,10 +18,11 @@ struct CaseQuestion {
     const char* explication = nullptr;
 };
 
+// Une question sans ligne d'énoncé propre, ou sans solution, laisse la table vide.
 struct QuestionCases {
-    LigneTexte enonce[4];
+    LigneTexte enonce[4]{};
     CaseQuestion cases[12];
-    LigneTexte solution[6];
+    LigneTexte solution[6]{};
 };
 
 // La grille des cases d'un exercice : lignes et colonnes, largeur totale en pixels (0 : toute

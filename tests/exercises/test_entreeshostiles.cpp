@@ -7,8 +7,6 @@
 #include "analysis/nombres/hasard.h"
 #include "core/arbres/arbreexercices.h"
 #include "core/controles/champsaisie.h"
-#include "display/zones/objettexte.h"
-#include "display/zones/zoneaffichage.h"
 #include "exercises/commun/registre.h"
 #include "tests/exercises/exercicesessai.h"
 
@@ -39,14 +37,6 @@ const std::vector<std::string>& entrees() {
         "%",
     };
     return toutes;
-}
-
-int textesSolution(const TdonneesCommunes& d) {
-    int n = 0;
-    for (const auto& objet : d.zoneSolution->objets) {
-        n += dynamic_cast<const Ttexte*>(objet.get()) != nullptr ? 1 : 0;
-    }
-    return n;
 }
 
 class EntreesHostiles : public ExercicesEssai {};
@@ -88,7 +78,7 @@ TEST_F(EntreesHostiles, ChaqueChampDuCatalogue) {
                                 v == Tverdict::illisible || v == Tverdict::malEcrit)
                         << ou;
                     if (v == Tverdict::illisible || v == Tverdict::malEcrit) {
-                        EXPECT_GT(textesSolution(d), 0) << ou << " : refus sans message";
+                        EXPECT_FALSE(textesSolution().empty()) << ou << " : refus sans message";
                     }
                     ++champsEssayes;
                 }

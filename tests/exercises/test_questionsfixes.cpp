@@ -1,5 +1,8 @@
-#include "exercises/ch01/questionsch01.h"
-#include "exercises/ch10/questionsch10.h"
+#include "analysis/jugement/genresreponse.h"
+#include "core/arbres/arbreexercices.h"
+#include "exercises/commun/exercice.h"
+#include "exercises/commun/registre.h"
+#include "exercises/inscriptionchapitres.h"
 
 #include <gtest/gtest.h>
 
@@ -9,19 +12,37 @@
 
 namespace {
 
-// Nombre de questions de chaque série du chapitre 1 : chaque feuille à questions fixes
-// doit être servie par une seule des trois fonctions de recherche, avec sa série entière.
-struct SerieCh01 {
+// Les lignes des chapitres 1 et 10, telles que le registre les tient après l'inscription.
+class QuestionsFixes : public testing::Test {
+protected:
+    void SetUp() override { inscrireChapitres(); }
+    void TearDown() override { effacerExercices(); }
+};
+
+// Nombre de questions de chaque série : une série tronquée ou une table branchée sur le
+// mauvais exercice change ce nombre.
+struct Serie {
     int index;
     std::size_t questions;
 };
 
-class SeriesCh01 : public testing::TestWithParam<SerieCh01> {};
+class Series : public QuestionsFixes, public testing::WithParamInterface<Serie> {};
 
-template <typename Ligne, std::size_t N>
-void verifierLignes(const Ligne (&lignes)[N], const std::string& ou) {
+std::size_t tailleSerie(const Texercice& e) {
+    if (!e.questions.empty()) {
+        return e.questions.size();
+    }
+    if (!e.questionsCases.empty()) {
+        return e.questionsCases.size();
+    }
+    return static_cast<std::size_t>(e.nombreQuestions > 0 ? e.nombreQuestions : 1);
+}
+
+// Des lignes de solution dans l'ordre, sans trou avant la fin.
+template <std::size_t N>
+void verifierLignes(const LigneTexte (&lignes)[N], double premiere, const std::string& ou) {
     ASSERT_NE(lignes[0].texte, nullptr) << ou << " : pas de solution";
-    EXPECT_DOUBLE_EQ(lignes[0].ligne, 2.5) << ou;
+    EXPECT_DOUBLE_EQ(lignes[0].ligne, premiere) << ou;
     for (std::size_t i = 1; i < N; ++i) {
         if (lignes[i].texte == nullptr) {
             for (std::size_t j = i; j < N; ++j) {
@@ -33,98 +54,84 @@ void verifierLignes(const Ligne (&lignes)[N], const std::string& ou) {
     }
 }
 
-TEST_P(SeriesCh01, UneTableComplete) {
+TEST_P(Series, UneTableComplete) {
     const int index = GetParam().index;
-    const auto expressions = exo5ch01::questionsExpression(index);
-    const auto nombres = exo5ch01::questionsCalculRapide(index);
-    const auto champs = exo5ch01::questionsChamps(index);
-    EXPECT_EQ(!expressions.empty() + !nombres.empty() + !champs.empty(), 1);
-    EXPECT_EQ(expressions.size() + nombres.size() + champs.size(), GetParam().questions);
-    for (const auto& q : expressions) {
-        ASSERT_NE(q.expression, nullptr);
-        EXPECT_NE(q.attendue, nullptr) << q.expression;
-        EXPECT_NE(q.lettres, nullptr) << q.expression;
-        verifierLignes(q.solution, q.expression);
-    }
-    for (const auto& q : nombres) {
-        ASSERT_NE(q.enonce, nullptr);
-        verifierLignes(q.solution, q.enonce);
-    }
-    for (const auto& q : champs) {
-        ASSERT_NE(q.expression, nullptr);
-        EXPECT_NE(q.champs[0].typeReponse, TgenreReponse::aucun) << q.expression;
-        EXPECT_NE(q.champs[1].typeReponse, TgenreReponse::aucun) << q.expression;
-        for (const auto& c : q.champs) {
-            if (c.typeReponse == TgenreReponse::factorisee ||
-                c.typeReponse == TgenreReponse::developpee) {
-                EXPECT_NE(c.attendue, nullptr) << q.expression;
-                EXPECT_NE(c.lettres, nullptr) << q.expression;
-            } else if (c.typeReponse == TgenreReponse::nombre) {
-                EXPECT_NE(c.pourX, nullptr) << q.expression;
+    const Texercice* e = exerciceInscrit(index);
+    ASSERT_NE(e, nullptr) << index;
+    EXPECT_EQ(tailleSerie(*e), GetParam().questions);
+    // Les solutions du chapitre 1 commencent à la ligne 2,5 ; celles du chapitre 10 à 2
+    // (théorème de Thalès en tête), 2,5 ou 3.
+    const bool chapitre1 = index < 63;
+    for (std::size_t q = 0; q < e->questions.size(); ++q) {
+        const QuestionSaisie& question = e->questions[q];
+        const std::string ou = std::to_string(index) + " question " + std::to_string(q + 1);
+        if (chapitre1) {
+            verifierLignes(question.solution, 2.5, ou);
+        } else {
+            verifierLignes(question.solution, question.solution[0].ligne, ou);
+            EXPECT_GE(question.solution[0].ligne, 2) << ou;
+            EXPECT_LE(question.solution[0].ligne, 3) << ou;
+        }
+        EXPECT_GE(nombreChamps(question), 1) << ou;
+        for (const ChampAttendu& c : question.champs) {
+            if (c.genre == TgenreReponse::factorisee || c.genre == TgenreReponse::developpee) {
+                EXPECT_NE(c.attendue, nullptr) << ou;
+                EXPECT_NE(c.lettres, nullptr) << ou;
             }
         }
-        verifierLignes(q.solution, q.expression);
+    }
+    for (std::size_t q = 0; q < e->questionsCases.size(); ++q) {
+        EXPECT_GE(nombreCases(e->questionsCases[q]), 2) << index << " question " << q + 1;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Chapitre1, SeriesCh01,
-    testing::Values(SerieCh01{3, 8}, SerieCh01{4, 5}, SerieCh01{5, 7}, SerieCh01{6, 8},
-                    SerieCh01{7, 6}, SerieCh01{9, 5}, SerieCh01{10, 4}, SerieCh01{11, 3},
-                    SerieCh01{12, 2}, SerieCh01{15, 4}, SerieCh01{16, 4}, SerieCh01{17, 4},
-                    SerieCh01{19, 4}, SerieCh01{20, 4}, SerieCh01{21, 4}, SerieCh01{23, 4},
-                    SerieCh01{24, 4}, SerieCh01{25, 4}, SerieCh01{27, 2}, SerieCh01{28, 2},
-                    SerieCh01{29, 2}, SerieCh01{30, 2}, SerieCh01{33, 2}, SerieCh01{34, 2},
-                    SerieCh01{35, 2}, SerieCh01{36, 2}, SerieCh01{37, 2}, SerieCh01{38, 2},
-                    SerieCh01{39, 4}, SerieCh01{41, 4}, SerieCh01{42, 4}, SerieCh01{43, 4},
-                    SerieCh01{44, 4}, SerieCh01{45, 3}, SerieCh01{46, 2}, SerieCh01{48, 2},
-                    SerieCh01{49, 2}, SerieCh01{50, 2}, SerieCh01{52, 1}, SerieCh01{53, 1},
-                    SerieCh01{54, 1}, SerieCh01{55, 2}, SerieCh01{57, 1}, SerieCh01{58, 1},
-                    SerieCh01{60, 1}, SerieCh01{61, 1}, SerieCh01{62, 1}),
+    Chapitres1Et10, Series,
+    testing::Values(Serie{2, 2}, Serie{3, 8}, Serie{4, 5}, Serie{5, 7}, Serie{6, 8}, Serie{7, 6},
+                    Serie{9, 5}, Serie{10, 4}, Serie{11, 3}, Serie{12, 2}, Serie{15, 4},
+                    Serie{16, 4}, Serie{17, 4}, Serie{19, 4}, Serie{20, 4}, Serie{21, 4},
+                    Serie{23, 4}, Serie{24, 4}, Serie{25, 4}, Serie{27, 2}, Serie{28, 2},
+                    Serie{29, 2}, Serie{30, 2}, Serie{33, 2}, Serie{34, 2}, Serie{35, 2},
+                    Serie{36, 2}, Serie{37, 2}, Serie{38, 2}, Serie{39, 4}, Serie{41, 4},
+                    Serie{42, 4}, Serie{43, 4}, Serie{44, 4}, Serie{45, 3}, Serie{46, 2},
+                    Serie{48, 2}, Serie{49, 2}, Serie{50, 2}, Serie{52, 1}, Serie{53, 1},
+                    Serie{54, 1}, Serie{55, 2}, Serie{57, 1}, Serie{58, 1}, Serie{60, 1},
+                    Serie{61, 1}, Serie{62, 1}, Serie{401, 6}, Serie{402, 5}, Serie{403, 2},
+                    Serie{404, 4}, Serie{405, 4}, Serie{407, 4}, Serie{408, 4}, Serie{409, 4},
+                    Serie{410, 2}, Serie{411, 2}, Serie{412, 4}, Serie{414, 4}, Serie{415, 8},
+                    Serie{417, 4}, Serie{418, 4}, Serie{419, 2}, Serie{421, 1}, Serie{422, 1},
+                    Serie{423, 1}, Serie{425, 1}, Serie{426, 1}, Serie{427, 1}),
     [](const auto& info) { return "index" + std::to_string(info.param.index); });
 
-// Un index sans questions fixes (cases à cocher, nœud de groupe, hors du chapitre ou
-// négatif) donne des tables vides, jamais une lecture hors d'un tableau.
-TEST(QuestionsFixes, IndexSansTable) {
-    for (int index : {-1, 0, 2, 8, 40, 51, 63, 399, 423, 1000}) {
-        EXPECT_TRUE(exo5ch01::questionsExpression(index).empty()) << index;
-        EXPECT_TRUE(exo5ch01::questionsCalculRapide(index).empty()) << index;
-        EXPECT_TRUE(exo5ch01::questionsChamps(index).empty()) << index;
-        EXPECT_TRUE(exo5ch10::equationsRapports(index).empty()) << index;
-        EXPECT_TRUE(exo5ch10::calculsThales(index).empty()) << index;
-        EXPECT_TRUE(exo5ch10::placerRapport(index).empty()) << index;
-        EXPECT_TRUE(exo5ch10::probleme(index).empty()) << index;
+// Chaque feuille des chapitres 1 et 10 a sa ligne, avec un titre : un groupe oublié à
+// l'inscription laisserait des feuilles sans énoncé. Les nœuds de groupe n'en ont pas.
+TEST_F(QuestionsFixes, UneLigneParFeuille) {
+    const TarbreContenu& arbre = arbreExercices();
+    for (const auto& [premier, dernier] : {std::pair{0, 62}, std::pair{399, 427}}) {
+        for (int index = premier; index <= dernier; ++index) {
+            const Texercice* e = exerciceInscrit(index);
+            if (arbre.aDesEnfants(index)) {
+                EXPECT_EQ(e, nullptr) << "nœud de groupe " << index;
+                continue;
+            }
+            ASSERT_NE(e, nullptr) << "feuille " << index;
+            EXPECT_NE(std::string(e->titre), "") << index;
+        }
+    }
+    for (int index : {-1, 63, 428, 1000}) {
+        EXPECT_EQ(exerciceInscrit(index), nullptr) << index;
     }
 }
 
 // Les trois exercices « Développer, factoriser, calculer » ont chacun leur propre question.
-TEST(QuestionsFixes, DevelopperFactoriserCalculerUneQuestionChacun) {
-    EXPECT_STREQ(exo5ch01::questionsChamps(52)[0].expression, "(2 x + 1)² -16");
-    EXPECT_STREQ(exo5ch01::questionsChamps(53)[0].expression, "(x + 3)² -5 (x + 3)");
-    EXPECT_STREQ(exo5ch01::questionsChamps(54)[0].expression, "25 -(x + 1)²");
-}
-
-TEST(QuestionsFixes, TaillesDesSeriesDuChapitre10) {
-    EXPECT_EQ(exo5ch10::equationsRapports(401).size(), 6u);
-    EXPECT_EQ(exo5ch10::troisRapports().size(), 5u);
-    EXPECT_EQ(exo5ch10::equationsRapports(403).size(), 2u);
-    EXPECT_EQ(exo5ch10::rapportsAlignes().size(), 4u);
-    EXPECT_EQ(exo5ch10::tableauxProportionnalite().size(), 4u);
-    EXPECT_EQ(exo5ch10::rapportsEgaux().size(), 4u);
-    for (int index : {408, 409}) {
-        EXPECT_EQ(exo5ch10::calculsThales(index).size(), 4u) << index;
-    }
-    for (int index : {410, 411}) {
-        EXPECT_EQ(exo5ch10::calculsThales(index).size(), 2u) << index;
-    }
-    EXPECT_EQ(exo5ch10::placerM().size(), 4u);
-    EXPECT_EQ(exo5ch10::reciproqueCalculs().size(), 4u);
-    EXPECT_EQ(exo5ch10::qcmParallelisme().size(), 8u);
-    EXPECT_EQ(exo5ch10::placerRapport(417).size(), 4u);
-    EXPECT_EQ(exo5ch10::placerRapport(418).size(), 4u);
-    EXPECT_EQ(exo5ch10::partagerSegment().size(), 2u);
-    for (int index : {421, 422, 425, 426, 427}) {
-        EXPECT_EQ(exo5ch10::probleme(index).size(), 1u) << index;
+TEST_F(QuestionsFixes, DevelopperFactoriserCalculerUneQuestionChacun) {
+    const char* expressions[] = {"On pose : A = (2 x + 1)² -16",
+                                 "On pose : A = (x + 3)² -5 (x + 3)", "On pose : A = 25 -(x + 1)²"};
+    for (int index = 52; index <= 54; ++index) {
+        const Texercice* e = exerciceInscrit(index);
+        ASSERT_NE(e, nullptr) << index;
+        ASSERT_EQ(e->questions.size(), 1u) << index;
+        EXPECT_STREQ(e->questions[0].enonce[0].texte, expressions[index - 52]);
     }
 }
 

@@ -1,14 +1,17 @@
-#include "exercises/ch10/thalesch10.h"
+#include "exercises/ch10/figuresch10.h"
 
+#include "analysis/nombres/ecriturenombre.h"
 #include "core/donneescommunes.h"
-#include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
 #include "display/figures/figures.h"
+#include "display/figures/marquesfigure.h"
+#include "display/tableaux/objettableau.h"
 #include "display/zones/zoneaffichage.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 namespace exo5ch10 {
 
@@ -44,23 +47,27 @@ void pointFixe(TzoneAffichage& z, const std::string& nom, Position p, Position c
     rendreFixe(z, nom);
 }
 
-} // namespace
-
-void phraseThales(TdonneesCommunes& d, std::string_view lettres, double ligne) {
-    const std::string s = lettre(lettres, 0), a = lettre(lettres, 1), b = lettre(lettres, 2),
-                      c = lettre(lettres, 3), dd = lettre(lettres, 4);
-    ajouterLigneEnonce(d,
-                       "(" + a + c + ") et (" + b + dd + ") sont sécantes en " + s + ". (" + a + b +
-                           ") et (" + c + dd + ") sont parallèles.",
-                       ligne);
+// Les trois nombres d'une ligne du tableau, séparés par « \ ».
+std::string ligneTableau(const double (&valeurs)[3]) {
+    std::string texte;
+    for (double v : valeurs) {
+        if (!texte.empty()) {
+            texte += '\\';
+        }
+        texte += nombres::texteReelVirgule(v);
+    }
+    return texte;
 }
 
-void figureThales(TdonneesCommunes& d, std::string_view lettres, double k) {
+} // namespace
+
+void figureThales(TdonneesCommunes& d, const FigureThales& f) {
     if (!d.zoneFigure) {
         return;
     }
     placerFigureEnonceCarree(d);
     TzoneAffichage& z = *d.zoneFigure;
+    const double k = f.k;
     Position s{0, -4}, c{4, -3}, dd{2, 1.5};
     if (k < 0) {
         // Les deux triangles doivent tenir dans la vue : le plus grand a ses sommets à 4,3
@@ -80,8 +87,9 @@ void figureThales(TdonneesCommunes& d, std::string_view lettres, double k) {
                          (c.y - s.y) / nc - (dd.y - s.y) / nd};
     const Position centre = k > 0 ? Position{(s.x + c.x + dd.x) / 3, (s.y + c.y + dd.y) / 3}
                                   : Position{s.x - libre.x, s.y - libre.y};
-    const std::string nS = lettre(lettres, 0), nA = lettre(lettres, 1), nB = lettre(lettres, 2),
-                      nC = lettre(lettres, 3), nD = lettre(lettres, 4);
+    const std::string nS = lettre(f.lettres, 0), nA = lettre(f.lettres, 1),
+                      nB = lettre(f.lettres, 2), nC = lettre(f.lettres, 3),
+                      nD = lettre(f.lettres, 4);
     pointFixe(z, nS, s, centre);
     pointFixe(z, nC, c, k > 0 ? centre : s);
     pointFixe(z, nD, dd, k > 0 ? centre : s);
@@ -101,42 +109,51 @@ void figureThales(TdonneesCommunes& d, std::string_view lettres, double k) {
     segment(z, nC, nD, bleu, 1, 1);
 }
 
-void solutionThales(TdonneesCommunes& d, std::string_view prefixe, std::string_view lettres,
-                    bool inverse, double ligne, std::string_view fin) {
-    const std::string s = lettre(lettres, 0), a = lettre(lettres, 1), b = lettre(lettres, 2),
-                      c = lettre(lettres, 3), dd = lettre(lettres, 4);
-    const std::string premier = inverse ? a + ", " + s + ", " + c : s + ", " + a + ", " + c;
-    const std::string second = inverse ? b + ", " + s + ", " + dd : s + ", " + b + ", " + dd;
-    ajouterLigneSolution(d,
-                         std::string(prefixe) + "Les points " + premier +
-                             " sont alignés ainsi que les points " + second + ". Les droites (" +
-                             a + b + ") et (" + c + dd + ") sont parallèles.",
-                         ligne);
-    ajouterLigneSolution(d,
-                         "Donc d'après le théorème de Thalès : $F" + s + a + ";" + s + c +
-                             "; = $F" + s + b + ";" + s + dd + "; = $F" + a + b + ";" + c + dd +
-                             "; " + std::string(fin),
-                         ligne + 1.5);
+void figurePointsAlignes(TdonneesCommunes& d, double positionB) {
+    if (!d.zoneFigure) {
+        return;
+    }
+    placerFigureEnonce(d, 300, 60);
+    TzoneAffichage& z = *d.zoneFigure;
+    z.echelle = 25;
+    pointEtiquete(z, "A", noir, -5, 0, -0.5, -1.4);
+    pointEtiquete(z, "C", noir, 5, 0, -0.5, -1.4);
+    pointEtiquete(z, "B", bleu, -5 + 10 * positionB, 0, -0.5, -1.4);
+    segment(z, "A", "C", noir, 1, 1);
 }
 
-void solutionReciproque(TdonneesCommunes& d, bool inverse, double ligne) {
-    ajouterLigneSolution(d,
-                         std::string("c. Les points ") + (inverse ? "M, A, B" : "A, M, B") +
-                             " et les points " + (inverse ? "N, A, C" : "A, N, C") +
-                             " sont alignés dans le même ordre et $FAM;AB; = $FAN;AC;.",
-                         ligne);
-    ajouterLigneSolution(d,
-                         "Donc d'après la réciproque du théorème de Thalès, les droites (MN) et "
-                         "(BC) sont parallèles.",
-                         ligne + 1.5);
+void tableauProportionnalite(TdonneesCommunes& d, const TableauDeuxLignes& t) {
+    if (!d.zoneEnonce) {
+        return;
+    }
+    tableauRegulier(*d.zoneEnonce, "tableau", 2, 2, 4, 3, 8, 1.5);
+    remplirTableau(*d.zoneEnonce, "tableau", ligneTableau(t.haut) + "\\" + ligneTableau(t.bas));
 }
 
-void solutionNonParallele(TdonneesCommunes& d, double ligne) {
-    ajouterLigneSolution(d,
-                         "c. $FAM;AB; <> $FAN;AC; : si (MN) et (BC) étaient parallèles, ces "
-                         "rapports seraient égaux (théorème de Thalès).",
-                         ligne);
-    ajouterLigneSolution(d, "Donc les droites (MN) et (BC) ne sont pas parallèles.", ligne + 1.5);
+void figureTrapeze(TdonneesCommunes& d) {
+    if (!d.zoneFigure) {
+        return;
+    }
+    placerFigureEnonceCarree(d);
+    TzoneAffichage& z = *d.zoneFigure;
+    constexpr double echelle = 7;
+    constexpr double dx = -8 / echelle;
+    constexpr double dy = 6 / echelle;
+    pointEtiquete(z, "O", noir, dx, dy, 0.3, 0.1);
+    pointEtiquete(z, "A", noir, dx - 20 / echelle, dy, -1.6, -0.5);
+    pointEtiquete(z, "B", noir, dx, dy + 15 / echelle, -0.5, -1.4);
+    pointEtiquete(z, "C", noir, dx + 36 / echelle, dy, 0.6, -0.5);
+    pointEtiquete(z, "D", noir, dx, dy - 27 / echelle, -0.5, 0.3);
+    for (const char* nom : {"O", "A", "B", "C", "D"}) {
+        rendreFixe(z, nom);
+    }
+    segment(z, "A", "B", noir, 1, 1);
+    segment(z, "B", "C", noir, 1, 1);
+    segment(z, "C", "D", noir, 1, 1);
+    segment(z, "D", "A", noir, 1, 1);
+    segment(z, "A", "C", bleu, 1, 1);
+    segment(z, "B", "D", bleu, 1, 1);
+    angleDroit(z, "droit", "O", "C", "B", 0.35, noir, 0);
 }
 
 } // namespace exo5ch10

@@ -1,0 +1,324 @@
+// La conduite commune des exercices, menée par une petite table de lignes d'essai : ce qu'elle
+// écrit dans l'enregistrement en posant la question (en-tête, cadre, étiquettes, attendus,
+// figure propre à la question), en la jugeant (cases et leurs explications) et en la
+// résolvant (lignes de solution, réponse modèle, remarque des exercices de plusieurs
+// chapitres).
+
+#include "analysis/jugement/verdict.h"
+#include "core/controles/champsaisie.h"
+#include "core/exercice/enonce.h"
+#include "core/exercice/reponsemodele.h"
+#include "core/identifiants.h"
+#include "display/zones/objetcadre.h"
+#include "display/zones/objettexte.h"
+#include "display/zones/zoneaffichage.h"
+#include "exercises/commun/conduite.h"
+#include "exercises/commun/exercice.h"
+#include "exercises/commun/figurequestion.h"
+#include "exercises/commun/registre.h"
+#include "tests/exercises/exercicesessai.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum TgenreReponse;
+
+// ---- Les lignes d'essai (indices de feuilles du chapitre 1, que le registre vidé libère) ----
+
+constexpr int indiceSaisie = 3;
+constexpr int indiceLettres = 4;
+constexpr int indiceSansEtiquette = 5;
+constexpr int indiceCases = 6;
+constexpr int indiceTirage = 7;
+constexpr int indiceFigure = 9;
+
+constexpr LigneTexte consigneSaisie[] = {{2, "Calculer A et B."}};
+
+// Deux questions à deux champs : la seconde a son barème et son cadre, et son champ a
+// accepte toute expression égale à (x + 1)² − 1 sous forme développée : l'attendu lui-même y
+// serait refusé, la colonne `modele` donne la forme développée.
+constexpr QuestionSaisie questionsSaisie[] = {
+    {{{3.5, "A = 2 x + 3 x   et   B = 25 / 3"}},
+     {texteAttendu(developpee, "5x", "x"), nombreAttendu(25.0 / 3)},
+     {{2.5, "A = 5 x"}, {4, "B = $F25;3;"}}},
+    {.enonce = {{3.5, "A = (x + 1)² -1   et   B = 9 / 2"}},
+     .champs = {{.genre = developpee, .attendue = "(x+1)^2-1", .lettres = "x", .modele = "x^2+2x"},
+                nombreAttendu(4.5)},
+     .solution = {{2.5, "A = x² + 2 x + 1 -1 = x² + 2 x"}, {4, "B = 4,5"}},
+     .bareme = 5,
+     .cadre = {5, 40}},
+};
+
+constexpr QuestionCases questionsCases[] = {
+    {{{3, "Choisir les nombres pairs."}},
+     {{"2", 0.5, true, "2 est pair."}, {"3", 0.5, false, "3 est impair."}, {"4", 0.5, true}},
+     {{2.5, "2 et 4 sont les multiples de 2."}}},
+};
+
+// Pose une question sans table : un champ, un attendu et la solution préparée.
+void poserTirage(TdonneesCommunes& d) {
+    preparerChamps(d, 1);
+    attendreNombre(d, 1, 0.75);
+    d.texte1 = "Solution préparée.";
+}
+
+// Les paramètres de la figure de chaque question de questionsSaisie, et une « figure » qui
+// écrit celui qu'elle reçoit.
+constexpr const char* figuresEssai[] = {"figure de la question 1", "figure de la question 2"};
+
+void noterFigure(TdonneesCommunes& d, const char* parametre) {
+    ajouterLigneEnonce(d, parametre, 6);
+}
+
+constexpr Texercice lignesEssai[] = {
+    {.index = indiceSaisie,
+     .titre = "Essai à saisie",
+     .bareme = 3,
+     .pageCours = 1002,
+     .cadre = {4, 30},
+     .consigne = consigneSaisie,
+     .questions = questionsSaisie,
+     .aideSaisie = true},
+    {.index = indiceLettres,
+     .titre = "Essai à lettres",
+     .questions = questionsSaisie,
+     .etiquettes = Etiquettes::lettres},
+    {.index = indiceSansEtiquette,
+     .titre = "Essai sans étiquette",
+     .questions = questionsSaisie,
+     .etiquettes = Etiquettes::aucune},
+    {.index = indiceCases,
+     .titre = "Essai à cases",
+     .questionsCases = questionsCases,
+     .grille = {.lignes = 1, .colonnes = 3, .largeur = 300}},
+    {.index = indiceTirage,
+     .titre = "Essai tiré",
+     .bareme = 2,
+     .multiChapitre = true,
+     .poserEnonce = &poserTirage},
+    {.index = indiceFigure,
+     .titre = "Essai à figure",
+     .questions = questionsSaisie,
+     .figure = &figureDeLaQuestion<figuresEssai, &noterFigure>},
+};
+
+class Conduite : public ExercicesEssai {
+protected:
+    void SetUp() override {
+        effacerExercices();
+        inscrireExercices(lignesEssai);
+        for (int code = premierCodeChapitre; code <= dernierCodeChapitre; ++code) {
+            inscrireUniteChapitre(code, uniteDuRegistre());
+        }
+    }
+    void TearDown() override {
+        ExercicesEssai::TearDown();
+        effacerExercices();
+    }
+
+    static std::vector<std::string> textes(const TzoneAffichage& zone) {
+        std::vector<std::string> t;
+        for (const auto& objet : zone.objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                t.push_back(texte->texte);
+            }
+        }
+        return t;
+    }
+
+    static bool contient(const std::vector<std::string>& t, const std::string& texte) {
+        return std::find(t.begin(), t.end(), texte) != t.end();
+    }
+
+    // Le texte de la zone de la solution posé à la ligne donnée, vide s'il n'y en a pas.
+    std::string ligneSolution(double ligne) const {
+        for (const auto& objet : d.zoneSolution->objets) {
+            if (const auto* t = dynamic_cast<const Ttexte*>(objet.get());
+                t != nullptr && t->y == ligne * 18) {
+                return t->texte;
+            }
+        }
+        return {};
+    }
+
+    // Le cadre de la consigne (les boutons de la zone sont d'un autre style).
+    const Tcadre* cadreConsigne() const {
+        for (const auto& objet : d.zoneEnonce->objets) {
+            if (const auto* c = dynamic_cast<const Tcadre*>(objet.get());
+                c != nullptr && c->styleCadre == 6) {
+                return c;
+            }
+        }
+        return nullptr;
+    }
+
+    // Les cases choisies, puis la soumission.
+    void choisir(const std::vector<int>& cases) {
+        for (int n = 1; n <= nombreMaxCases; ++n) {
+            d.cases[n].choisie = false;
+        }
+        for (int n : cases) {
+            d.cases[n].choisie = true;
+        }
+        validerReponse(d);
+    }
+};
+
+// L'en-tête vient de la ligne, le barème et le cadre de la question quand elle en a.
+TEST_F(Conduite, EnTeteEtCadreDeLaLignePuisDeLaQuestion) {
+    lancer(indiceSaisie);
+    EXPECT_EQ(d.titreExercice, "Essai à saisie");
+    EXPECT_EQ(d.nombreQuestions, 2);
+    EXPECT_EQ(d.bareme, 3);
+    EXPECT_EQ(d.pageCoursLiee, 1002);
+    EXPECT_TRUE(d.BoutonRevoirCours->visible);
+    const Tcadre* cadre = cadreConsigne();
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_DOUBLE_EQ(cadre->hauteurCadre, 4 * 18);
+    EXPECT_DOUBLE_EQ(cadre->largeurCadre, 30 * 8);
+    const auto enonce = textes(*d.zoneEnonce);
+    EXPECT_TRUE(contient(enonce, "Calculer A et B."));
+    EXPECT_TRUE(contient(enonce, "A = 2 x + 3 x   et   B = 25 / 3"));
+
+    poserQuestion(d, true);
+    EXPECT_EQ(d.bareme, 5);
+    cadre = cadreConsigne();
+    ASSERT_NE(cadre, nullptr);
+    EXPECT_DOUBLE_EQ(cadre->hauteurCadre, 5 * 18);
+    EXPECT_DOUBLE_EQ(cadre->largeurCadre, 40 * 8);
+    EXPECT_FALSE(contient(textes(*d.zoneEnonce), "A = 2 x + 3 x   et   B = 25 / 3"))
+        << "l'énoncé de la question 1 ne reste pas";
+
+    lancer(indiceLettres);
+    EXPECT_EQ(d.bareme, 1) << "barème par défaut";
+    EXPECT_EQ(d.pageCoursLiee, 0);
+    EXPECT_EQ(cadreConsigne(), nullptr) << "une ligne sans cadre n'en dessine pas";
+}
+
+// Les étiquettes des deux champs selon le style de la ligne.
+struct CasEtiquettes {
+    const char* nom;
+    int index;
+    std::vector<std::string> presentes;
+    std::vector<std::string> absentes;
+};
+
+class EtiquettesConduite : public Conduite, public testing::WithParamInterface<CasEtiquettes> {};
+
+TEST_P(EtiquettesConduite, DeuxChamps) {
+    lancer(GetParam().index);
+    EXPECT_EQ(d.nombreChamps, 2);
+    const auto enonce = textes(*d.zoneEnonce);
+    for (const std::string& t : GetParam().presentes) {
+        EXPECT_TRUE(contient(enonce, t)) << t;
+    }
+    for (const std::string& t : GetParam().absentes) {
+        EXPECT_FALSE(contient(enonce, t)) << t;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Styles, EtiquettesConduite,
+    testing::Values(
+        CasEtiquettes{
+            "reponses", indiceSaisie, {"Réponse a :", "Réponse b :"}, {"a :", "b :", "Réponse :"}},
+        CasEtiquettes{"lettres", indiceLettres, {"a :", "b :"}, {"Réponse a :", "Réponse b :"}},
+        CasEtiquettes{
+            "aucune", indiceSansEtiquette, {}, {"a :", "b :", "Réponse a :", "Réponse b :"}}),
+    [](const testing::TestParamInfo<CasEtiquettes>& info) { return std::string(info.param.nom); });
+
+// Les attendus de la table : une expression avec ses lettres, un nombre écrit exactement
+// (« 25/3 » sans écriture décimale finie, « 4,5 » sinon).
+TEST_F(Conduite, AttendusEtEcritureExacteDesNombres) {
+    lancer(indiceSaisie);
+    EXPECT_EQ(d.typeReponse[1], developpee);
+    EXPECT_EQ(d.reponseAttendue[1], "5x");
+    EXPECT_EQ(d.lettresPermises[1], "x");
+    EXPECT_EQ(d.typeReponse[2], nombre);
+    EXPECT_EQ(d.reponseAttendue[2], "25/3");
+    EXPECT_DOUBLE_EQ(d.valeurAttendue[2], 25.0 / 3);
+    EXPECT_EQ(d.lettresPermises[2], "");
+
+    poserQuestion(d, true);
+    EXPECT_EQ(d.reponseAttendue[1], "(x+1)^2-1");
+    EXPECT_EQ(d.reponseAttendue[2], "4,5");
+}
+
+// La réponse modèle met les attendus dans les champs, et la colonne `modele` là où
+// l'attendu n'est pas lui-même une réponse de la forme demandée ; elle est exacte et la
+// solution de la question s'écrit ensuite.
+TEST_F(Conduite, ReponseModeleEtLignesDeSolution) {
+    struct Cas {
+        int question;
+        const char* champ1;
+        const char* champ2;
+        const char* solution1;
+        const char* solution2;
+    };
+    for (const Cas& c : {Cas{1, "5x", "25/3", "A = 5 x", "B = $F25;3;"},
+                         Cas{2, "x^2+2x", "4,5", "A = x² + 2 x + 1 -1 = x² + 2 x", "B = 4,5"}}) {
+        lancer(indiceSaisie, c.question);
+        donnerReponseModele(d);
+        EXPECT_EQ(champReponse(d, 1)->texte, c.champ1) << c.question;
+        EXPECT_EQ(champReponse(d, 2)->texte, c.champ2) << c.question;
+        validerReponse(d);
+        EXPECT_EQ(d.codeVerdict, Tverdict::exact) << c.question;
+        EXPECT_EQ(ligneSolution(2.5), c.solution1) << c.question;
+        EXPECT_EQ(ligneSolution(4), c.solution2) << c.question;
+    }
+}
+
+// Cases : exact avec les cases justes seules ; sinon l'explication de la première case mal
+// choisie à la ligne 4,5, ou rien quand cette case n'en a pas.
+TEST_F(Conduite, CasesEtExplicationDeLaPremiereMalChoisie) {
+    struct Cas {
+        std::vector<int> choisies;
+        Tverdict verdict;
+        const char* explication;
+    };
+    for (const Cas& c : {Cas{{1, 2, 3}, Tverdict::faux, "3 est impair."},
+                         Cas{{1}, Tverdict::faux, ""}, Cas{{1, 3}, Tverdict::exact, ""}}) {
+        lancer(indiceCases);
+        EXPECT_EQ(d.modeReponse, modeReponseCases);
+        EXPECT_EQ(d.nombreCases, 3);
+        choisir(c.choisies);
+        EXPECT_EQ(d.codeVerdict, c.verdict);
+        EXPECT_EQ(ligneSolution(4.5), c.explication);
+    }
+    EXPECT_EQ(d.points, 1);
+    EXPECT_EQ(ligneSolution(2.5), "2 et 4 sont les multiples de 2.");
+}
+
+// Une ligne sans table : son tirage pose la question, la remarque des exercices de plusieurs
+// chapitres est écrite dès l'énoncé et la solution est celle que le tirage a préparée.
+TEST_F(Conduite, TirageRemarqueEtSolutionPreparee) {
+    lancer(indiceTirage);
+    EXPECT_EQ(d.nombreQuestions, 1);
+    EXPECT_EQ(d.bareme, 2);
+    EXPECT_EQ(d.nombreChamps, 1);
+    EXPECT_EQ(d.reponseAttendue[1], "0,75");
+    EXPECT_TRUE(contient(textes(*d.zoneEnonce), "Réponse :"));
+    const std::string remarque =
+        "Remarque : cet exercice est accessible à partir de plusieurs chapitres.";
+    EXPECT_EQ(ligneSolution(7), remarque);
+    repondre({"3/4"});
+    EXPECT_EQ(d.codeVerdict, Tverdict::exact);
+    EXPECT_EQ(ligneSolution(3), "Solution préparée.");
+}
+
+// La figure d'une question reçoit la ligne de même rang de sa table de paramètres.
+TEST_F(Conduite, FigureDeLaQuestionPosee) {
+    for (int question : {1, 2}) {
+        lancer(indiceFigure, question);
+        const auto enonce = textes(*d.zoneEnonce);
+        EXPECT_TRUE(contient(enonce, figuresEssai[question - 1])) << question;
+        EXPECT_FALSE(contient(enonce, figuresEssai[2 - question])) << question;
+    }
+}
+
+} // namespace
