@@ -21,6 +21,14 @@ constexpr PlaceTexte aideApproche{19, 14.3};
 constexpr PlaceTexte aideLecture{29, 14.3};
 
 constexpr Cadre cadreInequation{4.5, 30};
+// Des cadres un peu plus larges que leurs lignes les plus longues, que le point ou les
+// deux-points final ne touchent pas : « En déduire un encadrement de x. » (99, 100) et « … de : »
+// (101) ; la première ligne de la consigne (103) ; « Déplacer les points bleus de façon à
+// représenter » et l'encadrement le plus long, « -27 <= x <= -17. » (104, 105).
+constexpr Cadre cadreApproche{4.5, 28};
+constexpr Cadre cadreDeduction{5.5, 28};
+constexpr Cadre cadreLecture{4.5, 64};
+constexpr Cadre cadreRealisation{3.5, 42};
 
 constexpr LigneTexte consigneInequation[] = {
     {2, "Résoudre l'inéquation : "},
@@ -78,14 +86,14 @@ std::span<const Texercice> exercicesInequations() {
         inequation(97, "Inéquations \"à mettre au même dénominateur\"", 3),
         {.index = 99,
          .titre = "Encadrement correspondant à un arrondi",
-         .cadre = {4.5, 27},
+         .cadre = cadreApproche,
          .aideSaisie = true,
          .aideSupegal = aideApproche,
          .poserEnonce = &poserArrondi,
          .donnerSolution = &solutionArrondi},
         {.index = 100,
          .titre = "Encadrement correspondant à une troncature",
-         .cadre = {4.5, 27},
+         .cadre = cadreApproche,
          .aideSaisie = true,
          .aideSupegal = aideApproche,
          .poserEnonce = &poserTroncature,
@@ -93,7 +101,7 @@ std::span<const Texercice> exercicesInequations() {
         {.index = 101,
          .titre = "Travailler avec un encadrement",
          .bareme = 3,
-         .cadre = {5.5, 26.5},
+         .cadre = cadreDeduction,
          .consigne = consigneEncadrement,
          .questions = serieInegalites(101),
          .aideSaisie = true,
@@ -101,8 +109,7 @@ std::span<const Texercice> exercicesInequations() {
         {.index = 103,
          .titre = "Lecture de la représentation d'une inégalité ou d'un encadrement",
          .pageCours = pageInequations,
-         // 61 colonnes ne tiennent pas la première ligne de la consigne : 64.
-         .cadre = {4.5, 64},
+         .cadre = cadreLecture,
          .consigne = consigneLecture,
          .nombreQuestions = 8,
          .aideSaisie = true,
@@ -113,7 +120,7 @@ std::span<const Texercice> exercicesInequations() {
         {.index = 104,
          .titre = "Réalisation de la représentation d'une inégalité",
          .pageCours = pageInequations,
-         .cadre = {3.5, 39},
+         .cadre = cadreRealisation,
          .nombreQuestions = 4,
          .figure = &figureRealisationInegalite,
          .poserEnonce = &poserRealisationInegalite,
@@ -124,8 +131,7 @@ std::span<const Texercice> exercicesInequations() {
         {.index = 105,
          .titre = "Réalisation de la représentation d'une inégalité",
          .pageCours = pageInequations,
-         // 39 colonnes ne tiennent pas l'encadrement le plus long (« -27 <= x <= -17. ») : 42.
-         .cadre = {3.5, 42},
+         .cadre = cadreRealisation,
          .nombreQuestions = 4,
          .figure = &figureRealisationEncadrement,
          .poserEnonce = &poserRealisationEncadrement,
