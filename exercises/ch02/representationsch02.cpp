@@ -166,6 +166,15 @@ void placerEncadrement(TdonneesCommunes& d, Etat etat) {
     tournerCrochet(z, "N", crochetA(f));
 }
 
+// Le crochet d'une borne dans la solution : « en 5, solution, le crochet est tourné vers le
+// segment » ou « en 5, qui n'est pas solution, le crochet est tourné vers l'extérieur ».
+std::string crochetExplique(int borne, bool estComprise, const char* solutions) {
+    return "en " + std::to_string(borne) +
+           (estComprise ? std::string(", solution, le crochet est tourné vers ") + solutions
+                        : std::string(", qui n'est pas solution, le crochet est tourné vers "
+                                      "l'extérieur"));
+}
+
 // Réponse fausse d'un correcteur de figure : l'essai compte, la solution est offerte dès le
 // troisième.
 Tverdict representationFausse(TdonneesCommunes& d, const std::string& message) {
@@ -260,12 +269,7 @@ void solutionRealisationInegalite(TdonneesCommunes& d) {
                          "on trace la demi$-droite qui part de " + a + " vers la " +
                              (droite ? "droite ;" : "gauche ;"),
                          3.5);
-    ajouterLigneSolution(d,
-                         "en " + a +
-                             (avecA ? ", solution, le crochet est tourné vers la demi$-droite."
-                                    : ", qui n'est pas solution, le crochet est tourné vers "
-                                      "l'extérieur."),
-                         4.5);
+    ajouterLigneSolution(d, crochetExplique(r.a, avecA, "la demi$-droite") + ".", 4.5);
     if (d.solutionDemandee) {
         placerInegalite(d, Etat::juste);
     }
@@ -306,20 +310,13 @@ void solutionRealisationEncadrement(TdonneesCommunes& d) {
     const Forme& f = formeDe(r);
     const std::string a = std::to_string(r.a);
     const std::string b = std::to_string(r.b);
-    const auto crochet = [](const std::string& borne, const char* signe, const char* fin) {
-        return "en " + borne +
-               (comprise(signe)
-                    ? ", solution, le crochet est tourné vers le segment"
-                    : ", qui n'est pas solution, le crochet est tourné vers l'extérieur") +
-               fin;
-    };
     ajouterLigneSolution(d,
                          "Les solutions de  " + d.texte1 + "  sont les nombres compris entre " + b +
                              " et " + a + " :",
                          2.5);
     ajouterLigneSolution(d, "on trace le segment de " + b + " à " + a + " ;", 3.5);
-    ajouterLigneSolution(d, crochet(b, f.signeBas, " ;"), 4.5);
-    ajouterLigneSolution(d, crochet(a, f.signe, "."), 5.5);
+    ajouterLigneSolution(d, crochetExplique(r.b, comprise(f.signeBas), "le segment") + " ;", 4.5);
+    ajouterLigneSolution(d, crochetExplique(r.a, comprise(f.signe), "le segment") + ".", 5.5);
     if (d.solutionDemandee) {
         placerEncadrement(d, Etat::juste);
     }
