@@ -24,7 +24,7 @@ from fractions import Fraction
 import sympy
 from sympy import S, solve_univariate_inequality
 
-from ecrituresympy import balisage_en_saisie, egaux, saisie_vers_sympy, _vers_sympy
+from ecrituresympy import balisage_vers_sympy, egaux, saisie_vers_sympy
 
 GENRES = {40: "inégalité", 41: "inégalité stricte", 42: "encadrement"}
 SIGNES = re.compile(r"(<=|>=|<|>)")
@@ -48,7 +48,7 @@ def _membre(texte, saisie, lettre):
     if not t:
         raise Illisible(texte)
     try:
-        e = saisie_vers_sympy(t) if saisie else _vers_sympy(balisage_en_saisie(t))
+        e = saisie_vers_sympy(t) if saisie else balisage_vers_sympy(t)
     except Exception as err:  # noqa: BLE001
         raise Illisible(texte) from err
     if not isinstance(e, sympy.Expr) or e.free_symbols - {sympy.Symbol(lettre)}:
