@@ -13,6 +13,10 @@ void ajouterAideListe(TdonneesCommunes& d, double ligne);
 // l'énoncé.
 void ajouterAideCoordonnees(TdonneesCommunes& d, double ligne);
 
+// « Pour  >=  ou  <= , écrire : Supégal  ou  Infégal » en noir à la colonne et à la ligne
+// données de l'énoncé (réponses qui contiennent ≥ ou ≤ : l'élève les tape en deux signes).
+void ajouterAideSupegal(TdonneesCommunes& d, double colonne, double ligne);
+
 // La remarque « cet exercice est accessible à partir de plusieurs chapitres » à la ligne 7
 // de la zone de la solution, écrite dès l'énoncé.
 void ajouterRemarqueMultiChapitre(TdonneesCommunes& d);

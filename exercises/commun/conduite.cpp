@@ -52,6 +52,9 @@ void poser(TdonneesCommunes& d) {
     if (e->aideSaisie && d.nombreChamps > 0) {
         placerBoutonAideSaisie(d);
     }
+    if (e->aideSupegal.ligne > 0) {
+        ajouterAideSupegal(d, e->aideSupegal.colonne, e->aideSupegal.ligne);
+    }
     if (e->figure != nullptr) {
         e->figure(d);
     }

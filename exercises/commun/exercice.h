@@ -18,6 +18,12 @@
 
 #include <span>
 
+// Place d'un texte de l'énoncé : colonne et ligne ; une ligne nulle : pas de texte.
+struct PlaceTexte {
+    double colonne = 0;
+    double ligne = 0;
+};
+
 // Étiquettes des champs : « Réponse : », « Réponse a : »… ; « a : », « b : »… ; aucune.
 enum class Etiquettes { reponses, lettres, aucune };
 
@@ -40,6 +46,9 @@ struct Texercice {
     Etiquettes etiquettes = Etiquettes::reponses;
     // Le bouton « ? » de l'aide à la saisie à côté des champs.
     bool aideSaisie = false;
+    // La ligne « Pour >= ou <= , écrire : Supégal ou Infégal » des exercices dont les
+    // réponses contiennent ≥ ou ≤.
+    PlaceTexte aideSupegal{};
     // En jugement à plusieurs champs, ne signaler que le premier champ faux.
     bool premierFauxSeulement = false;
     // La remarque des exercices accessibles depuis plusieurs chapitres.

@@ -37,6 +37,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ecrituresympy import balisage_en_saisie, balisage_vers_sympy, egaux, saisie_vers_sympy  # noqa: E402
 from formeecrite import ErreurLecture, Expression, comparer, facteurs_ecrits  # noqa: E402
 import verifier_equations  # noqa: E402
+from verifier_inegalites import verifier_inegalites  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -384,6 +385,7 @@ def main():
             [args.banc, "questions", "--chapitre", str(chapitre), "--graines", str(args.graines)],
             check=True, capture_output=True, text=True).stdout
         donnees = json.loads(sortie)
+        donnees["questions"] = verifier_inegalites(donnees["questions"], verifier)
         verifier(not donnees["sans_enonce"], f"chapitre {chapitre}",
                  f"exercices sans énoncé : {donnees['sans_enonce']}")
         for q in donnees["questions"]:
