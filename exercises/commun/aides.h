@@ -13,6 +13,10 @@ void ajouterAideListe(TdonneesCommunes& d, double ligne);
 // l'énoncé.
 void ajouterAideCoordonnees(TdonneesCommunes& d, double ligne);
 
+// « Pour  >=  ou  <= , écrire : Supégal  ou  Infégal » en noir, à la colonne donnée de
+// l'énoncé et une demi-ligne au-dessus de la ligne donnée (réponses avec ≥ ou ≤).
+void ajouterAideSupegal(TdonneesCommunes& d, double colonne, double ligne);
+
 // La remarque « cet exercice est accessible à partir de plusieurs chapitres » à la ligne 7
 // de la zone de la solution, écrite dès l'énoncé.
 void ajouterRemarqueMultiChapitre(TdonneesCommunes& d);

@@ -31,12 +31,14 @@ void poser(TdonneesCommunes& d) {
     d.bareme = e->bareme;
     d.pageCoursLiee = e->pageCours;
     d.premierFauxSeulement = e->premierFauxSeulement;
-    if (e->cadre.hauteur > 0) {
-        encadrerConsigne(d, e->cadre.hauteur, e->cadre.largeur);
+    const QuestionSaisie* saisie = questionSaisieEnCours(d);
+    const Cadre cadre = saisie != nullptr && saisie->cadre.hauteur > 0 ? saisie->cadre : e->cadre;
+    if (cadre.hauteur > 0) {
+        encadrerConsigne(d, cadre.hauteur, cadre.largeur);
     }
     ecrireLignesEnonce(d, e->consigne);
-    if (const QuestionSaisie* q = questionSaisieEnCours(d)) {
-        poserQuestionSaisie(d, *q);
+    if (saisie != nullptr) {
+        poserQuestionSaisie(d, *saisie);
     } else if (const QuestionCases* q = questionCasesEnCours(d)) {
         poserQuestionCases(d, *q, e->grille);
     }
@@ -129,8 +131,8 @@ const QuestionCases* questionCasesEnCours(const TdonneesCommunes& d) {
                                                       : nullptr;
 }
 
-void preparerChamps(TdonneesCommunes& d, int n) {
-    preparerChampsReponse(d, n);
+void preparerChamps(TdonneesCommunes& d, int n, int largeur) {
+    preparerChampsReponse(d, n, largeur);
     const Texercice* e = exerciceEnCours(d);
     const Etiquettes style = e != nullptr ? e->etiquettes : Etiquettes::reponses;
     if (style == Etiquettes::aucune) {

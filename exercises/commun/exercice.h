@@ -11,17 +11,12 @@
 
 #include "core/exercice/repartition.h"
 #include "core/exercice/soumission.h"
+#include "exercises/commun/cadre.h"
 #include "exercises/commun/lignestexte.h"
 #include "exercises/commun/questioncases.h"
 #include "exercises/commun/questionsaisie.h"
 
 #include <span>
-
-// Cadre de la consigne, en lignes et en colonnes ; une hauteur nulle : pas de cadre.
-struct Cadre {
-    double hauteur = 0;
-    double largeur = 0;
-};
 
 // Étiquettes des champs : « Réponse : », « Réponse a : »… ; « a : », « b : »… ; aucune.
 enum class Etiquettes { reponses, lettres, aucune };
@@ -32,6 +27,7 @@ struct Texercice {
     int bareme = 1;
     // Page de cours de BoutonRevoirCours, 0 sans bouton.
     int pageCours = 0;
+    // Cadre de la consigne ; une question qui a le sien le remplace.
     Cadre cadre{};
     // Lignes de consigne communes à toutes les questions.
     std::span<const LigneTexte> consigne{};

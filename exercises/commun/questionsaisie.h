@@ -9,6 +9,7 @@
 // solution et en tire les réponses modèle et fausse des parcours de contrôle.
 
 #include "analysis/jugement/genresreponse.h"
+#include "exercises/commun/cadre.h"
 #include "exercises/commun/lignestexte.h"
 
 #include <cstddef>
@@ -45,12 +46,14 @@ constexpr ChampAttendu texteEtValeur(TgenreReponse genre, const char* attendue, 
 }
 
 // Une question à saisie. Les lignes de l'énoncé s'ajoutent à la consigne de l'exercice ;
-// un barème non nul remplace celui de l'exercice pour cette question.
+// un barème non nul remplace celui de l'exercice pour cette question, un cadre non vide
+// celui de l'exercice (des énoncés de longueurs différentes dans une même série).
 struct QuestionSaisie {
     LigneTexte enonce[8];
     ChampAttendu champs[3];
     LigneTexte solution[8];
     int bareme = 0;
+    Cadre cadre{};
 };
 
 // Le nombre de champs de la question : ceux qui précèdent le premier champ absent.

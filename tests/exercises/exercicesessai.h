@@ -2,16 +2,19 @@
 
 // Le banc commun des tests d'exercices joués sans fenêtre : un enregistrement sans fenêtre
 // (TsansFenetre), les quatorze unités inscrites ; de quoi lancer une
-// question et soumettre des réponses tapées.
+// question, soumettre des réponses tapées et lire les textes d'une zone.
 
 #include "core/donneescommunes.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/repartition.h"
 #include "core/exercice/soumission.h"
 #include "core/plateforme/sansfenetre.h"
+#include "display/zones/objettexte.h"
+#include "display/zones/zoneaffichage.h"
 #include "exercises/inscriptionchapitres.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 class ExercicesEssai : public testing::Test, protected TsansFenetre {
@@ -29,6 +32,17 @@ protected:
         while (d.numeroQuestion < question) {
             poserQuestion(d, true);
         }
+    }
+
+    // Les textes d'une zone, dans l'ordre de leur création.
+    static std::vector<std::string> textes(const TzoneAffichage& zone) {
+        std::vector<std::string> t;
+        for (const auto& objet : zone.objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                t.push_back(texte->texte);
+            }
+        }
+        return t;
     }
 
     // Tape les réponses dans les champs 1, 2… puis soumet.
