@@ -128,7 +128,7 @@ class Relation:
         parties = RELATIONS.split(texte)
         if len(parties) < 3:
             raise Illisible(texte)
-        self.texte = texte
+        self.texte = texte.strip()
         self.membres = [lire(m) for m in parties[0::2]]
         self.operateurs = parties[1::2]
 
@@ -297,11 +297,11 @@ def verifier_probleme(qu):
         elif genre == 42:
             verifier_encadrement(qu, k, attendu, rel)
         elif genre == 39:
-            y, posees, r = equation_posee(qu, rel)
+            _, posees, r = equation_posee(qu, rel)
             voulu = sympy.FiniteSet(*liste(attendu))
             if qu.controle(r is not None, "aucune équation posée", k):
-                qu.controle(posees == voulu, f"« {r.texte} » a pour solutions {posees}, pas {voulu}",
-                            k)
+                qu.controle(posees == voulu,
+                            f"« {r.texte} » a pour solutions {posees}, pas {voulu}", k)
             for ligne in qu.enonce:
                 m = re.search(r"Résoudre l'équation : (.+)$", ligne)
                 if m:
@@ -540,7 +540,8 @@ def main():
             if verifier_question(q, verifier):
                 vus.add(q["index"])
         absents = CHAPITRES.get(chapitre, set()) - vus
-        verifier(not absents, f"chapitre {chapitre}", f"exercices sans énoncé : {sorted(absents)}")
+        verifier(not absents, f"chapitre {chapitre}",
+                 f"exercices sans énoncé : {sorted(absents)}")
     for f in fautes:
         print("ÉCHEC", f)
     print(f"{len(vus)} exercices, {compte[0]} vérifications, {len(fautes)} échec(s)")
