@@ -138,8 +138,8 @@ const QuestionCases* questionCasesEnCours(const TdonneesCommunes& d) {
                                                       : nullptr;
 }
 
-void preparerChamps(TdonneesCommunes& d, int n) {
-    preparerChampsReponse(d, n);
+void preparerChamps(TdonneesCommunes& d, int n, int largeur) {
+    preparerChampsReponse(d, n, largeur);
     const Texercice* e = exerciceEnCours(d);
     const Etiquettes style = e != nullptr ? e->etiquettes : Etiquettes::reponses;
     if (style == Etiquettes::aucune) {

@@ -26,8 +26,9 @@ const Texercice* exerciceEnCours(const TdonneesCommunes& d);
 const QuestionSaisie* questionSaisieEnCours(const TdonneesCommunes& d);
 const QuestionCases* questionCasesEnCours(const TdonneesCommunes& d);
 
-// n champs de réponse (0 à 3) étiquetés comme le veut la ligne de l'exercice en cours.
-void preparerChamps(TdonneesCommunes& d, int n);
+// n champs de réponse (0 à 3), de la largeur donnée en pixels, étiquetés comme le veut la
+// ligne de l'exercice en cours.
+void preparerChamps(TdonneesCommunes& d, int n, int largeur = 121);
 
 // Écrit les lignes de solution de la question de la table en cours ; rien sans table.
 void ecrireSolutionQuestion(TdonneesCommunes& d);

@@ -2,7 +2,7 @@
 
 // Le banc commun des tests d'exercices joués sans fenêtre : un enregistrement sans fenêtre
 // (TsansFenetre), les quatorze unités inscrites ; de quoi lancer une
-// question, soumettre des réponses tapées et lire les textes de la zone de la solution.
+// question, soumettre des réponses tapées et lire les textes d'une zone ou de la solution.
 
 #include "core/donneescommunes.h"
 #include "core/exercice/exercice.h"
@@ -32,6 +32,17 @@ protected:
         while (d.numeroQuestion < question) {
             poserQuestion(d, true);
         }
+    }
+
+    // Les textes d'une zone, dans l'ordre de leur création.
+    static std::vector<std::string> textes(const TzoneAffichage& zone) {
+        std::vector<std::string> t;
+        for (const auto& objet : zone.objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                t.push_back(texte->texte);
+            }
+        }
+        return t;
     }
 
     // Tape les réponses dans les champs 1, 2… puis soumet.

@@ -49,16 +49,6 @@ protected:
         }
         validerReponse(d);
     }
-
-    std::vector<std::string> textes(const TzoneAffichage& zone) const {
-        std::vector<std::string> t;
-        for (const auto& objet : zone.objets) {
-            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
-                t.push_back(texte->texte);
-            }
-        }
-        return t;
-    }
 };
 
 // ---- Placements jugés par leur propre correcteur ----

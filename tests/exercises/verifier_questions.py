@@ -38,6 +38,7 @@ from ecrituresympy import balisage_en_saisie, balisage_vers_sympy, egaux, saisie
 from formeecrite import ErreurLecture, Expression, comparer, facteurs_ecrits  # noqa: E402
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
+import verifier_problemes  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -268,6 +269,8 @@ def rapports_de_thales(chaine):
 
 def verifier_question(q):
     if verifier_equations.verifier(q, verifier, verifier_forme):
+        return
+    if verifier_problemes.verifier_question(q, verifier):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]

@@ -1,6 +1,8 @@
 #include "tools/banc/questionjson.h"
 
 #include "core/donneescommunes.h"
+#include "display/figures/pointfigure.h"
+#include "display/tableaux/objettableau.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -50,4 +52,42 @@ json casesEnJson(const TdonneesCommunes& d) {
         }
     }
     return tableCases;
+}
+
+json figureEnJson(const TdonneesCommunes& d) {
+    json points = json::array();
+    if (!d.zoneFigure) {
+        return points;
+    }
+    for (const auto& objet : d.zoneFigure->objets) {
+        if (const auto* p = dynamic_cast<const TpointFigure*>(objet.get())) {
+            points.push_back({{"nom", p->nom},
+                              {"x", p->x},
+                              {"y", p->y},
+                              {"mobile", p->mobile},
+                              {"visible", p->visible}});
+        }
+    }
+    return points;
+}
+
+json tableauxEnJson(const TdonneesCommunes& d) {
+    json tableaux = json::array();
+    if (!d.zoneEnonce) {
+        return tableaux;
+    }
+    for (const auto& objet : d.zoneEnonce->objets) {
+        if (const auto* t = dynamic_cast<const Ttableau*>(objet.get())) {
+            json lignes = json::array();
+            for (const auto& ligne : t->cellules) {
+                json cellules = json::array();
+                for (const auto& c : ligne) {
+                    cellules.push_back(c.texteCellule);
+                }
+                lignes.push_back(std::move(cellules));
+            }
+            tableaux.push_back({{"nom", t->nom}, {"cellules", std::move(lignes)}});
+        }
+    }
+    return tableaux;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // La question posée en JSON, comme « exercice » et « questions » l'écrivent : lignes de
-// l'énoncé, champs (genre, attendu, valeur, lettres, précision) et cases.
+// l'énoncé, champs (genre, attendu, valeur, lettres, précision) et cases ; pour « questions »,
+// les points de la figure et les tableaux de l'énoncé.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -15,3 +16,9 @@ nlohmann::json texteZone(const Ttexte& t, const TzoneAffichage& zone);
 nlohmann::json enonceEnJson(const TdonneesCommunes& d);
 nlohmann::json champsEnJson(const TdonneesCommunes& d);
 nlohmann::json casesEnJson(const TdonneesCommunes& d);
+
+// Les points de la figure de l'énoncé, {"nom", "x", "y", "mobile", "visible"}, et les tableaux
+// de l'énoncé, {"nom", "cellules"} ligne par ligne : ce que l'élève lit ailleurs que dans les
+// lignes de texte.
+nlohmann::json figureEnJson(const TdonneesCommunes& d);
+nlohmann::json tableauxEnJson(const TdonneesCommunes& d);
