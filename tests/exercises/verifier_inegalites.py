@@ -27,6 +27,9 @@ from sympy import S, solve_univariate_inequality
 from ecrituresympy import balisage_vers_sympy, egaux, saisie_vers_sympy
 
 GENRES = {40: "inégalité", 41: "inégalité stricte", 42: "encadrement"}
+# Les exercices d'inégalités, d'inéquations et d'encadrements dont ce module vérifie les
+# champs ; les autres (69, les problèmes) ont leur propre vérification.
+INDICES = {89, 90, 92, 93, 94, 95, 96, 97, 99, 100, 101, 103, 104, 105, 254}
 SIGNES = re.compile(r"(<=|>=|<|>)")
 SEPARATEURS = re.compile(
     r"\s(?:donc|soit|et|puis|c'est\$-à\$-dire|alors)\s|\s;\s|\s:\s|\s,\s|,\s+(?=[a-zA-Z])")
@@ -320,7 +323,7 @@ def verifier_inegalites(questions, verifier):
     verifier_droite_graduee(questions, verifier)
     restantes = []
     for q in questions:
-        if any(c["type"] in GENRES for c in q["champs"]):
+        if q["index"] in INDICES and any(c["type"] in GENRES for c in q["champs"]):
             try:
                 verifier_champs(q, verifier)
             except Exception as err:  # noqa: BLE001
