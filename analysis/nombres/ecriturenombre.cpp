@@ -111,6 +111,26 @@ std::string texteArrondiVirgule(int n, double x) {
     return t;
 }
 
+std::string texteDecimalesFixes(std::int64_t unites, int n) {
+    n = std::clamp(n, 0, 18);
+    // Valeur absolue sans débordement pour le plus petit entier.
+    const std::uint64_t a =
+        unites < 0 ? 0 - static_cast<std::uint64_t>(unites) : static_cast<std::uint64_t>(unites);
+    const auto decimales = static_cast<std::size_t>(n);
+    const std::string chiffres = std::to_string(a);
+    // Des zéros devant quand il n'y a pas de chiffre des unités : 5 millièmes → 0,005.
+    const std::size_t zeros = chiffres.size() <= decimales ? decimales + 1 - chiffres.size() : 0;
+    const std::size_t entiers = zeros + chiffres.size() - decimales;
+    std::string texte = unites < 0 ? "-" : "";
+    for (std::size_t i = 0; i < zeros + chiffres.size(); ++i) {
+        if (i == entiers) {
+            texte.push_back(',');
+        }
+        texte.push_back(i < zeros ? '0' : chiffres[i - zeros]);
+    }
+    return texte;
+}
+
 std::string texteEuros(double x) {
     std::string t = texteArrondiVirgule(2, x);
     const std::size_t v = t.find(',');

@@ -27,6 +27,11 @@ std::string texteArrondi(int n, double x);
 // texteArrondi avec sa virgule décimale.
 std::string texteArrondiVirgule(int n, double x);
 
+// Le nombre unites × 10^(−n) avec exactement n décimales (n ramené à 0..18), comme on
+// écrit une valeur approchée à n décimales : (520, 2) → « 5,20 », (−5, 3) → « -0,005 »,
+// (0, 1) → « 0,0 ».
+std::string texteDecimalesFixes(std::int64_t unites, int n);
+
 // Somme en euros : 12.5 → « 12,50 € », 3 → « 3 € », 0.456 → « 0,46 € ».
 std::string texteEuros(double x);
 

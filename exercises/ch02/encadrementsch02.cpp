@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace exo5ch02 {
 
@@ -29,7 +30,8 @@ double puissanceDix(int n) {
 EncadrementApproche encadrementEcrit(int n, double unites, double bas, double haut) {
     const double p = puissanceDix(n);
     return {.unites = static_cast<int>(unites),
-            .valeur = nombres::texteReelVirgule(unites / p),
+            // La valeur approchée s'écrit avec ses n décimales (5,20 au centième, pas 5,2).
+            .valeur = nombres::texteDecimalesFixes(static_cast<std::int64_t>(unites), rangBorne(n)),
             .encadrement = nombres::texteReelVirgule(bas / p) + " <= x < " +
                            nombres::texteReelVirgule(haut / p)};
 }

@@ -250,7 +250,7 @@ void figureRealisationInegalite(TdonneesCommunes& d) {
 
 Tverdict jugerRealisationInegalite(TdonneesCommunes& d) {
     const auto lue = d.zoneFigure ? inegaliteRepresentee(*d.zoneFigure, "M", "N") : std::nullopt;
-    return jugerRepresentation(d, lue, "une demi-droite");
+    return jugerRepresentation(d, lue, "une demi$-droite");
 }
 
 void solutionRealisationInegalite(TdonneesCommunes& d) {

@@ -84,14 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasApproche{"arrondiCentiemeDePi", true, 2, std::numbers::pi, "3,14", "3,135 <= x < 3,145"},
         // L'arrondi passe à l'unité supérieure ; sous la demi-unité, il vaut 0.
-        CasApproche{"arrondiDixiemeA10", true, 1, 9.96, "10", "9,95 <= x < 10,05"},
-        CasApproche{"arrondiMilliemeNul", true, 3, 0.0004, "0", "-0,0005 <= x < 0,0005"},
+        CasApproche{"arrondiDixiemeA10", true, 1, 9.96, "10,0", "9,95 <= x < 10,05"},
+        CasApproche{"arrondiMilliemeNul", true, 3, 0.0004, "0,000", "-0,0005 <= x < 0,0005"},
         // 12,5 centièmes tout juste : l'entier pair.
         CasApproche{"arrondiEgaliteVersPair", true, 2, 0.125, "0,12", "0,115 <= x < 0,125"},
         CasApproche{"troncatureCentiemeDePi", false, 2, std::numbers::pi, "3,14",
                     "3,14 <= x < 3,15"},
         CasApproche{"troncatureDixieme", false, 1, 9.99, "9,9", "9,9 <= x < 10"},
-        CasApproche{"troncatureMilliemeNulle", false, 3, 0.0009, "0", "0 <= x < 0,001"}),
+        CasApproche{"troncatureMilliemeNulle", false, 3, 0.0009, "0,000", "0 <= x < 0,001"},
+        // Le zéro final du rang demandé reste écrit : 5,20 au centième.
+        CasApproche{"arrondiCentiemeZeroFinal", true, 2, 5.199, "5,20", "5,195 <= x < 5,205"}),
     [](const testing::TestParamInfo<CasApproche>& info) { return std::string(info.param.nom); });
 
 // L'encadrement attendu pour l'arrondi au centième de 3,14159… : tapé tel quel (ou sans les
@@ -297,9 +299,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // N laissé sur M : pas de demi-droite.
         EtatFigure{"n104SurM", 104, 0, Crochet::versLaDroite, 0, Crochet::versLaDroite, "",
-                   "La représentation doit être une demi-droite."},
+                   "La représentation doit être une demi$-droite."},
         EtatFigure{"n104SurMAilleurs", 104, 12, Crochet::versLaGauche, 12, Crochet::versLaDroite,
-                   "", "La représentation doit être une demi-droite."},
+                   "", "La représentation doit être une demi$-droite."},
         EtatFigure{"m104Superieur", 104, 3, Crochet::versLaGauche, 9, Crochet::versLaDroite,
                    "x > 3", "Les solutions représentées correspondent à :  x > 3"},
         EtatFigure{"m104InferieurOuEgal", 104, -25, Crochet::versLaGauche, -26,
