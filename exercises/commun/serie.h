@@ -1,9 +1,7 @@
 #pragma once
 
 // Ce que toute série de questions fixes partage : le rang de la question en cours dans sa
-// table, et la question « un nombre à trouver » (calcul ou équation) avec sa solution.
-
-#include "exercises/commun/lignestexte.h"
+// table, et la table d'une série retrouvée par l'indice de son exercice.
 
 #include <cstddef>
 #include <span>
@@ -35,11 +33,3 @@ std::span<const T> tableDIndex(std::span<const TableIndexee<T>> tables, int inde
     }
     return {};
 }
-
-// Une question dont la réponse est un nombre : ce que l'énoncé affiche (un calcul, une
-// équation), la valeur attendue et les lignes de la solution.
-struct QuestionNombre {
-    const char* enonce;
-    double valeur;
-    LigneTexte solution[2];
-};
