@@ -121,26 +121,15 @@ protected:
         effacerExercices();
     }
 
-    static std::vector<std::string> textes(const TzoneAffichage& zone) {
-        std::vector<std::string> t;
-        for (const auto& objet : zone.objets) {
-            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
-                t.push_back(texte->texte);
-            }
-        }
-        return t;
-    }
-
     static bool contient(const std::vector<std::string>& t, const std::string& texte) {
         return std::find(t.begin(), t.end(), texte) != t.end();
     }
 
     // Le texte de la zone de la solution posé à la ligne donnée, vide s'il n'y en a pas.
     std::string ligneSolution(double ligne) const {
-        for (const auto& objet : d.zoneSolution->objets) {
-            if (const auto* t = dynamic_cast<const Ttexte*>(objet.get());
-                t != nullptr && t->y == ligne * 18) {
-                return t->texte;
+        for (const TexteLigne& t : textesSolution()) {
+            if (t.ligne == ligne) {
+                return t.texte;
             }
         }
         return {};
