@@ -2,6 +2,7 @@
 
 #include "core/clelien.h"
 #include "core/controles/champsaisie.h"
+#include "core/controles/dispositionexercice.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/cases.h"
 #include "core/plateforme/plateforme.h"
@@ -67,8 +68,11 @@ void dessinerExercicePng(TdonneesCommunes& d, const std::string& png) {
                 d.plateforme != nullptr
                     ? d.plateforme->rectangleBoite(*d.zoneFigure->boite)
                     : Trectangle{0, 0, d.zoneFigure->boite->largeur, d.zoneFigure->boite->hauteur};
+            // La figure est placée dans le panneau de l'énoncé, dont la zone de texte (le haut
+            // de l'image) commence plus bas.
             peintre.save();
-            peintre.translate(r.gauche, r.haut);
+            peintre.translate(r.gauche - rectangleTexteEnonce.gauche,
+                              r.haut - rectangleTexteEnonce.haut);
             peintre.setClipRect(0, 0, r.largeur, r.hauteur);
             dessinerZone(*d.zoneFigure, peintre);
             peintre.restore();
