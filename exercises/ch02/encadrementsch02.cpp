@@ -51,7 +51,10 @@ void poser(TdonneesCommunes& d, bool arrondi) {
     ajouterLigneEnonce(
         d, std::string(arrondi ? "L'arrondi au " : "La troncature au ") + rangs[n - 1] + " d'un",
         2);
-    ajouterLigneEnonce(d, "nombre x est égal à " + e.valeur + ".", 3);
+    // « L'arrondi … est égal », « La troncature … est égale ».
+    ajouterLigneEnonce(
+        d, std::string(arrondi ? "nombre x est égal à " : "nombre x est égale à ") + e.valeur + ".",
+        3);
     ajouterLigneEnonce(d, "En déduire un encadrement de x.", 4);
     ajouterRemarqueHasard(d, 9);
 }

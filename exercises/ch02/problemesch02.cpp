@@ -101,7 +101,7 @@ constexpr QuestionSaisie judo[] = {
                 {8, "Répondre sous la forme  n > a  ou  n < a."}},
      .champs = {texteAttendu(G::inegaliteStricte, "n > 14")},
      .solution = {{2.5,
-                   "Pour n séances, le tarif A coûte 20 n € et le tarif B coûte 112 + 12 n €."},
+                   "Pour n séances, le tarif A coûte 20 n € et le tarif B coûte (112 + 12 n) €."},
                   {3.6, "Le tarif B est plus avantageux quand :  112 + 12 n < 20 n"},
                   {4.7, "112 + 12 n $r-12 n$n < 20 n $r-12 n$n   donc   112 < 8 n"},
                   {5.8, "112 $r$: 8$n < 8 n $r$: 8$n   donc   14 < n"},

@@ -242,9 +242,10 @@ constexpr QuestionSaisie developpements[] = {
     {{{2, "Résoudre : 5 -2(x -4) = 3(2 x + 1)"}},
      {nombreAttendu(1.25)},
      {{2.5, "5 -2 x + 8 = 6 x + 3"},
-      {3.5, "-2 x -6 x = 3 -13"},
-      {4.5, "-8 x = -10"},
-      {6, "x = $F-10;-8; = $F5;4; = 1,25"}}},
+      {3.5, "13 -2 x = 6 x + 3"},
+      {4.5, "-2 x -6 x = 3 -13"},
+      {5.5, "-8 x = -10"},
+      {7, "x = $F-10;-8; = $F5;4; = 1,25"}}},
 };
 
 // Index 75 : « Équations avec des termes à mettre au même dénominateur ».

@@ -166,12 +166,12 @@ void placerEncadrement(TdonneesCommunes& d, Etat etat) {
     tournerCrochet(z, "N", crochetA(f));
 }
 
-// Le crochet d'une borne dans la solution : « en 5, solution, le crochet est tourné vers le
-// segment » ou « en 5, qui n'est pas solution, le crochet est tourné vers l'extérieur ».
+// Le crochet d'une borne dans la solution : « 5 est solution : le crochet est tourné vers le
+// segment » ou « 5 n'est pas solution : le crochet est tourné vers l'extérieur ».
 std::string crochetExplique(int borne, bool estComprise, const char* solutions) {
-    return "en " + std::to_string(borne) +
-           (estComprise ? std::string(", solution, le crochet est tourné vers ") + solutions
-                        : std::string(", qui n'est pas solution, le crochet est tourné vers "
+    return std::to_string(borne) +
+           (estComprise ? std::string(" est solution : le crochet est tourné vers ") + solutions
+                        : std::string(" n'est pas solution : le crochet est tourné vers "
                                       "l'extérieur"));
 }
 

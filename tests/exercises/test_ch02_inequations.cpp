@@ -133,7 +133,8 @@ TEST_F(ExercicesInegalites, ApprochesTiragesCoherents) {
             EXPECT_TRUE(ecrit(*d.zoneEnonce, debut + rangs[n - 1] + " d'un")) << graine;
             const auto e = index == 99 ? encadrementArrondi(n, (unites + 0.1) / p)
                                        : encadrementTroncature(n, (unites + 0.1) / p);
-            EXPECT_TRUE(ecrit(*d.zoneEnonce, "nombre x est égal à " + e.valeur + "."));
+            const std::string accord = index == 99 ? "égal" : "égale";
+            EXPECT_TRUE(ecrit(*d.zoneEnonce, "nombre x est " + accord + " à " + e.valeur + "."));
             EXPECT_EQ(d.reponseAttendue[1].texte(), e.encadrement);
             EXPECT_EQ(d.typeReponse[1], TgenreReponse::encadrement);
             repondre({e.encadrement.c_str()});

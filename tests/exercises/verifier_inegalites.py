@@ -169,7 +169,7 @@ def valeur_approchee(enonce):
     """(rang, valeur, arrondi ?) d'un énoncé « L'arrondi au centième d'un » / « nombre x est
     égal à 3,14. », ou None."""
     texte = " ".join(enonce)
-    m = re.search(r"(L'arrondi|La troncature) au (\w+) d'un nombre x est égal à ([\d,]+)\.", texte)
+    m = re.search(r"(L'arrondi|La troncature) au (\w+) d'un nombre x est égale? à ([\d,]+)\.", texte)
     if not m or m.group(2) not in RANGS:
         return None
     return RANGS[m.group(2)], Fraction(m.group(3).replace(",", ".")), m.group(1) == "L'arrondi"
@@ -268,12 +268,14 @@ def texte_represente(q):
 
 
 def phrase_crochet(comprise):
-    return ", solution, le crochet est tourné vers" if comprise else ", qui n'est pas solution, le crochet"
+    return " est solution : le crochet est tourné vers" if comprise else " n'est pas solution : le crochet"
 
 
 def verifier_realisation(ou, texte, solution, verifier):
     """La solution d'une représentation à réaliser décrit l'ensemble, le côté et les crochets."""
-    tout = " ".join(solution)
+    # Un blanc devant chaque ligne : une borne se lit comme un nombre entier (« 5 » n'est pas
+    # la fin de « 15 »).
+    tout = " " + " ".join(solution)
     forme, a, b = forme_tiree(texte)
     verifier(f"Les solutions de  {texte}  sont les nombres" in tout, ou, "la solution ne reprend pas l'énoncé")
     if forme < 4:
@@ -283,12 +285,12 @@ def verifier_realisation(ou, texte, solution, verifier):
         verifier(f"{mots} {a} :" in tout, ou, f"« {texte} » décrit autrement que « {mots} {a} »")
         cote = "droite" if signe[0] == ">" else "gauche"
         verifier(f"part de {a} vers la {cote}" in tout, ou, f"demi-droite qui ne part pas vers la {cote}")
-        verifier(f"en {a}{phrase_crochet('=' in signe)}" in tout, ou, f"crochet en {a} mal décrit")
+        verifier(f" {a}{phrase_crochet('=' in signe)}" in tout, ou, f"crochet en {a} mal décrit")
     else:
         signe_bas, signe = FORMES[forme].split()[1], FORMES[forme].split()[3]
         verifier(f"compris entre {b} et {a} :" in tout, ou, "encadrement mal décrit")
-        verifier(f"en {b}{phrase_crochet('=' in signe_bas)}" in tout, ou, f"crochet en {b} mal décrit")
-        verifier(f"en {a}{phrase_crochet('=' in signe)}" in tout, ou, f"crochet en {a} mal décrit")
+        verifier(f" {b}{phrase_crochet('=' in signe_bas)}" in tout, ou, f"crochet en {b} mal décrit")
+        verifier(f" {a}{phrase_crochet('=' in signe)}" in tout, ou, f"crochet en {a} mal décrit")
 
 
 def verifier_droite_graduee(questions, verifier):
