@@ -29,11 +29,8 @@ Pour chaque question, lue dans la sortie de « calvane-banc questions » :
 Chaque champ doit être confirmé par au moins une vérification.
 """
 
-import argparse
-import json
 import os
 import re
-import subprocess
 import sys
 from fractions import Fraction
 
@@ -517,35 +514,17 @@ def verifier_question(q, verifier):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("banc")
-    parser.add_argument("--chapitre", type=int, action="append", default=[])
-    parser.add_argument("--graines", type=int, default=3)
-    args = parser.parse_args()
-    fautes = []
-    compte = [0]
-
-    def verifier(condition, ou, message):
-        compte[0] += 1
-        if not condition:
-            fautes.append(f"{ou} : {message}")
-        return condition
-
+    args = verifier_questions.arguments()
+    verifier = verifier_questions.verifier
     vus = set()
     for chapitre in args.chapitre or sorted(CHAPITRES):
-        sortie = subprocess.run(
-            [args.banc, "questions", "--chapitre", str(chapitre), "--graines", str(args.graines)],
-            check=True, capture_output=True, text=True).stdout
-        for q in json.loads(sortie)["questions"]:
+        for q in verifier_questions.lire_questions(args.banc, chapitre, args.graines)["questions"]:
             if verifier_question(q, verifier):
                 vus.add(q["index"])
         absents = CHAPITRES.get(chapitre, set()) - vus
         verifier(not absents, f"chapitre {chapitre}",
                  f"exercices sans énoncé : {sorted(absents)}")
-    for f in fautes:
-        print("ÉCHEC", f)
-    print(f"{len(vus)} exercices, {compte[0]} vérifications, {len(fautes)} échec(s)")
-    return 1 if fautes else 0
+    return verifier_questions.rapport(len(vus))
 
 
 if __name__ == "__main__":

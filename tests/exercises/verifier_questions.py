@@ -376,18 +376,36 @@ def verifier_question(q):
         verifier(len(justes) >= 1, ou, "aucune case juste")
 
 
-def main():
+def arguments():
+    """Les arguments communs des vérifications : le banc, les chapitres, les graines."""
     parser = argparse.ArgumentParser()
     parser.add_argument("banc")
     parser.add_argument("--chapitre", type=int, action="append", default=[])
     parser.add_argument("--graines", type=int, default=3)
-    args = parser.parse_args()
+    return parser.parse_args()
+
+
+def lire_questions(banc, chapitre, graines):
+    """Les questions d'un chapitre telles que « calvane-banc questions » les pose."""
+    sortie = subprocess.run(
+        [banc, "questions", "--chapitre", str(chapitre), "--graines", str(graines)],
+        check=True, capture_output=True, text=True).stdout
+    return json.loads(sortie)
+
+
+def rapport(nombre_exercices):
+    """Écrit les fautes et le bilan ; rend le code de sortie."""
+    for f in fautes:
+        print("ÉCHEC", f)
+    print(f"{nombre_exercices} exercices, {compte[0]} vérifications, {len(fautes)} échec(s)")
+    return 1 if fautes else 0
+
+
+def main():
+    args = arguments()
     exercices = set()
     for chapitre in args.chapitre or [1, 10]:
-        sortie = subprocess.run(
-            [args.banc, "questions", "--chapitre", str(chapitre), "--graines", str(args.graines)],
-            check=True, capture_output=True, text=True).stdout
-        donnees = json.loads(sortie)
+        donnees = lire_questions(args.banc, chapitre, args.graines)
         donnees["questions"] = verifier_inegalites(donnees["questions"], verifier)
         verifier(not donnees["sans_enonce"], f"chapitre {chapitre}",
                  f"exercices sans énoncé : {donnees['sans_enonce']}")
@@ -397,10 +415,7 @@ def main():
                 verifier_question(q)
             except Exception as err:  # noqa: BLE001
                 verifier(False, f"index {q['index']} question {q['question']}", f"vérification impossible ({err!r})")
-    for f in fautes:
-        print("ÉCHEC", f)
-    print(f"{len(exercices)} exercices, {compte[0]} vérifications, {len(fautes)} échec(s)")
-    return 1 if fautes else 0
+    return rapport(len(exercices))
 
 
 if __name__ == "__main__":
