@@ -175,11 +175,9 @@ std::string crochetExplique(int borne, bool estComprise, const char* solutions) 
                                       "l'extérieur"));
 }
 
-// Réponse fausse d'un correcteur de figure : l'essai compte, la solution est offerte dès le
-// troisième.
+// Réponse fausse d'un correcteur de figure, avec son message.
 Tverdict representationFausse(TdonneesCommunes& d, const std::string& message) {
     ajouterLigneSolution(d, message, 2.5);
-    d.solutionPermise = d.essai > 2;
     return Tverdict::faux;
 }
 

@@ -25,12 +25,6 @@ constexpr Tcouleur bleu = 0x0000FF;
 constexpr Tcouleur rouge = 0xFF0000;
 constexpr Tcouleur gris = 0x808080;
 
-// Placement faux : l'essai compte, la solution est offerte dès le troisième.
-Tverdict placementFaux(TdonneesCommunes& d) {
-    d.solutionPermise = d.essai > 2;
-    return Tverdict::faux;
-}
-
 // Figure illisible (droite non définie…) : image « incorrecte » et message ; l'essai ne
 // compte pas.
 Tverdict placementIllisible(TdonneesCommunes& d, std::string_view message) {
@@ -101,7 +95,7 @@ Tverdict jugerPlacerM(TdonneesCommunes& d) {
         std::string(x > q.cibleX ? "Or AM est inférieur aux " : "Or AM est supérieur aux ") +
             q.rapport + " de AB...",
         4.5);
-    return placementFaux(d);
+    return Tverdict::faux;
 }
 
 void placerMModele(TdonneesCommunes& d) {
@@ -266,7 +260,7 @@ std::string passageAuRapport(const PlacerRapport& r, const Construction& c) {
 
 Tverdict jugerRapport(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
-        return placementFaux(d);
+        return Tverdict::faux;
     }
     const TzoneAffichage& z = *d.zoneFigure;
     const PlacerRapport& r = questionPlacerRapport(d);
@@ -314,7 +308,7 @@ Tverdict jugerRapport(TdonneesCommunes& d) {
                                                      std::abs(denominateur - numerateur), true) +
                               "  au lieu de  " + rapportDemande(r) + ".");
     }
-    return placementFaux(d);
+    return Tverdict::faux;
 }
 
 void rapportModele(TdonneesCommunes& d) {
@@ -409,7 +403,7 @@ void poserPartage(TdonneesCommunes& d) {
 
 Tverdict jugerPartage(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
-        return placementFaux(d);
+        return Tverdict::faux;
     }
     const TzoneAffichage& z = *d.zoneFigure;
     const PartagerSegment& s = questionPartage(d);
@@ -436,7 +430,7 @@ Tverdict jugerPartage(TdonneesCommunes& d) {
                           std::to_string(ey) + " en hauteur :");
     ajouterMessage(d, "ces deux nombres ne sont pas tous deux des multiples de " +
                           std::to_string(s.parties) + ".");
-    return placementFaux(d);
+    return Tverdict::faux;
 }
 
 void partageModele(TdonneesCommunes& d) {

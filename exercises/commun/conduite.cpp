@@ -67,6 +67,10 @@ void juger(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
     if (e != nullptr && e->jugerReponse != nullptr) {
         conclureQuestion(d, e->jugerReponse(d), Tnotation::pointParEssai);
+        // Comme au jugement standard, la solution est offerte dès le troisième essai faux.
+        if (d.codeVerdict == Tverdict::faux) {
+            d.solutionPermise = d.essai > 2;
+        }
     } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {
         jugerQuestionCases(d, *q);
     } else {

@@ -156,7 +156,6 @@ Tverdict jugerRepresentation(TdonneesCommunes& d) {
     }
     ajouterMessage(d,
                    "La colonne " + std::to_string(colonne) + " du tableau n'est pas représentée.");
-    d.solutionPermise = d.essai > 2;
     return Tverdict::faux;
 }
 
