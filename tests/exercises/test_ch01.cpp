@@ -12,7 +12,6 @@
 #include "core/exercice/repartition.h"
 #include "core/exercice/soumission.h"
 #include "core/plateforme/plateformescriptee.h"
-#include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/inscriptionchapitres.h"
 #include "tests/exercises/exercicesessai.h"
@@ -229,12 +228,7 @@ TEST_F(ExercicesCh01, TroisChampsDeDevelopperFactoriserCalculer) {
     EXPECT_EQ(d.reponseAttendue[1], "25-(x+1)^2");
     EXPECT_EQ(d.reponseAttendue[2], "25-(x+1)^2");
     EXPECT_DOUBLE_EQ(d.valeurAttendue[3], -11);
-    std::vector<std::string> enonce;
-    for (const auto& objet : d.zoneEnonce->objets) {
-        if (const auto* t = dynamic_cast<const Ttexte*>(objet.get())) {
-            enonce.push_back(t->texte);
-        }
-    }
+    const std::vector<std::string> enonce = textes(*d.zoneEnonce);
     EXPECT_NE(std::find(enonce.begin(), enonce.end(), "On pose : A = 25 -(x + 1)²"), enonce.end());
     EXPECT_NE(std::find(enonce.begin(), enonce.end(), "c. Calculer la valeur de A pour x = 5."),
               enonce.end());
