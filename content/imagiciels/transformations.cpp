@@ -137,12 +137,17 @@ void construire1504(TdonneesCommunes& d) {
     pointBleu(z, "A", -3, 1.5, 5);
     pointBleu(z, "B", -1.7, 3, 5);
     pointBleu(z, "C", -3.5, 3.5, 5);
-    for (const auto& [p, dx, dy] :
-         {std::tuple{"A", -1.8, -0.5}, std::tuple{"B", 0.3, -1.3}, std::tuple{"C", -1.6, -1.2}}) {
+    // L'étiquette d'une image est placée comme celle de son antécédent (un peu plus loin à
+    // gauche, pour le prime) et tourne avec le triangle : elle reste hors du triangle image
+    // à tout angle.
+    for (const auto& [p, dx, dy, dxImage] : {std::tuple{"A", -1.8, -0.5, -2.4},
+                                            std::tuple{"B", 0.3, -1.3, 0.3},
+                                            std::tuple{"C", -1.6, -1.2, -2.2}}) {
         changerEtiquette(z, p, p);
         decalerEtiquette(z, p, dx, dy);
         const std::string image = std::string(p) + "'";
-        pointTourneAngle(z, image, "O", "M0", "M", p, 0.5, -1.2, noir);
+        pointTourneAngle(z, image, "O", "M0", "M", p, dxImage, dy, noir);
+        tournerEtiquette(z, image);
     }
     remplir(z, polygone(z, "t1", "A B C", noir), citron);
     remplir(z, polygone(z, "t2", "A' B' C'", noir), citron);

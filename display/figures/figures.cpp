@@ -553,6 +553,12 @@ void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille) {
     }
 }
 
+void tournerEtiquette(TzoneAffichage& zone, Tnom nom) {
+    if (TpointFigure* p = pointDeNom(zone, nom)) {
+        p->etiquetteTournante = true;
+    }
+}
+
 void modeEtiquette(TzoneAffichage& zone, Tnom nom, int mode) {
     if (TpointFigure* p = pointDeNom(zone, nom)) {
         p->modeEtiquette = mode;

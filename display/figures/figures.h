@@ -113,6 +113,9 @@ void changerEtiquette(TzoneAffichage& zone, Tnom nom, std::string_view texte);
 std::string etiquetteObjet(const TzoneAffichage& zone, Tnom nom);
 void decalerEtiquette(TzoneAffichage& zone, Tnom nom, double dx, double dy);
 void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille);
+// L'étiquette d'une image par rotation tourne avec elle : donnée avec le décalage de
+// l'étiquette de l'antécédent, elle reste du même côté de la figure quel que soit l'angle.
+void tournerEtiquette(TzoneAffichage& zone, Tnom nom);
 // Mode 1 : l'étiquette suivie des coordonnées ; mode 2 : une mesure garde ses zéros de fin.
 void modeEtiquette(TzoneAffichage& zone, Tnom nom, int mode);
 // Seuls les points dont la position ne dépend d'aucun parent peuvent devenir mobiles.

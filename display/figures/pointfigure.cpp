@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 namespace {
@@ -87,12 +88,14 @@ void TpointFigure::recalculer(const TzoneAffichage& zone) {
         break;
     case genreTourne:
         if (auto o = p(0), m = p(1); o && m) {
+            angleRotation = parametres[0];
             resultat = rotationPoint(*o, *m, parametres[0]);
         }
         break;
     case genreTourneAngle:
         if (auto o = p(0), a = p(1), b = p(2), m = p(3); o && a && b && m) {
             if (auto angle = angleOriente({a->x - o->x, a->y - o->y}, {b->x - o->x, b->y - o->y})) {
+                angleRotation = *angle;
                 resultat = rotationPoint(*o, *m, *angle);
             }
         }
@@ -217,7 +220,20 @@ void TpointFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
     }
     canevas.definirTaillePolice(tailleEtiquette);
     double plume = pxDernier + largeurCaractere(canevas) * dxEtiquette;
-    const double haut = pyDernier + hauteurLigne(canevas) * dyEtiquette;
+    double haut = pyDernier + hauteurLigne(canevas) * dyEtiquette;
+    if (etiquetteTournante && (genre == genreTourne || genre == genreTourneAngle)) {
+        // Le centre de la boîte de l'étiquette tourne autour du point (y de l'écran vers le
+        // bas : le sens direct du monde est le sens inverse à l'écran).
+        const double demiLargeur = largeurTexteSimple(canevas, texte) / 2.0;
+        const double demiHauteur = hauteurLigne(canevas) / 2.0;
+        const double cx = plume - pxDernier + demiLargeur;
+        const double cy = haut - pyDernier + demiHauteur;
+        const double radians = angleRotation * std::numbers::pi / 180;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        plume = pxDernier + cx * c + cy * s - demiLargeur;
+        haut = pyDernier - cx * s + cy * c - demiHauteur;
+    }
     dessinerTexteMarque(canevas, texte, plume, haut, couleur, 11, tailleEtiquette);
 }
 

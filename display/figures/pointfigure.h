@@ -59,6 +59,11 @@ public:
     // Mode d'étiquette : 1 suivie des coordonnées ; 2 mesure écrite avec toutes ses
     // décimales (zéros de fin gardés).
     int modeEtiquette = 0;
+    // Image d'un point par une rotation (genres 14 et 42) : le décalage de l'étiquette tourne
+    // de l'angle de la rotation, l'étiquette garde sa place par rapport à la figure tournée.
+    bool etiquetteTournante = false;
+    // Angle de la rotation au dernier calcul (degrés, sens direct), pour l'étiquette.
+    double angleRotation = 0;
     // Paramètres du genre : t (10) ; u, v (13) ; angle (14) ; xMin, xMax, pas (19) ; xMin,
     // xMax, pas x, yMin, yMax, pas y (23) ; décimales (22, 31) ; angle min, angle max, pas,
     // angle courant (32) ; choix (40, 1 : le premier point).

@@ -16,6 +16,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPolygonF>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -313,6 +314,38 @@ TEST_F(Imagiciel, CosinusDeZeroAQuatreVingtDix) {
         const double angle = std::atan2(ordonneeObjet(z, "M") + 5, abscisseObjet(z, "M") + 5);
         EXPECT_GE(angle, -1e-9);
         EXPECT_LE(angle, M_PI / 2 + 1e-9);
+    }
+}
+
+// Dans la rotation, les étiquettes A', B', C' tournent avec le triangle image : à tout angle,
+// aucun de leurs caractères ne tombe sur ce triangle (comme A, B, C hors du triangle ABC).
+TEST_F(Imagiciel, RotationEtiquettesDesImagesHorsDuTriangleImage) {
+    ouvrir(1504);
+    TzoneAffichage& z = figure();
+    const char* images[] = {"A'", "B'", "C'"};
+    for (const double degres : {75.0, 0.0, 40.0, 120.0, 180.0, -45.0, -100.0, -150.0}) {
+        const double radians = degres * M_PI / 180;
+        glisser("M", 4.5 * std::cos(radians), 4.5 * std::sin(radians));
+        QPolygonF triangle;
+        for (const char* nom : images) {
+            int px = 0;
+            int py = 0;
+            ASSERT_TRUE(z.objet(indiceObjet(z, nom))->positionEcran(z, px, py));
+            triangle << QPointF(px, py);
+        }
+        for (const char* nom : images) {
+            int px = 0;
+            int py = 0;
+            z.objet(indiceObjet(z, nom))->positionEcran(z, px, py);
+            std::vector<QRect> encres;
+            emprisePeinte(z, indiceObjet(z, nom), &encres);
+            for (const QRect& e : encres) {
+                if (!e.contains(px, py)) {
+                    EXPECT_FALSE(triangle.intersects(QPolygonF(QRectF(e))))
+                        << degres << "° " << nom;
+                }
+            }
+        }
     }
 }
 
