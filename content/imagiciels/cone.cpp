@@ -42,6 +42,12 @@ void construire1513(TdonneesCommunes& d) {
     // L'ellipse de base : demi-axe vertical le quart du rayon.
     cacher(z, pointTourne(z, "Q", "O1", "R1", 90, 0, 0, noir));
     cacher(z, pointSurDroite(z, "Q4", "O1", "Q", 0.25, 0, 0, noir));
+    // L'étiquette du centre de la base, juste sous l'ellipse : sous le centre même, le bord
+    // de l'ellipse la barrerait. Elle est portée par le point le plus bas, sans marque.
+    changerEtiquette(z, "O1", "");
+    pointSurDroite(z, "Ob", "O1", "Q", -0.25, -0.4, 0.05, noir);
+    changerEtiquette(z, "Ob", "O");
+    changerTaille(z, "Ob", 0);
     cacher(z, quatriemeSommet(z, "E", "O1", "R1", "Q4", 0, 0, noir));
     // Les génératrices touchent l'ellipse en J1, J2 : images, par l'affinité verticale de
     // rapport 1/4, des points de contact des tangentes au cercle de base menées du point S'
