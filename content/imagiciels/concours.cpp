@@ -44,7 +44,8 @@ void concours(TzoneAffichage& z, Tnom nom) {
 
 void texte(TdonneesCommunes& d, std::initializer_list<const char*> lignes, double largeur) {
     ecrireExplication(*d.zoneTexteImagiciel, largeur, lignes);
-    ecrireAction(*d.zoneTexteImagiciel, 21, "Les sommets du triangle", "peuvent être déplacés.");
+    // 22 colonnes plutôt que 21 : le « e » final de « triangle » passait sur le bord du cadre.
+    ecrireAction(*d.zoneTexteImagiciel, 22, "Les sommets du triangle", "peuvent être déplacés.");
 }
 
 } // namespace
@@ -105,7 +106,7 @@ void construire1507(TdonneesCommunes& d) {
     texte(d,
           {"Dans un triangle, les hauteurs", "sont concourantes en un point",
            "appelé $gorthocentre$N."},
-          25);
+          26.5);
 }
 
 void construire1508(TdonneesCommunes& d) {
@@ -130,7 +131,7 @@ void construire1508(TdonneesCommunes& d) {
           {"Dans un triangle, les médianes", "sont concourantes en un point",
            "appelé $gcentre de gravité$N.", "Ce point est situé aux $F2;3; de",
            "chaque médiane en partant du", "sommet."},
-          25);
+          27);
 }
 
 void construire1509(TdonneesCommunes& d) {

@@ -153,11 +153,19 @@ void finirConstruction(TdonneesCommunes& d) {
 
 void ecrireExplication(TzoneAffichage& texte, double largeur,
                        std::initializer_list<const char*> lignes) {
-    ajouterCadre(texte, 1, 0.5, 0.8, largeur, static_cast<double>(lignes.size()) + 1.2);
+    // Une ligne qui porte une fraction empilée prend 0,4 ligne de plus au-dessus et
+    // au-dessous : son numérateur et son dénominateur ne touchent pas les lignes voisines.
+    const auto aFraction = [](std::string_view l) { return l.find("$F") != l.npos; };
+    double hauteur = static_cast<double>(lignes.size()) + 1.2;
+    for (const char* l : lignes) {
+        hauteur += aFraction(l) ? 0.8 : 0;
+    }
+    ajouterCadre(texte, 1, 0.5, 0.8, largeur, hauteur);
     double ligne = 2.5;
     for (const char* l : lignes) {
-        ecrireLigne(texte, l, ligne);
-        ligne += 1;
+        const double marge = aFraction(l) ? 0.4 : 0;
+        ecrireLigne(texte, l, ligne + marge);
+        ligne += 1 + 2 * marge;
     }
 }
 
