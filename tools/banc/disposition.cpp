@@ -219,3 +219,12 @@ json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enon
     }
     return v.resultat();
 }
+
+json verifierDispositionImagiciel(TdonneesCommunes& d, std::string_view moment) {
+    Verification v(d, moment);
+    if (d.zoneTexteImagiciel) {
+        v.zoneDeTexte("texte", *d.zoneTexteImagiciel, d.zoneFigureImagiciel, false);
+    }
+    v.zoneDeFigure("figure", d.zoneFigureImagiciel);
+    return v.resultat();
+}

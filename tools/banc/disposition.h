@@ -15,3 +15,8 @@ struct TdonneesCommunes;
 // la zone de la solution, de sa figure et de la figure de l'énoncé après la réponse ; chacun nomme
 // le moment donné, la zone, l'objet, son rectangle, la règle et le rectangle qu'il enfreint.
 nlohmann::json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enonce);
+
+// Les manquements du texte et de la figure de l'onglet des imagiciels à l'étape présente :
+// aucun texte sous la figure ni hors de sa zone, deux lignes qui ne se chevauchent pas, un
+// texte commencé dans un cadre qui s'y termine ; aucun point ni texte hors de la figure.
+nlohmann::json verifierDispositionImagiciel(TdonneesCommunes& d, std::string_view moment);

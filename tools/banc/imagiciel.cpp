@@ -15,6 +15,7 @@
 #include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
+#include "tools/banc/disposition.h"
 #include "tools/banc/environnementbanc.h"
 
 #include <QImage>
@@ -97,6 +98,10 @@ int commandeImagiciel(const std::vector<std::string>& brut) {
     TdonneesCommunes& d = e.d;
     d.zoneTexteImagiciel->boite->largeur = largeurFeuille;
     d.zoneTexteImagiciel->boite->hauteur = hauteurFeuille - hautTexte;
+    // Comme dans la fenêtre, la zone de texte commence sous le titre : la vérification de la
+    // mise en page situe la figure par rapport à elle.
+    d.plateforme->placerBoite(*d.zoneTexteImagiciel->boite,
+                              {0, hautTexte, largeurFeuille, hauteurFeuille - hautTexte});
     e.controles.BoutonAvancer.largeur = 24;
     inscrireImagiciels();
     d.numeroImagiciel = static_cast<int>(id);
@@ -140,7 +145,9 @@ int commandeImagiciel(const std::vector<std::string>& brut) {
         {"avancer", e.controles.BoutonAvancer.visible && e.controles.BoutonAvancer.actif},
         {"reculer", e.controles.BoutonReculer.visible && e.controles.BoutonReculer.actif},
         {"texte", objetsVisibles(*d.zoneTexteImagiciel)},
-        {"figure", objetsVisibles(*d.zoneFigureImagiciel)}};
+        {"figure", objetsVisibles(*d.zoneFigureImagiciel)},
+        {"manquements_disposition",
+         verifierDispositionImagiciel(d, "etape " + std::to_string(d.etapeImagiciel))}};
     std::cout << sortie.dump() << "\n";
     return 0;
 }

@@ -61,7 +61,8 @@ constexpr std::array sousCommandes{
                  "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--png FICHIER]\n"
                  "      ouvre l'imagiciel ID (1500 à 1524), va à l'étape K, glisse à la souris le\n"
                  "      point NOM jusqu'au point du monde (X, Y) ; --png : les deux zones de\n"
-                 "      l'onglet (782 × 500) ; → {\"titre\", \"etape\", \"texte\", \"figure\"}"},
+                 "      l'onglet (782 × 500) ; → {\"titre\", \"etape\", \"texte\", \"figure\",\n"
+                 "      \"manquements_disposition\" (la vérification de la mise en page)}"},
 };
 
 void afficherAide(std::ostream& sortie) {
