@@ -233,7 +233,7 @@ void dessinerFond(QPainter& p, double largeur, double hauteur) {
     // Des formules de l'année.
     formule(p, QPointF(22, 76), -5, QStringLiteral("(a + b)² = a² + 2ab + b²"), orangeCours, 15);
     formule(p, QPointF(540, 84), 4, QStringLiteral("√2 × √8 = 4"), azurImagiciel.darker(130), 16);
-    formule(p, QPointF(30, 410), 2, QStringLiteral("PGCD(84 ; 36) = 12"), vertExercice, 16);
+    formule(p, QPointF(30, 410), 2, QStringLiteral("PGCD(84\u00A0; 36) = 12"), vertExercice, 16);
     formule(p, QPointF(250, 404), -2, QStringLiteral("2x + 3 < 7  ⟺  x < 2"),
             QColor(0xC0, 0x30, 0x60), 16);
     formule(p, QPointF(478, 414), -3, QStringLiteral("cos Â = côté adj. / hyp."),

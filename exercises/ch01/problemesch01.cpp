@@ -34,7 +34,7 @@ constexpr QuestionSaisie developperFactoriserCalculer2[] = {
       nombreAttendu(50)},
      {{2.5, "a. A = (x + 3)² -5 (x + 3) = x² + 6 x + 9 -5 x -15 = x² + x -6"},
       {3.8, "b. A = (x + 3)(x + 3) -5 (x + 3) = (x + 3)(x + 3 -5) = (x + 3)(x -2)"},
-      {5.1, "c. Pour x = 7, on a : A = 10² -5 * 10 = 100 -50 = 50"},
+      {5.1, "c. Pour x = 7, on a\u00A0: A = 10² -5 * 10 = 100 -50 = 50"},
       {6.4, "   Avec la forme factorisée : A = 10 * 5 = 50"}}},
 };
 
@@ -91,10 +91,11 @@ constexpr QuestionSaisie problemeAges[] = {
       {7, "b. L'un des nouveaux a en réalité un an de moins, que devient"},
       {8, "   alors la somme de nos âges, sous forme factorisée ?"}},
      {texteAttendu(developpee, "x^2+4x+4", "x"), texteAttendu(factorisee, "(x+1)(x+3)", "x")},
-     {{2.5, "a. Notre âge est x + 2 ; avec les deux nouveaux, nous sommes x + 2 enfants."},
-      {3.8, "   La somme de nos âges est : (x + 2)(x + 2) = (x + 2)² = x² + 4 x + 4"},
-      {5.1, "b. La somme diminue d'un an : (x + 2)² -1 = (x + 2)² -1² = [(x + 2) -1][(x + 2) + 1]"},
-      {6.4, "   La somme de nos âges est donc : (x + 2 -1)(x + 2 + 1) = (x + 1)(x + 3)"}}},
+     {{2.5, "a. Notre âge est x + 2\u00A0; avec les deux nouveaux, nous sommes x + 2 enfants."},
+      {3.8, "   La somme de nos âges est\u00A0: (x + 2)(x + 2) = (x + 2)² = x² + 4 x + 4"},
+      {5.1,
+       "b. La somme diminue d'un an\u00A0: (x + 2)² -1 = (x + 2)² -1² = [(x + 2) -1][(x + 2) + 1]"},
+      {6.4, "   La somme de nos âges est donc\u00A0: (x + 2 -1)(x + 2 + 1) = (x + 1)(x + 3)"}}},
 };
 
 // ---- Réussir le brevet ----
@@ -106,8 +107,8 @@ constexpr QuestionSaisie brevet1[] = {
       {5, "b. Calculer la valeur de E lorsque x = $F10; 3;."},
       {6.5, "c. Factoriser E."}},
      {nombreAttendu(-80), nombreAttendu(0), texteAttendu(factorisee, "(3x+8)(3x-10)", "x")},
-     {{2.5, "a. Pour x = 0 : E = (3 * 0 -1)² -81 = (-1)² -81 = 1 -81 = -80"},
-      {4, "b. Pour x = $F10; 3; : E = (3 * $F10; 3; -1)² -81 = (10 -1)² -81 = 81 -81 = 0"},
+     {{2.5, "a. Pour x = 0\u00A0: E = (3 * 0 -1)² -81 = (-1)² -81 = 1 -81 = -80"},
+      {4, "b. Pour x = $F10; 3;\u00A0: E = (3 * $F10; 3; -1)² -81 = (10 -1)² -81 = 81 -81 = 0"},
       {5.5, "c. E = (3 x -1)² -9² = [(3 x -1) + 9][(3 x -1) -9] = (3 x + 8)(3 x -10)"}}},
 };
 
@@ -122,7 +123,8 @@ constexpr QuestionSaisie brevet2[] = {
      {{2.5, "a. E = 9 x² -12 x + 4 -(6 x² -9 x -4 x + 6)"},
       {3.8, "   E = 9 x² -12 x + 4 -6 x² + 13 x -6 = 3 x² + x -2"},
       {5.1, "b. E = (3 x -2) [(3 x -2) -(2 x -3)] = (3 x -2)(3 x -2 -2 x + 3) = (3 x -2)(x + 1)"},
-      {6.4, "c. Avec la forme factorisée : E = (3 * $F2;3; -2)($F2;3; + 1) = 0 * $F5;3; = 0"}}},
+      {6.4,
+       "c. Avec la forme factorisée\u00A0: E = (3 * $F2;3; -2)($F2;3; + 1) = 0 * $F5;3; = 0"}}},
 };
 
 // Index 62 : « Brevet - Exercice 3 » : E = (2 x + 5)² -x (2 x + 5).
@@ -135,7 +137,7 @@ constexpr QuestionSaisie brevet3[] = {
       nombreAttendu(12)},
      {{2.5, "a. E = 4 x² + 20 x + 25 -2 x² -5 x = 2 x² + 15 x + 25"},
       {3.8, "b. E = (2 x + 5) [(2 x + 5) -x] = (2 x + 5)(x + 5)"},
-      {5.1, "c. Pour x = -1 : E = (-2 + 5)(-1 + 5) = 3 * 4 = 12"}}},
+      {5.1, "c. Pour x = -1\u00A0: E = (-2 + 5)(-1 + 5) = 3 * 4 = 12"}}},
 };
 
 constexpr Texercice exercices[] = {

@@ -17,7 +17,7 @@ constexpr QuestionSaisie ages[] = {
                 {3, "l'âge de Julie, on trouve 100."},
                 {4, "Sachant que Julie a 31 ans, calculer l'âge de Lucas"}},
      .champs = {nombreAttendu(23)},
-     .solution = {{2.5, "Soit x l'âge de Lucas :  3 x + 31 = 100"},
+     .solution = {{2.5, "Soit x l'âge de Lucas\u00A0:  3 x + 31 = 100"},
                   {3.6, "3 x + 31 $r-31$n = 100 $r-31$n"},
                   {4.7, "3 x = 69"},
                   {6.2, "$F3 x;$r3$n; = $F69;$r3$n;   donc   x = 23"},
@@ -31,21 +31,23 @@ constexpr QuestionSaisie consecutifs[] = {
                 {3, "consécutifs est égal à 35. Quels sont ces nombres ?"},
                 {4, "(Nombres positifs.)  a. Le plus petit.  b. Le plus grand."}},
      .champs = {nombreAttendu(17), nombreAttendu(18)},
-     .solution = {{2.5, "Soit n le plus petit nombre ; le suivant est n + 1 :  (n + 1)² -n² = 35"},
-                  {3.6, "n² + 2 n + 1 -n² = 35   donc   2 n + 1 = 35"},
-                  {4.7, "2 n + 1 $r-1$n = 35 $r-1$n   donc   2 n = 34"},
-                  {6.2, "a. $F2 n;$r2$n; = $F34;$r2$n;   donc   n = 17"},
-                  {7.8, "b. n + 1 = 17 + 1 = 18          Les deux nombres sont 17 et 18."}}},
+     .solution =
+         {{2.5,
+           "Soit n le plus petit nombre\u00A0; le suivant est n + 1\u00A0:  (n + 1)² -n² = 35"},
+          {3.6, "n² + 2 n + 1 -n² = 35   donc   2 n + 1 = 35"},
+          {4.7, "2 n + 1 $r-1$n = 35 $r-1$n   donc   2 n = 34"},
+          {6.2, "a. $F2 n;$r2$n; = $F34;$r2$n;   donc   n = 17"},
+          {7.8, "b. n + 1 = 17 + 1 = 18          Les deux nombres sont 17 et 18."}}},
 };
 
 constexpr QuestionSaisie bonbons[] = {
     {.enonce = {{2, "Un confiseur a 420 bonbons. Il en remplit 15 sachets"},
                 {3, "qui contiennent tous le même nombre de bonbons,"},
                 {4, "et il lui reste alors 45 bonbons."},
-                {5, "Combien de bonbons a$-t$-il mis dans chaque sachet ?"},
+                {5, "Combien de bonbons a$-t$-il mis dans chaque sachet\u00A0?"},
                 {6, "(On pourra appeler x le nombre de bonbons d'un sachet.)"}},
      .champs = {nombreAttendu(25)},
-     .solution = {{2.5, "Soit x le nombre de bonbons d'un sachet :  15 x + 45 = 420"},
+     .solution = {{2.5, "Soit x le nombre de bonbons d'un sachet\u00A0:  15 x + 45 = 420"},
                   {3.6, "15 x + 45 $r-45$n = 420 $r-45$n"},
                   {4.7, "15 x = 375"},
                   {6.2, "$F15 x;$r15$n; = $F375;$r15$n;   donc   x = 25"},
@@ -56,11 +58,12 @@ constexpr QuestionSaisie volume[] = {
     {.enonce = {{2, "Une pyramide a pour base un carré de 3 cm de côté. Elle a"},
                 {3, "le même volume qu'un pavé droit de 5 cm sur 4 cm sur 3 cm."},
                 {4, "Calculer la hauteur de cette pyramide (en cm)."},
-                {5, "(Volume d'une pyramide : aire de la base * hauteur $: 3)"}},
+                {5, "(Volume d'une pyramide\u00A0: aire de la base * hauteur $: 3)"}},
      .champs = {nombreAttendu(20)},
      .solution =
-         {{2.5, "Volume du pavé :  5 * 4 * 3 = 60 cm$03$1        Aire de la base :  3 * 3 = 9 cm²"},
-          {4, "Soit h la hauteur de la pyramide (en cm) :  $F9 * h;3; = 60   donc   3 h = 60"},
+         {{2.5, "Volume du pavé\u00A0:  5 * 4 * 3 = 60 cm$03$1        Aire de la base\u00A0:  3 * "
+                "3 = 9 cm²"},
+          {4, "Soit h la hauteur de la pyramide (en cm)\u00A0:  $F9 * h;3; = 60   donc   3 h = 60"},
           {5.6, "$F3 h;$r3$n; = $F60;$r3$n;   donc   h = 20"},
           {7.1, "La hauteur de la pyramide est 20 cm."}}},
 };
@@ -69,9 +72,9 @@ constexpr QuestionSaisie cadeau[] = {
     {.enonce = {{2, "Léa et Tom veulent offrir un cadeau à leur mère."},
                 {3.5, "Léa possède les $F4;5; du prix du cadeau, Tom en possède"},
                 {5, "les $F2;3;. À eux deux, ils ont 7 € de plus que le prix"},
-                {6.3, "du cadeau. Quel est le prix du cadeau (en €) ?"}},
+                {6.3, "du cadeau. Quel est le prix du cadeau (en €)\u00A0?"}},
      .champs = {nombreAttendu(15)},
-     .solution = {{2.5, "Soit x le prix du cadeau (en €) :  $F4;5; x + $F2;3; x = x + 7"},
+     .solution = {{2.5, "Soit x le prix du cadeau (en €)\u00A0:  $F4;5; x + $F2;3; x = x + 7"},
                   {4.2, "$F12;15; x + $F10;15; x = x + 7   donc   $F22;15; x = x + 7"},
                   {5.9, "$F22;15; x $r-x$n = x + 7 $r-x$n   donc   $F7;15; x = 7"},
                   {7.6, "$F7;15; x $r* $F15;7;$n = 7 $r* $F15;7;$n   donc   x = 15"
@@ -85,24 +88,24 @@ constexpr QuestionSaisie devinette[] = {
                 {5.5, "S'il y a plusieurs possibilités, les donner toutes."},
                 {6.5, "Les solutions seront séparées par un point$-virgule."}},
      .champs = {texteAttendu(G::solutions, "7;11")},
-     .solution = {{2.5, "Soit x le nombre pensé :  (x -9)² -4 = 0"},
+     .solution = {{2.5, "Soit x le nombre pensé\u00A0:  (x -9)² -4 = 0"},
                   {3.6, "(x -9)² -2² = 0   donc   [(x -9) -2][(x -9) + 2] = 0   donc   "
                         "(x -11)(x -7) = 0"},
-                  {4.7, "x -11 = 0  pour  x = 11   ;   x -7 = 0  pour  x = 7"},
+                  {4.7, "x -11 = 0  pour  x = 11  \u00A0;   x -7 = 0  pour  x = 7"},
                   {5.8, "Hugo a pensé à 7 ou à 11."}}},
 };
 
 constexpr QuestionSaisie judo[] = {
-    {.enonce = {{2, "Un club de judo propose deux tarifs :"},
-                {3, "Tarif A : 20 € par séance ;"},
-                {4, "Tarif B : 112 € pour l'année, plus 12 € par séance."},
+    {.enonce = {{2, "Un club de judo propose deux tarifs\u00A0:"},
+                {3, "Tarif A\u00A0: 20 € par séance\u00A0;"},
+                {4, "Tarif B\u00A0: 112 € pour l'année, plus 12 € par séance."},
                 {5.5, "On appelle n le nombre de séances suivies dans l'année."},
-                {6.5, "Pour quelles valeurs de n le tarif B est$-il plus avantageux ?"},
+                {6.5, "Pour quelles valeurs de n le tarif B est$-il plus avantageux\u00A0?"},
                 {8, "Répondre sous la forme  n > a  ou  n < a."}},
      .champs = {texteAttendu(G::inegaliteStricte, "n > 14")},
      .solution = {{2.5,
                    "Pour n séances, le tarif A coûte 20 n € et le tarif B coûte (112 + 12 n) €."},
-                  {3.6, "Le tarif B est plus avantageux quand :  112 + 12 n < 20 n"},
+                  {3.6, "Le tarif B est plus avantageux quand\u00A0:  112 + 12 n < 20 n"},
                   {4.7, "112 + 12 n $r-12 n$n < 20 n $r-12 n$n   donc   112 < 8 n"},
                   {5.8, "112 $r$: 8$n < 8 n $r$: 8$n   donc   14 < n"},
                   {6.9, "Le tarif B est plus avantageux pour n > 14, c'est$-à$-dire à partir de "
@@ -110,7 +113,7 @@ constexpr QuestionSaisie judo[] = {
 };
 
 constexpr QuestionSaisie triangle[] = {
-    {.enonce = {{2, "Le périmètre P d'un triangle équilatéral est tel que :"},
+    {.enonce = {{2, "Le périmètre P d'un triangle équilatéral est tel que\u00A0:"},
                 {3.5, "16,2 < P < 16,5   (en cm)."},
                 {5, "Donner un encadrement de la longueur c de son côté."},
                 {6, "Répondre sous la forme  a < c < b."}},
@@ -126,12 +129,13 @@ constexpr QuestionSaisie moyenne[] = {
     {.enonce = {{2, "Léo a obtenu 7, 12 et 6 à ses trois premiers contrôles."},
                 {3, "On appelle n la note qu'il obtiendra au quatrième."},
                 {4, "Quelles notes n lui permettent d'obtenir une moyenne"},
-                {5, "supérieure ou égale à 10 sur l'ensemble des quatre contrôles ?"},
+                {5, "supérieure ou égale à 10 sur l'ensemble des quatre contrôles\u00A0?"},
                 {6.5, "Répondre sous la forme  n >= a  ou  n <= a."}},
      .champs = {texteAttendu(G::inegalite, "n >= 15")},
-     .solution = {{2.5, "Moyenne des quatre notes :  $F7 + 12 + 6 + n;4; = $F25 + n;4;"},
-                  {4.1, "On veut :  $F25 + n;4; >= 10   donc   $F25 + n;4; $r* 4$n >= 10 $r* 4$n"
-                        "   (on multiplie par 4 > 0)"},
+     .solution = {{2.5, "Moyenne des quatre notes\u00A0:  $F7 + 12 + 6 + n;4; = $F25 + n;4;"},
+                  {4.1,
+                   "On veut\u00A0:  $F25 + n;4; >= 10   donc   $F25 + n;4; $r* 4$n >= 10 $r* 4$n"
+                   "   (on multiplie par 4 > 0)"},
                   {5.7, "25 + n >= 40   donc   25 + n $r-25$n >= 40 $r-25$n   donc   n >= 15"},
                   {6.8, "Léo doit obtenir au moins 15 au quatrième contrôle."}}},
 };
@@ -150,24 +154,24 @@ constexpr QuestionSaisie cube[] = {
 };
 
 constexpr QuestionSaisie soda[] = {
-    {.enonce = {{2, "Un soda coûte x euros."},
-                {3, "a. Avec 10 €, Paul achète 4 sodas et il lui reste plus de 0,80 €."},
-                {4, "    Quelle inégalité vérifie x ?"},
-                {5,
-                 "b. Avec 5 €, Paul ne peut pas acheter 3 sodas : il lui manque plus de 0,70 €."},
-                {6, "    Quelle inégalité vérifie x ?"},
-                {7, "c. Le prix d'un soda, en euros, est un nombre entier. Quel est ce prix ?"},
-                {8, "Répondre à a. et b. sous la forme  x < a  ou  x > a."}},
+    {.enonce =
+         {{2, "Un soda coûte x euros."},
+          {3, "a. Avec 10 €, Paul achète 4 sodas et il lui reste plus de 0,80 €."},
+          {4, "    Quelle inégalité vérifie x\u00A0?"},
+          {5, "b. Avec 5 €, Paul ne peut pas acheter 3 sodas\u00A0: il lui manque plus de 0,70 €."},
+          {6, "    Quelle inégalité vérifie x\u00A0?"},
+          {7, "c. Le prix d'un soda, en euros, est un nombre entier. Quel est ce prix\u00A0?"},
+          {8, "Répondre à a. et b. sous la forme  x < a  ou  x > a."}},
      .champs = {texteAttendu(G::inegalite, "x < 2,3"), texteAttendu(G::inegalite, "x > 1,9"),
                 nombreAttendu(2, G::entier)},
-     .solution = {{2.5,
-                   "a. 10 -4 x > 0,8   donc   10 -4 x $r-10$n > 0,8 $r-10$n   donc   -4 x > -9,2"},
-                  {3.6, "    -4 x $r$: (-4)$n < -9,2 $r$: (-4)$n   (on divise par -4 < 0 : le sens "
-                        "change)   donc   x < 2,3"},
-                  {4.9, "b. 3 x -5 > 0,7   donc   3 x -5 $r+5$n > 0,7 $r+5$n   donc   3 x > 5,7"},
-                  {6, "    3 x $r$: 3$n > 5,7 $r$: 3$n   donc   x > 1,9"},
-                  {7.3, "c. 1,9 < x < 2,3 : le seul nombre entier compris entre 1,9 et 2,3 est 2."
-                        "   Un soda coûte 2 €."}}},
+     .solution =
+         {{2.5, "a. 10 -4 x > 0,8   donc   10 -4 x $r-10$n > 0,8 $r-10$n   donc   -4 x > -9,2"},
+          {3.6, "    -4 x $r$: (-4)$n < -9,2 $r$: (-4)$n   (on divise par -4 < 0\u00A0: le sens "
+                "change)   donc   x < 2,3"},
+          {4.9, "b. 3 x -5 > 0,7   donc   3 x -5 $r+5$n > 0,7 $r+5$n   donc   3 x > 5,7"},
+          {6, "    3 x $r$: 3$n > 5,7 $r$: 3$n   donc   x > 1,9"},
+          {7.3, "c. 1,9 < x < 2,3\u00A0: le seul nombre entier compris entre 1,9 et 2,3 est 2."
+                "   Un soda coûte 2 €."}}},
 };
 
 constexpr QuestionSaisie brevet1[] = {
@@ -185,7 +189,7 @@ constexpr QuestionSaisie brevet1[] = {
                   {4.7, "b. E = (2 x -3)[(2 x -3) -(4 x -5)] = (2 x -3)(2 x -3 -4 x + 5) = "
                         "(2 x -3)(-2 x + 2)"},
                   {5.8, "c. (2 x -3)(x -1) = 0  si  2 x -3 = 0  ou  x -1 = 0"},
-                  {7.1, "    2 x -3 = 0  pour  x = $F3;2;   ;   x -1 = 0  pour  x = 1.      "
+                  {7.1, "    2 x -3 = 0  pour  x = $F3;2;  \u00A0;   x -1 = 0  pour  x = 1.      "
                         "Les solutions sont 1 et $F3;2;."}}},
 };
 
@@ -205,8 +209,9 @@ constexpr QuestionSaisie brevet2[] = {
                    "    D = (2 x -9)(2 x + 9) + (x -3)(2 x + 9) = (2 x + 9)[(2 x -9) + (x -3)] = "
                    "(2 x + 9)(3 x -12)"},
                   {5.8, "c. (2 x + 9)(3 x -12) = 0  si  2 x + 9 = 0  ou  3 x -12 = 0"},
-                  {7.1, "    2 x + 9 = 0  pour  x = -$F9;2;   ;   3 x -12 = 0  pour  x = 4.      "
-                        "Les solutions sont -$F9;2; et 4."}}},
+                  {7.1,
+                   "    2 x + 9 = 0  pour  x = -$F9;2;  \u00A0;   3 x -12 = 0  pour  x = 4.      "
+                   "Les solutions sont -$F9;2; et 4."}}},
 };
 
 // La ligne de l'écriture de ≥ et ≤ sous l'énoncé de la moyenne.

@@ -170,9 +170,10 @@ void placerEncadrement(TdonneesCommunes& d, Etat etat) {
 // segment » ou « 5 n'est pas solution : le crochet est tourné vers l'extérieur ».
 std::string crochetExplique(int borne, bool estComprise, const char* solutions) {
     return std::to_string(borne) +
-           (estComprise ? std::string(" est solution : le crochet est tourné vers ") + solutions
-                        : std::string(" n'est pas solution : le crochet est tourné vers "
-                                      "l'extérieur"));
+           (estComprise
+                ? std::string(" est solution\u00A0: le crochet est tourné vers ") + solutions
+                : std::string(" n'est pas solution\u00A0: le crochet est tourné vers "
+                              "l'extérieur"));
 }
 
 // Réponse fausse d'un correcteur de figure, avec son message.
@@ -265,7 +266,7 @@ void solutionRealisationInegalite(TdonneesCommunes& d) {
         2.5);
     ajouterLigneSolution(d,
                          "on trace la demi$-droite qui part de " + a + " vers la " +
-                             (droite ? "droite ;" : "gauche ;"),
+                             (droite ? "droite\u00A0;" : "gauche\u00A0;"),
                          3.5);
     ajouterLigneSolution(d, crochetExplique(r.a, avecA, "la demi$-droite") + ".", 4.5);
     if (d.solutionDemandee) {

@@ -336,8 +336,8 @@ void solutionRapport(TdonneesCommunes& d) {
     ligne += 1.7;
     ajouterLigneSolution(d,
                          std::string("On veut  $FMA;MB; = ") + rapport +
-                             (c.memeCote ? ", M hors du segment [AB] : on place P et Q"
-                                         : ", M sur le segment [AB] : on place P et Q"),
+                             (c.memeCote ? ", M hors du segment [AB]\u00A0: on place P et Q"
+                                         : ", M sur le segment [AB]\u00A0: on place P et Q"),
                          ligne);
     ligne += 1.5;
     ajouterLigneSolution(
@@ -348,7 +348,7 @@ void solutionRapport(TdonneesCommunes& d) {
         ligne);
     ligne += 1.5;
     ajouterLigneSolution(d,
-                         "D'après le théorème de Thalès :  $FMA;MB; = $FAP;BQ; = " + rapport +
+                         "D'après le théorème de Thalès\u00A0:  $FMA;MB; = $FAP;BQ; = " + rapport +
                              "  donc (PQ) coupe (AB) au point M cherché.",
                          ligne);
     if (d.solutionDemandee) {
@@ -418,7 +418,7 @@ Tverdict jugerPartage(TdonneesCommunes& d) {
     coordonnees(troisiemeSommet(s), x3, y3);
     if ((x2 - x1) * (y3 - y1) - (y2 - y1) * (x3 - x1) == 0) {
         return placementIllisible(
-            d, "Les points A, B et C sont alignés : le triangle ABC n'existe pas.");
+            d, "Les points A, B et C sont alignés\u00A0: le triangle ABC n'existe pas.");
     }
     const std::int64_t ex = std::abs(x2 - x1);
     const std::int64_t ey = std::abs(y2 - y1);
@@ -427,7 +427,7 @@ Tverdict jugerPartage(TdonneesCommunes& d) {
     }
     ajouterMessage(d, std::string("De ") + s.segment[0] + " à " + s.segment[1] + ", on avance de " +
                           std::to_string(ex) + " carreau(x) en largeur et de " +
-                          std::to_string(ey) + " en hauteur :");
+                          std::to_string(ey) + " en hauteur\u00A0:");
     ajouterMessage(d, "ces deux nombres ne sont pas tous deux des multiples de " +
                           std::to_string(s.parties) + ".");
     return Tverdict::faux;

@@ -93,7 +93,7 @@ void poserRapportsAleatoires(TdonneesCommunes& d) {
 void solutionRapportsAleatoires(TdonneesCommunes& d) {
     const Rapports x = rapportsZone(d);
     ajouterLigneSolution(d,
-                         "(MN)//(AC), M sur [BA], N sur [BC] : d'après le théorème de Thalès  "
+                         "(MN)//(AC), M sur [BA], N sur [BC]\u00A0: d'après le théorème de Thalès  "
                          "$FBN;BC; = $FBM;BA; = " +
                              fraction(x.e, x.s),
                          2.5);

@@ -244,11 +244,11 @@ void solutionLecture(TdonneesCommunes& d) {
             .append(std::to_string(t.y[static_cast<std::size_t>(i)]))
             .append(")");
     }
-    ajouterLigneSolution(d, "Les points du graphique ont pour coordonnées :", 2.5);
+    ajouterLigneSolution(d, "Les points du graphique ont pour coordonnées\u00A0:", 2.5);
     ajouterLigneSolution(d, lignes[0], 3.5);
     ajouterLigneSolution(d, lignes[1], 4.5);
     ajouterLigneSolution(
-        d, "Les valeurs de y sont donc, dans l'ordre :  " + listeOrdonnees(t, " ; "), 5.7);
+        d, "Les valeurs de y sont donc, dans l'ordre\u00A0:  " + listeOrdonnees(t, " ; "), 5.7);
 }
 
 constexpr Texercice lecture(int index) {

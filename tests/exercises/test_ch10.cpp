@@ -164,13 +164,13 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      {{"A", -3, -3}, {"B", 0, 0}, {"C", 2, 2}},
                      Tverdict::illisible,
-                     {"Les points A, B et C sont alignés : le triangle ABC n'existe pas."}},
+                     {"Les points A, B et C sont alignés\u00A0: le triangle ABC n'existe pas."}},
         CasPlacement{"q419PasMultiple",
                      419,
                      2,
                      {{"A", -3, -3}, {"B", -3, 3}, {"C", 2, 1}},
                      Tverdict::faux,
-                     {"De A à C, on avance de 5 carreau(x) en largeur et de 4 en hauteur :",
+                     {"De A à C, on avance de 5 carreau(x) en largeur et de 4 en hauteur\u00A0:",
                       "ces deux nombres ne sont pas tous deux des multiples de 5."}}),
     [](const testing::TestParamInfo<CasPlacement>& info) { return std::string(info.param.nom); });
 

@@ -386,11 +386,13 @@ def arguments():
 
 
 def lire_questions(banc, chapitre, graines):
-    """Les questions d'un chapitre telles que « calvane-banc questions » les pose."""
+    """Les questions d'un chapitre telles que « calvane-banc questions » les pose. L'espace
+    insécable devant « : ; ? ! » se lit comme une espace : les vérifications portent sur les
+    mathématiques des textes, pas sur leur typographie."""
     sortie = subprocess.run(
         [banc, "questions", "--chapitre", str(chapitre), "--graines", str(graines)],
         check=True, capture_output=True, text=True).stdout
-    return json.loads(sortie)
+    return json.loads(sortie.replace("\u00a0", " "))
 
 
 def rapport(nombre_exercices):
