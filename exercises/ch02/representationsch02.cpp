@@ -261,9 +261,10 @@ void solutionRealisationInegalite(TdonneesCommunes& d) {
     const char* nombresCherches =
         droite ? (avecA ? "supérieurs ou égaux à " : "strictement supérieurs à ")
                : (avecA ? "inférieurs ou égaux à " : "strictement inférieurs à ");
-    ajouterLigneSolution(
-        d, "Les solutions de  " + d.texte1 + "  sont les nombres " + nombresCherches + a + " :",
-        2.5);
+    ajouterLigneSolution(d,
+                         "Les solutions de  " + d.texte1 + "  sont les nombres " + nombresCherches +
+                             a + "\u00A0:",
+                         2.5);
     ajouterLigneSolution(d,
                          "on trace la demi$-droite qui part de " + a + " vers la " +
                              (droite ? "droite\u00A0;" : "gauche\u00A0;"),
@@ -311,10 +312,11 @@ void solutionRealisationEncadrement(TdonneesCommunes& d) {
     const std::string b = std::to_string(r.b);
     ajouterLigneSolution(d,
                          "Les solutions de  " + d.texte1 + "  sont les nombres compris entre " + b +
-                             " et " + a + " :",
+                             " et " + a + "\u00A0:",
                          2.5);
-    ajouterLigneSolution(d, "on trace le segment de " + b + " à " + a + " ;", 3.5);
-    ajouterLigneSolution(d, crochetExplique(r.b, comprise(f.signeBas), "le segment") + " ;", 4.5);
+    ajouterLigneSolution(d, "on trace le segment de " + b + " à " + a + "\u00A0;", 3.5);
+    ajouterLigneSolution(d, crochetExplique(r.b, comprise(f.signeBas), "le segment") + "\u00A0;",
+                         4.5);
     ajouterLigneSolution(d, crochetExplique(r.a, comprise(f.signe), "le segment") + ".", 5.5);
     if (d.solutionDemandee) {
         placerEncadrement(d, Etat::juste);

@@ -240,7 +240,7 @@ void solutionLecture(TdonneesCommunes& d) {
         std::string& ligne = lignes[i < 5 ? 0 : 1];
         ligne.append(ligne.empty() ? "(" : "     (")
             .append(std::to_string(t.x(i)))
-            .append(" ; ")
+            .append("\u00A0; ")
             .append(std::to_string(t.y[static_cast<std::size_t>(i)]))
             .append(")");
     }
@@ -248,7 +248,8 @@ void solutionLecture(TdonneesCommunes& d) {
     ajouterLigneSolution(d, lignes[0], 3.5);
     ajouterLigneSolution(d, lignes[1], 4.5);
     ajouterLigneSolution(
-        d, "Les valeurs de y sont donc, dans l'ordre\u00A0:  " + listeOrdonnees(t, " ; "), 5.7);
+        d, "Les valeurs de y sont donc, dans l'ordre\u00A0:  " + listeOrdonnees(t, "\u00A0; "),
+        5.7);
 }
 
 constexpr Texercice lecture(int index) {
