@@ -5,6 +5,8 @@
 // des constructions pas à pas, dont les noms dérivés (« texte » + rang, « cadreSt » + rang)
 // se calculent à partir de la même description que les objets écrits.
 
+#include "display/couleur.h"
+
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -107,20 +109,8 @@ void cacher(TzoneAffichage& zone, int indice);
 // Montre ou cache un objet de la figure, ou une marque entière (nom précédé de « * »).
 void visibilite(TzoneAffichage& zone, std::string_view nom, bool visible);
 
-// Couleurs du catalogue.
-inline constexpr unsigned noir = 0x000000;
-inline constexpr unsigned bleu = 0x0000FF;
-inline constexpr unsigned magenta = 0xFF00FF;
-inline constexpr unsigned vert = 0x008000;
-inline constexpr unsigned argent = 0xC0C0C0;
-inline constexpr unsigned rouge = 0xFF0000;
-inline constexpr unsigned cyan = 0x00FFFF;
-inline constexpr unsigned olive = 0x808000;
-inline constexpr unsigned citron = 0x00FF00;
-inline constexpr unsigned jaunePale = 0xFFFF80;
-inline constexpr unsigned jauneClair = 0xFFFFE0;
-inline constexpr unsigned vertPale = 0xE0FFE0;
-inline constexpr unsigned blanc = 0xFFFFFF;
+// Couleurs du catalogue : celles de l'affichage.
+using namespace couleurs;
 
 // Constructeurs, par famille (un fichier chacune).
 void construire1501(TdonneesCommunes& d);

@@ -5,6 +5,7 @@
 // rectangle ; losange et rectangle mènent ensemble au carré.
 
 #include "content/info/dessininfo.h"
+#include "display/couleur.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
 
@@ -16,9 +17,10 @@
 
 namespace {
 
+using namespace couleurs;
+
 constexpr Tcouleur fondFigure = 0xFFFFE0;
 constexpr Tcouleur fondPropriete = 0xE0FFE0;
-constexpr Tcouleur bleu = 0x0000FF;
 constexpr int interligne = 15;
 
 struct Tboite {

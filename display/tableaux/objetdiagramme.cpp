@@ -1,6 +1,7 @@
 #include "display/tableaux/objetdiagramme.h"
 
 #include "analysis/texte/texteutf8.h"
+#include "display/couleur.h"
 #include "display/tableaux/decoupage.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr Tcouleur bleu = 0x0000FF;
-constexpr Tcouleur noir = 0x000000;
+using namespace couleurs;
+
 // Distance (en pixels, sur chaque axe) sous laquelle la souris saisit une poignée.
 constexpr double portee = 7;
 // Plus petit secteur qu'un glisser laisse, et marge d'accrochage d'une limite, en degrés.

@@ -3,6 +3,7 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/placement.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/figures/marquesfigure.h"
 #include "display/tableaux/objettableau.h"
@@ -17,8 +18,7 @@ namespace exo5ch10 {
 
 namespace {
 
-constexpr Tcouleur noir = 0x000000;
-constexpr Tcouleur bleu = 0x0000FF;
+using namespace couleurs;
 
 std::string lettre(std::string_view lettres, int i) {
     return std::string(1, lettres.size() > static_cast<std::size_t>(i) ? lettres[i] : '?');

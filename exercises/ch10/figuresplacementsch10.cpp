@@ -6,6 +6,7 @@
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
 #include "core/exercice/verdicts.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/figures/marquesfigure.h"
 #include "display/zones/zoneaffichage.h"
@@ -20,10 +21,7 @@ namespace exo5ch10 {
 
 namespace {
 
-constexpr Tcouleur noir = 0x000000;
-constexpr Tcouleur bleu = 0x0000FF;
-constexpr Tcouleur rouge = 0xFF0000;
-constexpr Tcouleur gris = 0x808080;
+using namespace couleurs;
 
 // Figure illisible (droite non définie…) : image « incorrecte » et message ; l'essai ne
 // compte pas.

@@ -6,6 +6,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/commun/conduite.h"
@@ -18,8 +19,7 @@ namespace exo5ch10 {
 
 namespace {
 
-constexpr Tcouleur noir = 0x000000;
-constexpr Tcouleur bleu = 0x0000FF;
+using namespace couleurs;
 
 // r et q tirés, r < q premiers entre eux ; BM/BA = e/s, CN/CB = d/s.
 struct Rapports {

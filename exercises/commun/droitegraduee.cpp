@@ -3,6 +3,7 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/placement.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -11,10 +12,7 @@
 
 namespace {
 
-constexpr Tcouleur rouge = 0xFF0000;
-constexpr Tcouleur bleu = 0x0000FF;
-constexpr Tcouleur rose = 0xFF00FF;
-constexpr Tcouleur gris = 0x808080;
+using namespace couleurs;
 
 // La bande de la droite dans l'onglet, en pixels.
 constexpr int bandeGauche = 100;
@@ -106,19 +104,19 @@ void ajouterBorne(TzoneAffichage& z, std::string_view nom, double x, Crochet cro
     // A5 est l'origine : haut = borne + j, bas = borne − j ; les deux places du point de
     // choix au bout du trait du haut, borne + j1 à droite et son symétrique par rapport au
     // haut de la barre à gauche ; le bout du trait du bas suit le point de choix.
-    quatriemeSommet(z, haut, "A5", nom, "j", 0, 0, rose);
-    quatriemeSommet(z, bas, "j", nom, "A5", 0, 0, rose);
+    quatriemeSommet(z, haut, "A5", nom, "j", 0, 0, magenta);
+    quatriemeSommet(z, bas, "j", nom, "A5", 0, 0, magenta);
     quatriemeSommet(z, droite, "A5", nom, "j1", 0, 0, bleu);
     symetriqueCentral(z, gauche, haut, droite, 0, 0, bleu);
     choixPoint(z, choix, gauche, droite, 0, 0, bleu, crochet == Crochet::versLaGauche ? 1 : 2);
     changerEtiquette(z, choix, "");
-    quatriemeSommet(z, basChoix, haut, choix, bas, 0, 0, rose);
+    quatriemeSommet(z, basChoix, haut, choix, bas, 0, 0, magenta);
     for (const std::string& cache : {haut, bas, droite, gauche, basChoix}) {
         cacherObjet(z, cache);
     }
-    segment(z, bas, haut, rose, 1, 2);
-    segment(z, haut, choix, rose, 1, 2);
-    segment(z, bas, basChoix, rose, 1, 2);
+    segment(z, bas, haut, magenta, 1, 2);
+    segment(z, haut, choix, magenta, 1, 2);
+    segment(z, bas, basChoix, magenta, 1, 2);
     if (!mobile) {
         for (const std::string_view fixe : {nom, std::string_view(choix)}) {
             rendreFixe(z, fixe);
@@ -129,11 +127,11 @@ void ajouterBorne(TzoneAffichage& z, std::string_view nom, double x, Crochet cro
 
 void ajouterDemiDroiteSolutions(TzoneAffichage& z, std::string_view borne,
                                 std::string_view direction) {
-    demiDroite(z, borne, direction, rose, 1, 3);
+    demiDroite(z, borne, direction, magenta, 1, 3);
 }
 
 void ajouterSegmentSolutions(TzoneAffichage& z, std::string_view borne1, std::string_view borne2) {
-    segment(z, borne1, borne2, rose, 1, 3);
+    segment(z, borne1, borne2, magenta, 1, 3);
 }
 
 void tournerCrochet(TzoneAffichage& z, std::string_view borne, Crochet crochet) {

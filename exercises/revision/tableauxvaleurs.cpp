@@ -4,6 +4,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/tableaux/objettableau.h"
 #include "display/zones/zoneaffichage.h"
@@ -19,8 +20,8 @@ namespace revision {
 
 namespace {
 
-constexpr Tcouleur noir = 0x000000;
-constexpr Tcouleur bleu = 0x0000FF;
+using namespace couleurs;
+
 constexpr int colonnes = 9;
 
 // Le tableau tiré pour la question : abscisses a − 5 … a + 3, neuf ordonnées entières de −8
