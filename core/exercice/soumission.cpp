@@ -217,12 +217,16 @@ void conclureQuestion(TdonneesCommunes& d, Tverdict verdict, Tnotation notation)
     }
 }
 
-void verifierUneReponse(TdonneesCommunes& d) {
-    const Tverdict v = jugerChamp(d, 1);
-    conclureQuestion(d, v, d.bareme < 3 ? Tnotation::premierEssai : Tnotation::deuxPointsParEssai);
+void offrirSolutionSiFaux(TdonneesCommunes& d) {
     if (d.codeVerdict == Tverdict::faux) {
         d.solutionPermise = d.essai > 2;
     }
+}
+
+void verifierUneReponse(TdonneesCommunes& d) {
+    const Tverdict v = jugerChamp(d, 1);
+    conclureQuestion(d, v, d.bareme < 3 ? Tnotation::premierEssai : Tnotation::deuxPointsParEssai);
+    offrirSolutionSiFaux(d);
 }
 
 namespace {
@@ -264,7 +268,7 @@ void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
         }
     }
     conclureQuestion(d, Tverdict::faux, Tnotation::deuxPointsParEssai);
-    d.solutionPermise = d.essai > 2;
+    offrirSolutionSiFaux(d);
     d.champAReprendre = 0;
     static constexpr const char* messages[4] = {
         "", "La réponse a est fausse.", "La réponse b est fausse.", "La réponse c est fausse."};

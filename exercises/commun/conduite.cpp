@@ -4,6 +4,7 @@
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/reponsemodele.h"
+#include "core/exercice/soumission.h"
 #include "exercises/commun/aides.h"
 #include "exercises/commun/exercice.h"
 #include "exercises/commun/registre.h"
@@ -67,10 +68,8 @@ void juger(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
     if (e != nullptr && e->jugerReponse != nullptr) {
         conclureQuestion(d, e->jugerReponse(d), Tnotation::pointParEssai);
-        // Comme au jugement standard, la solution est offerte dès le troisième essai faux.
-        if (d.codeVerdict == Tverdict::faux) {
-            d.solutionPermise = d.essai > 2;
-        }
+        // Comme au jugement standard.
+        offrirSolutionSiFaux(d);
     } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {
         jugerQuestionCases(d, *q);
     } else {
