@@ -156,11 +156,9 @@ void ecrireExplication(TzoneAffichage& texte, double largeur,
     // Une ligne qui porte une fraction empilée prend 0,4 ligne de plus au-dessus et
     // au-dessous : son numérateur et son dénominateur ne touchent pas les lignes voisines.
     const auto aFraction = [](std::string_view l) { return l.find("$F") != l.npos; };
-    double hauteur = static_cast<double>(lignes.size()) + 1.2;
-    for (const char* l : lignes) {
-        hauteur += aFraction(l) ? 0.8 : 0;
-    }
-    ajouterCadre(texte, 1, 0.5, 0.8, largeur, hauteur);
+    const auto fractions = std::count_if(lignes.begin(), lignes.end(), aFraction);
+    ajouterCadre(texte, 1, 0.5, 0.8, largeur,
+                 static_cast<double>(lignes.size()) + 1.2 + 0.8 * static_cast<double>(fractions));
     double ligne = 2.5;
     for (const char* l : lignes) {
         const double marge = aFraction(l) ? 0.4 : 0;
