@@ -118,16 +118,21 @@ TEST(Approches99, LeSigneDeChaqueCoteCompte) {
 
 // Pour toute graine : le rang tiré (1 à 3) nomme la décimale de l'énoncé, la valeur montrée
 // est celle que gardent les entiers de l'énoncé, et l'encadrement attendu, repris par la
-// solution, l'entoure d'une demi-unité (arrondi) ou commence par elle (troncature).
+// solution, l'entoure d'une demi-unité (arrondi) ou commence par elle (troncature). Une
+// troncature n'est jamais nulle : « 0 <= x < 0,1 » ne vaudrait pas pour un x négatif, que
+// l'énoncé n'exclut pas (les graines 159 et 176 la tiraient nulle).
 TEST_F(ExercicesInegalites, ApprochesTiragesCoherents) {
     const char* rangs[] = {"dixième", "centième", "millième"};
     for (const int index : {99, 100}) {
-        for (std::uint64_t graine = 1; graine <= 60; ++graine) {
+        for (std::uint64_t graine = 1; graine <= 200; ++graine) {
             nombres::initialiserHasard(graine);
             lancer(index);
             const int n = d.zoneEnonce->entiers[1];
             const int unites = d.zoneEnonce->entiers[2];
             ASSERT_TRUE(n >= 1 && n <= 3) << graine;
+            if (index == 100) {
+                EXPECT_GE(unites, 1) << graine;
+            }
             const double p = std::pow(10.0, n);
             const std::string debut = index == 99 ? "L'arrondi au " : "La troncature au ";
             EXPECT_TRUE(ecrit(*d.zoneEnonce, debut + rangs[n - 1] + " d'un")) << graine;
