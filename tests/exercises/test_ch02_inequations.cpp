@@ -152,6 +152,37 @@ TEST_F(ExercicesInegalites, ApprochesTiragesCoherents) {
     }
 }
 
+// ---- Refus qui disent ce qu'il faut reprendre ----
+
+// 92 q1 : une borne recopiée de la calculatrice n'est pas la valeur exacte -7/3 ; 101 q1 : un
+// encadrement écrit avec « > » est refusé pour ses signes seuls, son milieu étant juste.
+TEST_F(ExercicesInegalites, RefusDeLaBorneApprocheeEtDesSignesSuperieurs) {
+    struct Cas {
+        int index;
+        std::vector<const char*> reponses;
+        Tverdict verdict;
+        std::vector<std::string> messages;
+    };
+    for (const Cas& c :
+         {Cas{92,
+              {"x>-2,333333333"},
+              Tverdict::malEcrit,
+              {"La réponse contient une valeur approchée.", "La valeur exacte est demandée."}},
+          Cas{101,
+              {"-3>-x>-5", "30<10x<50", "13<x+10<15"},
+              Tverdict::illisible,
+              {"La réponse  $ga$N  ne doit utiliser que les signes  <  ou  Infégal  (pour <=)"}}}) {
+        lancer(c.index, 1);
+        repondre(c.reponses);
+        EXPECT_EQ(d.codeVerdict, c.verdict) << c.index;
+        std::vector<std::string> lignes;
+        for (const TexteLigne& t : textesSolution()) {
+            lignes.push_back(t.texte);
+        }
+        EXPECT_EQ(lignes, c.messages) << c.index;
+    }
+}
+
 // ---- La ligne « Pour >= ou <= … » ----
 
 struct CasAide {
