@@ -26,8 +26,10 @@ constexpr std::array<TdescriptionPicto, 14> descriptions{{
     {Tpicto::Suivant, 28, 28, 0xFFB05A00, ""},
     {Tpicto::Bilan, 28, 28, 0xFF0B6101, ""},
     {Tpicto::RevoirCours, 92, 26, 0xFFB05A00, "Cours"},
-    {Tpicto::PourSexercer, 110, 26, 0xFF0B6101, "S'exercer"},
-    {Tpicto::Retour, 92, 26, 0xFF2E5E8C, "Retour"},
+    // « S'exercer » (posé à 662) et « Retour » (à 680) finissent à gauche de la barre de
+    // défilement de la page de cours (767 pixels de large quand elle est montrée).
+    {Tpicto::PourSexercer, 96, 26, 0xFF0B6101, "S'exercer"},
+    {Tpicto::Retour, 86, 26, 0xFF2E5E8C, "Retour"},
     {Tpicto::Suite, 92, 30, 0xFF0B6101, "Suite"},
     {Tpicto::Solution, 92, 30, 0xFF8C2E5E, "Solution"},
     {Tpicto::Reessayer, 92, 30, 0xFFB05A00, "Réessayer"},

@@ -262,7 +262,12 @@ TboutonImage* TFenetrePrincipale::boutonLie(Tbouton& etat, int picto, QWidget* p
 }
 
 void TFenetrePrincipale::relier(TboutonImage* bouton, void (*action)(TdonneesCommunes&)) {
-    connect(bouton, &QAbstractButton::clicked, this, [this, action] {
+    connect(bouton, &QAbstractButton::clicked, this, [this, bouton, action] {
+        // Seul un bouton montré et actif agit (un appel direct sur un bouton caché ne fait
+        // rien).
+        if (!bouton->isVisible() || !bouton->isEnabled()) {
+            return;
+        }
         action(d_);
         synchroniser();
     });
@@ -818,6 +823,14 @@ void TFenetrePrincipale::synchroniser() {
             l.widget->setFocus(Qt::OtherFocusReason);
             break;
         }
+    }
+    // Aucun contrôle caché ou inactif ne garde le focus : il irait recevoir Entrée ou Espace
+    // sans être vu. La feuille montrée (ou l'accueil) le reprend.
+    // (Le widget du focus de la fenêtre, même quand elle n'est pas active.)
+    if (QWidget* focus = focusWidget();
+        focus != nullptr && (!focus->isVisible() || !focus->isEnabled())) {
+        QWidget* repli = classeur_->isVisible() ? pile_->currentWidget() : zoneAccueil_;
+        repli->setFocus(Qt::OtherFocusReason);
     }
     enSynchronisation_ = false;
 }

@@ -323,6 +323,55 @@ TEST_F(Fenetre, QuitterUneSerieInacheveeDemandeConfirmation) {
     EXPECT_EQ(d.numeroExercice, uniteessai::bareme2);
 }
 
+// Le clavier n'agit que sur un contrôle montré et actif : après une question finie sur
+// « Suite », un exercice sans champ lancé au clavier ne laisse pas le focus au bouton
+// caché ; Entrée juge la question (verdict compté) et le numéro ne dépasse jamais la série.
+TEST_F(Fenetre, EntreeApresUneSuiteCacheeJugeSansDepasserLaSerie) {
+    lancer(uniteessai::serieUnChamp);
+    repondre(1, "12");
+    fenetre->ticMinuterie(*d.Timer);
+    ASSERT_TRUE(montre(d.BoutonSuite));
+    ASSERT_TRUE(fenetre->bouton(*d.BoutonSuite)->hasFocus());
+
+    // Au clavier : l'onglet du sommaire, puis Entrée sur la feuille de l'exercice à cases.
+    plateforme.reponsesOuiNon = {true};
+    QTest::keyClick(fenetre.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(fenetre.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(feuilleActive(), 0);
+    TarbreWidget* arbre = fenetre->arbreExercices();
+    arbre->setFocus();
+    arbre->setCurrentItem(arbre->element(uniteessai::casesMultiples));
+    QTest::keyClick(arbre, Qt::Key_Return);
+    ASSERT_EQ(d.numeroExercice, uniteessai::casesMultiples);
+    ASSERT_EQ(feuilleActive(), 2);
+
+    for (int appui = 1; appui <= 5; ++appui) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << appui;
+        EXPECT_TRUE(focus->isVisible() && focus->isEnabled())
+            << appui << " : le focus est sur un contrôle caché ou inactif";
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(d.numeroQuestion, 1) << appui;
+        EXPECT_LE(d.numeroQuestion, d.nombreQuestions) << appui;
+        EXPECT_NE(d.codeVerdict, Tverdict::aucun) << appui << " : la question n'a pas été jugée";
+        if (montre(d.BoutonReessayer)) {
+            cliquer(d.BoutonReessayer);
+        }
+    }
+}
+
+// Un bouton caché ou inactif ne répond pas, même à un appel direct de son action.
+TEST_F(Fenetre, UnBoutonCacheNeRepondPas) {
+    lancer(uniteessai::bareme3);
+    TboutonImage* suite = fenetre->bouton(*d.BoutonSuite);
+    ASSERT_FALSE(suite->isVisible());
+    suite->click();
+    QTest::keyClick(suite, Qt::Key_Return);
+    QTest::keyClick(suite, Qt::Key_Space);
+    EXPECT_EQ(d.numeroQuestion, 1);
+    EXPECT_FALSE(d.questionTerminee);
+}
+
 TEST_F(Fenetre, UnAppuiSurUneCaseEnChoixUniqueSoumet) {
     lancer(uniteessai::choixUnique);
     ASSERT_FALSE(montre(d.BoutonCorrection)) << "pas de bouton Correction";
