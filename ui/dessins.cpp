@@ -35,8 +35,9 @@ constexpr std::array<TdescriptionPicto, 14> descriptions{{
     {Tpicto::Reessayer, 92, 30, 0xFFB05A00, "Réessayer"},
     {Tpicto::Correction, 92, 30, 0xFF2E5E8C, "Correction"},
     {Tpicto::Sommaire, 92, 30, 0xFF0B6101, "Sommaire"},
-    {Tpicto::Avancer, 28, 28, 0xFF00709A, ""},
-    {Tpicto::Reculer, 28, 28, 0xFF00709A, ""},
+    // Les étapes d'une construction : « Suite » est le mot que leurs textes emploient.
+    {Tpicto::Avancer, 72, 28, 0xFF00709A, "Suite"},
+    {Tpicto::Reculer, 72, 28, 0xFF00709A, "Retour"},
 }};
 
 const TdescriptionPicto& description(Tpicto picto) {
@@ -85,6 +86,10 @@ void dessinerBarres(QPainter& p, const QRectF& r) {
 QSize taillePicto(Tpicto picto) {
     const auto& d = description(picto);
     return {d.largeur, d.hauteur};
+}
+
+const char* motPicto(Tpicto picto) {
+    return description(picto).mot;
 }
 
 void dessinerPicto(QPainter& p, Tpicto picto, const QRectF& rect, bool actif, bool survol) {

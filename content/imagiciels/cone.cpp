@@ -84,8 +84,10 @@ void construire1513(TdonneesCommunes& d) {
     segment(z, "O3", "R2", bleu, 1, 1);
     segment(z, "S", "O1", noir, 3, 1);
 
-    ajouterCadre(z, 10, 0.5, 20.3, 50, 3.2);
-    ecrireLigne(z, "Le point bleu sur l'arc peut être déplacé avec la souris.", 22);
+    // Le cadre remonte d'une ligne pour dire aussi que le clavier déplace le point.
+    ajouterCadre(z, 10, 0.5, 19.3, 50, 4.2);
+    ecrireLigne(z, "Le point bleu sur l'arc peut être déplacé avec la souris.", 21);
+    ecrireLigne(z, clavierDesPoints, 22);
     ecrireLigne(z, "Les lignes de même couleur ont la même longueur.", 23);
 }
 

@@ -54,9 +54,11 @@ void texteIllustration(TdonneesCommunes& d, std::string_view premiere, std::stri
     TzoneAffichage& t = *d.zoneTexteImagiciel;
     ecrireLigne(t, premiere, 1.5);
     ecrireLigne(t, seconde, 2.5);
-    // 55 colonnes plutôt que 52 : la dernière ligne y tient entière.
-    ajouterCadre(t, 10, 0, 3.5, 55, 2);
+    // 55 colonnes plutôt que 52 : la dernière ligne y tient entière. La seconde ligne dit
+    // que le clavier les déplace aussi.
+    ajouterCadre(t, 10, 0, 3.5, 55, 3);
     ecrireLigne(t, "Les points marqués en bleu peuvent être déplacés avec la souris.", derniere);
+    ecrireLigne(t, clavierDesPoints, derniere + 1);
 }
 
 const char* const observerSymetrique =

@@ -1,6 +1,7 @@
 #include "tests/ui/bancfenetre.h"
 #include "ui/fenetreprincipale.h"
 
+#include "content/imagiciels/imagiciels.h"
 #include "core/controles/arbre.h"
 #include "core/controles/bouton.h"
 #include "core/controles/champsaisie.h"
@@ -18,6 +19,7 @@
 #include "ui/arbrewidget.h"
 #include "ui/barreonglets.h"
 #include "ui/boutonimage.h"
+#include "ui/dessins.h"
 #include "ui/widgetzone.h"
 
 #include <QLineEdit>
@@ -350,6 +352,8 @@ TEST_F(Fenetre, EntreeApresUneSuiteCacheeJugeSansDepasserLaSerie) {
         ASSERT_NE(focus, nullptr) << appui;
         EXPECT_TRUE(focus->isVisible() && focus->isEnabled())
             << appui << " : le focus est sur un contrôle caché ou inactif";
+        EXPECT_EQ(focus, fenetre->bouton(*d.BoutonCorrection))
+            << appui << " : " << focus->metaObject()->className();
         QTest::keyClick(focus, Qt::Key_Return);
         EXPECT_EQ(d.numeroQuestion, 1) << appui;
         EXPECT_LE(d.numeroQuestion, d.nombreQuestions) << appui;
@@ -370,6 +374,32 @@ TEST_F(Fenetre, UnBoutonCacheNeRepondPas) {
     QTest::keyClick(suite, Qt::Key_Space);
     EXPECT_EQ(d.numeroQuestion, 1);
     EXPECT_FALSE(d.questionTerminee);
+}
+
+// Le texte d'une construction dit de cliquer sur « Suite » : c'est le mot écrit sur le
+// bouton qui avance d'une étape, montré à côté de celui qui recule.
+TEST_F(Fenetre, LeBoutonDesEtapesPorteLeMotDuTexte) {
+    inscrireImagiciels();
+    d.numeroImagiciel = 1515;
+    ouvrirImagiciel(d);
+    fenetre->synchroniser();
+    bool invitation = false;
+    for (int i = 1; i <= d.zoneTexteImagiciel->nombreObjets(); ++i) {
+        const auto* t = dynamic_cast<const Ttexte*>(d.zoneTexteImagiciel->objet(i));
+        if (t != nullptr && t->visible && t->texte.starts_with("Cliquer sur le bouton")) {
+            invitation = true;
+            EXPECT_NE(t->texte.find(std::string("\"$g") + motPicto(Tpicto::Avancer) + "$N\""),
+                      std::string::npos)
+                << t->texte;
+        }
+    }
+    EXPECT_TRUE(invitation);
+    EXPECT_STREQ(motPicto(Tpicto::Avancer), "Suite");
+    TboutonImage* avancer = fenetre->bouton(*d.BoutonAvancer);
+    TboutonImage* reculer = fenetre->bouton(*d.BoutonReculer);
+    ASSERT_TRUE(avancer->isVisible());
+    ASSERT_TRUE(reculer->isVisible());
+    EXPECT_FALSE(reculer->geometry().intersects(avancer->geometry()));
 }
 
 TEST_F(Fenetre, UnAppuiSurUneCaseEnChoixUniqueSoumet) {

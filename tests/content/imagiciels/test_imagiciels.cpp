@@ -492,16 +492,17 @@ TEST_F(Imagiciel, LienOuvreLImagiciel) {
 }
 
 // Au clavier : la tabulation donne le clavier à M, les flèches le font tourner d'un degré
-// dans les bornes 0° … 90°, comme à la souris ; la figure suit.
+// dans les bornes 0° … 90°, comme à la souris ; la figure suit. La flèche droite mène M
+// vers la droite (l'angle diminue), la flèche haut vers le haut.
 TEST_F(Imagiciel, CosinusAuClavier) {
     ouvrir(1510);
     TzoneAffichage& z = figure();
     ASSERT_TRUE(toucheFigure(z, ToucheFigure::suivant));
     EXPECT_EQ(z.objetClavier, indiceObjet(z, "M"));
     ASSERT_TRUE(toucheFigure(z, ToucheFigure::droite));
-    EXPECT_EQ(etiquetteObjet(z, "ma"), "51°");
+    EXPECT_EQ(etiquetteObjet(z, "ma"), "49°");
     for (int k = 0; k < 60; ++k) {
-        toucheFigure(z, ToucheFigure::gauche);
+        toucheFigure(z, ToucheFigure::droite);
     }
     EXPECT_EQ(etiquetteObjet(z, "ma"), "0°");
     EXPECT_EQ(etiquetteObjet(z, "dis1"), "1,000");
@@ -511,6 +512,33 @@ TEST_F(Imagiciel, CosinusAuClavier) {
     EXPECT_EQ(etiquetteObjet(z, "ma"), "90°");
     EXPECT_EQ(etiquetteObjet(z, "dis1"), "0,000");
     EXPECT_FALSE(toucheFigure(z, ToucheFigure::suivant));
+}
+
+// Un point tenu sur un cercle suit la flèche à l'écran : chaque flèche le déplace d'un pas
+// du côté qu'elle montre (1513 : M sous le sommet du patron ; 1504 : M à 75° ; 1510 : M à
+// 50°).
+TEST_F(Imagiciel, LesFlechesDeplacentUnPointSurUnCercleDansLeurSens) {
+    const struct {
+        int id;
+        ToucheFigure touche;
+        int sx;
+        int sy;
+    } cas[] = {{1513, ToucheFigure::haut, 0, 1},    {1513, ToucheFigure::bas, 0, -1},
+               {1513, ToucheFigure::droite, 1, 0},  {1513, ToucheFigure::gauche, -1, 0},
+               {1504, ToucheFigure::haut, 0, 1},    {1504, ToucheFigure::bas, 0, -1},
+               {1504, ToucheFigure::droite, 1, 0},  {1504, ToucheFigure::gauche, -1, 0},
+               {1510, ToucheFigure::gauche, -1, 0}, {1510, ToucheFigure::bas, 0, -1}};
+    for (const auto& c : cas) {
+        ouvrir(c.id);
+        TzoneAffichage& z = figure();
+        z.objetClavier = indiceObjet(z, "M");
+        const double x = abscisseObjet(z, "M");
+        const double y = ordonneeObjet(z, "M");
+        ASSERT_TRUE(toucheFigure(z, c.touche)) << c.id;
+        const double dx = abscisseObjet(z, "M") - x;
+        const double dy = ordonneeObjet(z, "M") - y;
+        EXPECT_GT(dx * c.sx + dy * c.sy, 0) << c.id << " flèche (" << c.sx << ", " << c.sy << ")";
+    }
 }
 
 // Dans une construction, les points cachés ne prennent pas le clavier : à l'étape 1 de
