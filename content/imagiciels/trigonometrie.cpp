@@ -158,10 +158,11 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     polygone(z, "cad2", "w1 w2 w4 w3", noir);
     // Les étiquettes de taille 14 se décalent en largeurs (14 pixels) et hauteurs (18) de
     // caractère : la mesure de l'angle, portée par O, est décalée jusqu'à la ligne du cadre,
-    // une espace après le nom du rapport.
+    // à mi-chemin entre le nom du rapport et le signe « ≈ » (les arrondis aux pixels ne
+    // tombent pas de même aux deux échelles).
     const double ligne = (y0 + y1) / 2;
     const double x3 = x0 + 0.3;
-    const double pixelsX = xEcran(z, x3) + 30 - xEcran(z, -5);
+    const double pixelsX = xEcran(z, x3) + (tan ? 27 : 29) - xEcran(z, -5);
     const double pixelsY = yEcran(z, ligne) - yEcran(z, -5);
     mesureAngleAffichee(z, "ma", "O", "A", "M", 0, pixelsX / 14, pixelsY / 18 - 0.5, noir);
     cacher(z, pointCache(z, "P", noir, x3 + 80 / z.echelle, ligne));

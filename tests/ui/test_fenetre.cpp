@@ -44,6 +44,12 @@ TEST_F(Fenetre, DemarreSurLAccueilPuisEntreeMontreLeSommaire) {
     TFenetrePrincipale neuve(autre, &p);
     neuve.show();
     EXPECT_TRUE(neuve.accueilMontre());
+    // Le pointeur part sur « Entrée », éclairé comme au survol.
+    EXPECT_TRUE(autre.survolEntree);
+    const int actif = indiceObjet(*autre.zoneAccueil, "Entree_actif");
+    ASSERT_GT(actif, 0);
+    EXPECT_TRUE(autre.zoneAccueil->objet(actif)->visible);
+    EXPECT_EQ(neuve.zoneAccueil()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(neuve.size(), QSize(800, 600));
     EXPECT_EQ(neuve.windowTitle(), QStringLiteral("calvane 3e édition 2003"));
     QTest::mouseClick(neuve.zoneAccueil(), Qt::LeftButton, {}, centreEntree);
