@@ -139,10 +139,11 @@ public:
                 textes.push_back(objet);
             }
         }
-        // Un cadre (consigne, action d'un imagiciel) ne passe pas non plus sous la figure.
+        // Un cadre (consigne, action d'un imagiciel) ne passe pas non plus sous la figure ;
+        // il peut entourer un tableau ou un diagramme de l'énoncé.
         for (const Objet& c : cadres) {
             for (const Obstacle& o : obstacles) {
-                if (chevauchent(c.rectangle, o.rectangle)) {
+                if (o.nom == "figure" && chevauchent(c.rectangle, o.rectangle)) {
                     manquement(nomZone, c, "sur " + o.nom, o.rectangle);
                 }
             }
