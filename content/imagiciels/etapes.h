@@ -107,7 +107,7 @@ void remplir(TzoneAffichage& zone, int indice, unsigned fond);
 
 // La ligne qui suit « … déplacé(s) avec la souris » : le clavier déplace aussi les points.
 inline constexpr const char* clavierDesPoints =
-    "ou au clavier\u00A0: Tab choisit un point, les flèches le déplacent.";
+    "Au clavier\u00A0: Tab choisit un point, les flèches le déplacent.";
 
 // Cache un objet par son indice (rien pour 0).
 void cacher(TzoneAffichage& zone, int indice);
