@@ -146,3 +146,10 @@ void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas) {
         }
     }
 }
+
+void choisirCasesJustes(TdonneesCommunes& d) {
+    for (int n = 1; n <= nombreMaxCases; ++n) {
+        d.cases[n].choisie =
+            d.choixUnique ? n == d.caseJuste : d.casesJustes.test(static_cast<std::size_t>(n));
+    }
+}

@@ -20,6 +20,10 @@ void etiquetterCase(TdonneesCommunes& d, int n, int k, std::string_view texte, d
 void ajouterCase(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
 void ajouterCaseJuste(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
 
+// Choisit les cases justes (casesJustes, ou caseJuste en choix unique) et aucune autre :
+// la réponse juste, montrée par la solution ou par la réponse modèle.
+void choisirCasesJustes(TdonneesCommunes& d);
+
 // La plus petite case active qui contient strictement le point (sourisX, sourisY) ; 0 si
 // aucune.
 int caseSousSouris(const TdonneesCommunes& d);
