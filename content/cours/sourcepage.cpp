@@ -374,7 +374,7 @@ private:
                 texte(xg, y, t, teintes_.section);
                 verifierLargeur(i, xg + largeurMarque(t), xd);
                 y += 24;
-                basContenu_ = y;
+                basContenu_ = y - 10; // un encadré suit l'intertitre sans blanc de plus
             } else if (mot == "taquets") {
                 taquets_.clear();
                 std::istringstream flux{std::string(reste)};
@@ -627,6 +627,8 @@ private:
 
     void poserCadre(int debut, int fin, std::string_view reste, double xg, double xd, double& y) {
         degager(y);
+        // Un peu d'air entre un texte et l'onglet de l'encadré qui le suit.
+        y = std::max(y, basContenu_ + 10);
         const auto [genre, legende] = couperMot(reste);
         const double largeur = xd - xg;
         double yInterieur = 0;
