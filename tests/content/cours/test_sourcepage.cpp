@@ -4,6 +4,7 @@
 
 #include "content/cours/sourcepage.h"
 #include "content/cours/tablepages.h"
+#include "display/texte/textemarque.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +247,9 @@ TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     EXPECT_EQ(page.image.width(), largeurImagePage);
     EXPECT_GE(page.image.height(), 480);
     EXPECT_EQ(page.imageDouble.size(), page.image.size() * 2);
+    // Les pages collent l'exposant à sa base le temps de leur dessin seulement : les écrans
+    // d'exercices gardent l'écart du moteur.
+    EXPECT_EQ(ecartExposant, 2);
 }
 
 } // namespace
