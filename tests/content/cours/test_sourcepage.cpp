@@ -134,6 +134,16 @@ TEST(SourcePage, TitreEgalAuLibelle) {
     }
 }
 
+// Tout libellé de l'arbre des cours tient comme titre de page (sur deux lignes au plus).
+TEST(SourcePage, ChaqueLibelleTientCommeTitre) {
+    for (const TentreePage& e : tablePages()) {
+        const TpageDessinee p = dessinerPageSource("titre " + e.titre, e);
+        for (const std::string& erreur : p.erreurs) {
+            EXPECT_EQ(erreur.find("titre"), std::string::npos) << e.nom << " : " << erreur;
+        }
+    }
+}
+
 // Environ 12 pixels au-dessus de chaque intertitre, qu'il suive un texte, un encadré, une
 // ligne vide ou une figure.
 TEST(SourcePage, MemeBlancAuDessusDeChaqueIntertitre) {
