@@ -22,6 +22,9 @@ constexpr int margeGauche = 24;
 constexpr int margeDroite = 24;
 constexpr int pasRetrait = 24;
 constexpr int hauteurPageMinimale = 480;
+// Blanc sous les lettres d'une ligne de texte, compris dans sa hauteur : l'intertitre qui suit
+// le décompte pour laisser au-dessus de lui le même blanc qu'après un encadré.
+constexpr double blancSousLigne = 5;
 constexpr Tcouleur blanc = 0xFFFFFF;
 
 // Teintes d'une page : orangées pour « Le cours », vertes pour « Les savoir-faire ».
@@ -63,21 +66,146 @@ struct TfigurePosee {
     std::vector<std::pair<int, std::string>> lignes; // numéro de ligne source, instruction
 };
 
+// Une droite graduée : l'axe et ses graduations, puis les traits posés dessus (demi-droites
+// et segments épais, crochets), en pixels de la page.
+struct TtraitAxe {
+    enum Genre { Epais, Fleche, CrochetOuvrant, CrochetFermant } genre;
+    double x1, x2;
+    Tcouleur couleur;
+};
+
+struct TaxePose {
+    double gauche, droite, yAxe;
+    std::vector<double> graduations;
+    std::vector<TtraitAxe> traits;
+};
+
 struct TmiseEnPage {
     int hauteur = hauteurPageMinimale;
     std::vector<Tdecor> decors;
     std::vector<std::variant<TtextePose, TcadrePose>> objets;
     std::vector<TfigurePosee> figures;
+    std::vector<TaxePose> axes;
 };
 
-// Largeur d'un texte balisé dessiné en taille 12, style normal.
+// Réécriture d'un texte de la source avant le moteur (les écrans d'exercices gardent leurs
+// textes tels quels) : le moteur entoure déjà ≤ ≥ ≠ ≈ d'une espace de chaque côté ; les
+// espaces tapées autour dans la source sont retirées, pour que ces signes soient espacés
+// comme « = ».
+std::string texteDePage(std::string_view t) {
+    static constexpr std::string_view signes[] = {"<=", ">=", "<>", "$="};
+    std::string r;
+    std::size_t i = 0;
+    while (i < t.size()) {
+        bool trouve = false;
+        for (const std::string_view signe : signes) {
+            if (t.substr(i, signe.size()) == signe) {
+                while (!r.empty() && r.back() == ' ') {
+                    r.pop_back();
+                }
+                r += signe;
+                i += signe.size();
+                while (i < t.size() && t[i] == ' ') {
+                    ++i;
+                }
+                trouve = true;
+                break;
+            }
+        }
+        if (!trouve) {
+            r += t[i++];
+        }
+    }
+    // Sous un radical, « ² » s'écrit « $02$1 » : le moteur voit l'exposant et lève la barre
+    // du radical au-dessus de lui.
+    std::string s;
+    bool dansRacine = false;
+    for (std::size_t k = 0; k < r.size(); ++k) {
+        if (r.compare(k, 2, "$4") == 0) {
+            dansRacine = !dansRacine;
+            s += "$4";
+            ++k;
+        } else if (dansRacine && r.compare(k, 2, "²") == 0) {
+            s += "$02$1";
+            ++k;
+        } else {
+            s += r[k];
+        }
+    }
+    return s;
+}
+
+// Largeur d'un texte balisé de la page dessiné en taille 12, style normal.
 double largeurMarque(std::string_view texte) {
     static QImage brouillon(8, 8, QImage::Format_RGB32);
     QPainter peintre(&brouillon);
     Tcanevas canevas(peintre);
+    const TexposantColle colle;
     double x = 0;
-    dessinerTexteMarque(canevas, texte, x, 0, 0, 11, 12);
+    dessinerTexteMarque(canevas, texteDePage(texte), x, 0, 0, 11, 12);
     return x;
+}
+
+// Un intertitre ou un titre est en gras : une partie imbriquée (exposant, racine) remet la
+// police à zéro, le gras est donc rétabli après chacune.
+std::string grasContinu(std::string_view t) {
+    std::string r;
+    bool dansRacine = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t.substr(i, 2) == "²") {
+            r += "²$g";
+            ++i;
+        } else if (t.substr(i, 2) == "$4") {
+            r += "$4";
+            ++i;
+            if (dansRacine) {
+                r += "$g";
+            }
+            dansRacine = !dansRacine;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+
+// Le texte avec des espaces simples à la place des espaces insécables : le titre d'une page
+// peut mettre l'espace insécable de la typographie là où le libellé a une espace.
+std::string sansInsecables(std::string_view t) {
+    std::string r;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (t.substr(i, 2) == "\u00A0") {
+            r += ' ';
+            ++i;
+        } else {
+            r += t[i];
+        }
+    }
+    return r;
+}
+
+// Le libellé de l'arbre des cours écrit en texte balisé : « racine(…) » devient un radical.
+std::string titreMarque(std::string_view libelle) {
+    std::string r(libelle);
+    for (std::size_t p = r.find("racine("); p != std::string::npos; p = r.find("racine(", p)) {
+        const std::size_t ferme = r.find(')', p);
+        if (ferme == std::string::npos) {
+            break;
+        }
+        r = r.substr(0, p) + "$4" + r.substr(p + 7, ferme - p - 7) + "$4" + r.substr(ferme + 1);
+    }
+    return grasContinu(r);
+}
+
+// Une espace (ou une espace insécable) tapée avant « . » ou « , » : rang de l'espace, ou npos.
+std::size_t espaceAvantPonctuation(std::string_view t) {
+    for (const std::string_view motif : {" .", " ,", "\u00A0.", "\u00A0,"}) {
+        const std::size_t p = t.find(motif);
+        if (p != std::string_view::npos) {
+            return p;
+        }
+    }
+    return std::string_view::npos;
 }
 
 bool contient(std::string_view texte, std::string_view motif) {
@@ -121,6 +249,11 @@ std::pair<std::string_view, std::string_view> couperMot(std::string_view ligne) 
     return {ligne.substr(0, espace), sansBlancs(ligne.substr(espace + 1))};
 }
 
+Tcouleur lireCouleur(const std::string& mot, bool& lue) {
+    lue = mot.size() == 7 && mot[0] == '#';
+    return lue ? static_cast<Tcouleur>(std::stoul(mot.substr(1), nullptr, 16)) : 0;
+}
+
 class TmetteurEnPage {
 public:
     TmetteurEnPage(const std::vector<std::string>& lignes, const TentreePage& entree)
@@ -128,6 +261,7 @@ public:
           teintes_(teintes(estPageSavoirFaire(entree.nom))) {}
 
     TmiseEnPage mettreEnPage(std::vector<std::string>& erreurs) {
+        verifierPonctuation();
         double y = 14;
         poserBloc(0, static_cast<int>(lignes_.size()), margeGauche, largeurImagePage - margeDroite,
                   y);
@@ -135,6 +269,10 @@ public:
         if (lien_ != entree_.zones.size()) {
             erreur(0, "la page a " + std::to_string(entree_.zones.size()) +
                           " zone(s) cliquable(s) mais " + std::to_string(lien_) + " mot(s) [[…]]");
+        }
+        if (titres_ != 1) {
+            erreur(0, "la page doit avoir une ligne « titre » (elle en a " +
+                          std::to_string(titres_) + ")");
         }
         mise_.hauteur = std::max(hauteurPageMinimale, static_cast<int>(std::ceil(y)) + 16);
         erreurs.insert(erreurs.end(), erreurs_.begin(), erreurs_.end());
@@ -146,13 +284,41 @@ private:
         erreurs_.push_back("ligne " + std::to_string(ligne + 1) + " : " + message);
     }
 
+    // Une espace avant « . » ou « , » est refusée dans tout le texte de la page (les lignes des
+    // figures et des droites graduées, faites de nombres, ne sont pas du texte).
+    void verifierPonctuation() {
+        bool dansDessin = false;
+        for (std::size_t i = 0; i < lignes_.size(); ++i) {
+            const std::string_view mot = couperMot(lignes_[i]).first;
+            if (mot == "figure" || mot == "axe") {
+                dansDessin = true;
+            } else if (mot == "fin") {
+                dansDessin = false;
+            } else if (!dansDessin && !mot.empty() && mot.front() != '#') {
+                const std::string_view ligne = lignes_[i];
+                const std::size_t p = espaceAvantPonctuation(ligne);
+                if (p != std::string_view::npos) {
+                    const char signe = ligne[ligne.find_first_of(".,", p)];
+                    // Un extrait des mots qui précèdent, coupé au début d'un caractère.
+                    std::size_t debut = p > 16 ? p - 16 : 0;
+                    while (debut > 0 && (static_cast<unsigned char>(ligne[debut]) & 0xC0) == 0x80) {
+                        --debut;
+                    }
+                    erreur(static_cast<int>(i),
+                           std::string("espace avant « ") + signe + " » après « " +
+                               std::string(sansBlancs(ligne.substr(debut, p - debut))) + " »");
+                }
+            }
+        }
+    }
+
     // La fin du bloc ouvert à la ligne debut : la ligne « fin » correspondante (une figure
     // peut se poser dans un cadre).
     int finDuBloc(int debut, int fin) {
         int profondeur = 0;
         for (int i = debut + 1; i < fin; ++i) {
             const std::string_view mot = couperMot(lignes_[i]).first;
-            if (mot == "cadre" || mot == "figure") {
+            if (mot == "cadre" || mot == "figure" || mot == "axe") {
                 ++profondeur;
             } else if (mot == "fin" && profondeur-- == 0) {
                 return i;
@@ -163,12 +329,15 @@ private:
     }
 
     void degager(double& y) {
+        if (flotteBas_ > y) {
+            basContenu_ = std::max(basContenu_, flotteBas_ - 4);
+        }
         y = std::max(y, flotteBas_);
         flotteBas_ = 0;
     }
 
-    void texte(double x, double y, std::string t, Tcouleur couleur) {
-        mise_.objets.emplace_back(TtextePose{x, y, std::move(t), couleur});
+    void texte(double x, double y, std::string_view t, Tcouleur couleur) {
+        mise_.objets.emplace_back(TtextePose{x, y, texteDePage(t), couleur});
     }
 
     // Bord droit du texte à la hauteur y : une figure calée à droite le rapproche.
@@ -193,26 +362,37 @@ private:
                 continue;
             } else if (mot == "titre") {
                 degager(y);
-                texte(xg, y, "$g$>$>$>" + std::string(reste), teintes_.titre);
-                verifierLargeur(i, xg + largeurMarque("$g$>$>$>" + std::string(reste)), xd);
-                y += 28;
-                mise_.decors.push_back({Tdecor::Aplat, xg, y, xd - xg, 2, teintes_.accent, 0});
-                y += 10;
+                poserTitre(i, reste, xg, xd, y);
             } else if (mot == "section") {
+                // Environ 12 pixels au-dessus de chaque intertitre, après un texte, un
+                // encadré ou une figure.
                 degager(y);
-                y += 4;
-                const std::string t = "$g$>" + std::string(reste);
+                if (basContenu_ > 0) {
+                    y = basContenu_ + 12;
+                }
+                const std::string t = "$g$>" + grasContinu(reste);
                 texte(xg, y, t, teintes_.section);
                 verifierLargeur(i, xg + largeurMarque(t), xd);
                 y += 24;
+                basContenu_ = y - 10; // un encadré suit l'intertitre sans blanc de plus
+            } else if (mot == "taquets") {
+                taquets_.clear();
+                std::istringstream flux{std::string(reste)};
+                for (double t = 0; flux >> t;) {
+                    if (t <= 0 || xg + t >= xd || (!taquets_.empty() && t <= taquets_.back())) {
+                        erreur(i, "taquets : des positions croissantes dans la ligne attendues");
+                    }
+                    taquets_.push_back(t);
+                }
             } else if (mot == "etape") {
                 poserEtape(i, reste, xg, xd, y);
             } else if (mot == "centre") {
                 const ThauteurLigne h = hauteurDe(reste);
                 const double large = largeurMarque(reste);
                 const double droit = bordDroit(y, xd);
-                texte((xg + droit - large) / 2, y + h.decalage, std::string(reste), 0);
+                texte((xg + droit - large) / 2, y + h.decalage, reste, 0);
                 y += h.hauteur;
+                basContenu_ = y - blancSousLigne;
             } else if (mot == "espace") {
                 y += std::atof(std::string(reste).c_str());
             } else if (mot == "cadre") {
@@ -223,11 +403,15 @@ private:
                 const int f = finDuBloc(i, fin);
                 poserFigure(i, f, reste, xg, xd, y);
                 i = f;
+            } else if (mot == "axe") {
+                const int f = finDuBloc(i, fin);
+                poserAxe(i, f, reste, xg, xd, y);
+                i = f;
             } else if (mot == "fin") {
                 erreur(i, "« fin » sans bloc ouvert");
             } else {
                 std::string_view t = sansBlancs(brute);
-                if (!t.empty() && t.front() == '|') {
+                if (!t.empty() && t.front() == '|' && t.substr(0, 2) != "||") {
                     t = sansBlancs(t.substr(1));
                 }
                 poserTexte(i, t, xg, xd, y);
@@ -247,9 +431,87 @@ private:
             return;
         }
         const ThauteurLigne h = hauteurDe(t);
-        verifierLargeur(ligne, x + largeurMarque(t), bordDroit(y, xd));
-        texte(x, y + h.decalage, std::string(t), 0);
+        // Colonnes : chaque « || » envoie la suite au taquet suivant (compté depuis le bord
+        // gauche du bloc, retraits non compris).
+        std::size_t taquet = 0;
+        while (true) {
+            const std::size_t coupe = t.find("||");
+            const std::string_view morceau = sansBlancs(t.substr(0, coupe));
+            const double fin = x + largeurMarque(morceau);
+            texte(x, y + h.decalage, morceau, 0);
+            if (coupe == std::string_view::npos) {
+                verifierLargeur(ligne, fin, bordDroit(y, xd));
+                break;
+            }
+            if (taquet >= taquets_.size()) {
+                erreur(ligne, "plus de « || » que de taquets");
+                break;
+            }
+            x = xg + taquets_[taquet++];
+            if (fin > x - 6) {
+                erreur(ligne,
+                       "la colonne " + std::to_string(taquet) + " déborde sur le taquet suivant");
+            }
+            t = t.substr(coupe + 2);
+        }
         y += h.hauteur;
+        basContenu_ = y - blancSousLigne;
+    }
+
+    // Le titre est le libellé de la page dans l'arbre des cours, mot pour mot : en 15 points
+    // sur une ligne ; trop long, sur deux lignes équilibrées, en 15 points puis plus petit
+    // s'il le faut.
+    void poserTitre(int ligne, std::string_view reste, double xg, double xd, double& y) {
+        ++titres_;
+        if (sansInsecables(reste) != sansInsecables(entree_.titre)) {
+            erreur(ligne, "le titre « " + std::string(reste) +
+                              " » diffère du libellé de l'arbre des cours « " + entree_.titre +
+                              " »");
+        }
+        const std::string marque = titreMarque(reste);
+        std::vector<std::string> lignesTitre;
+        int taille = 15;
+        const auto style = [](int t) {
+            std::string s = "$g";
+            for (int k = 12; k < t; ++k) {
+                s += "$>";
+            }
+            return s;
+        };
+        if (largeurMarque(style(taille) + marque) <= xd - xg) {
+            lignesTitre = {marque};
+        }
+        for (; lignesTitre.empty() && taille >= 12; --taille) {
+            double meilleure = xd - xg + 1;
+            for (std::size_t p = marque.find(' '); p != std::string::npos;
+                 p = marque.find(' ', p + 1)) {
+                const std::string a = marque.substr(0, p);
+                const std::string b = marque.substr(p + 1);
+                const double large =
+                    std::max(largeurMarque(style(taille) + a), largeurMarque(style(taille) + b));
+                if (large < meilleure) {
+                    meilleure = large;
+                    lignesTitre = {a, b};
+                }
+            }
+            if (!lignesTitre.empty()) {
+                break;
+            }
+        }
+        if (lignesTitre.empty()) {
+            erreur(ligne, "le titre ne tient pas sur deux lignes");
+            lignesTitre = {marque};
+        }
+        for (std::size_t k = 0; k < lignesTitre.size(); ++k) {
+            if (k > 0) {
+                y += taille + 10;
+            }
+            texte(xg, y, style(taille) + lignesTitre[k], teintes_.titre);
+        }
+        y += 28;
+        mise_.decors.push_back({Tdecor::Aplat, xg, y, xd - xg, 2, teintes_.accent, 0});
+        y += 10;
+        basContenu_ = y - 8;
     }
 
     // Une ligne qui porte le mot d'une zone cliquable : elle se place à la hauteur de la zone,
@@ -305,7 +567,9 @@ private:
             if (xAvant < xg) {
                 erreur(ligne, "le texte avant le lien commence avant la marge");
             }
-            texte(xAvant, haut + 1, avant, 0);
+            const double blanc =
+                avant.back() == ' ' ? largeurMarque(avant) - largeurMarque(sansBlancs(avant)) : 0;
+            poserAvantLien(avant, xg, xAvant, gauche - 3 - blanc, haut + 1);
         }
         texte(gauche + (zone.largeur - largeurMot) / 2, haut + 1 + reduction, motPose,
               couleurLienPage);
@@ -315,6 +579,37 @@ private:
             texte(xApres, haut + 1, apres, 0);
         }
         y = std::max(y, haut) + hauteurZoneChaude + 6;
+        basContenu_ = y - blancSousLigne;
+    }
+
+    // Le texte qui précède un mot de lien finit juste avant la zone ; s'il commence un peu
+    // après la marge, ses espaces s'élargissent (de 8 pixels chacune au plus) pour que la
+    // ligne parte de la marge comme les autres.
+    void poserAvantLien(const std::string& avant, double xg, double xAvant, double fin,
+                        double haut) {
+        std::vector<std::string> mots;
+        std::istringstream flux(avant);
+        for (std::string m; flux >> m;) {
+            mots.push_back(m);
+        }
+        const double surplus = xAvant - xg;
+        const bool justifier = surplus > 0.5 && mots.size() > 1 &&
+                               avant.find('$') == std::string::npos &&
+                               surplus / static_cast<double>(mots.size() - 1) <= 8;
+        if (!justifier) {
+            texte(xAvant, haut, avant, 0);
+            return;
+        }
+        double large = 0;
+        for (const std::string& m : mots) {
+            large += largeurMarque(m);
+        }
+        const double espace = (fin - xg - large) / static_cast<double>(mots.size() - 1);
+        double x = xg;
+        for (const std::string& m : mots) {
+            texte(x, haut, m, 0);
+            x += largeurMarque(m) + espace;
+        }
     }
 
     void poserEtape(int ligne, std::string_view reste, double xg, double xd, double& y) {
@@ -325,12 +620,15 @@ private:
         const std::string n = "$g" + std::string(numero);
         texte(xg + 9.5 - largeurMarque(n) / 2, haut + 1, n, blanc);
         verifierLargeur(ligne, xg + 28 + largeurMarque(t), bordDroit(y, xd));
-        texte(xg + 28, haut, std::string(t), 0);
+        texte(xg + 28, haut, t, 0);
         y += std::max(h.hauteur, 24);
+        basContenu_ = y - blancSousLigne;
     }
 
     void poserCadre(int debut, int fin, std::string_view reste, double xg, double xd, double& y) {
         degager(y);
+        // Un peu d'air entre un texte et l'onglet de l'encadré qui le suit.
+        y = std::max(y, basContenu_ + 10);
         const auto [genre, legende] = couperMot(reste);
         const double largeur = xd - xg;
         double yInterieur = 0;
@@ -391,6 +689,7 @@ private:
                 }
             }
         }
+        basContenu_ = y + 8 + hauteur;
         y = y + 8 + hauteur + 14;
     }
 
@@ -420,11 +719,94 @@ private:
             f.x = static_cast<int>(place == "centre" ? (xg + xd - f.largeur) / 2 : xg);
             f.y = static_cast<int>(y);
             y += f.hauteur + 6;
+            basContenu_ = y - 6;
         }
         if (f.x < xg - 0.5 || f.x + f.largeur > xd + 0.5) {
             erreur(debut, "la figure sort de la page");
         }
         mise_.figures.push_back(std::move(f));
+    }
+
+    // Une droite graduée de L pixels de large, de XMIN à XMAX, graduée tous les PAS ; ses
+    // lignes : « etiquette X [TEXTE] », « demidroite A droite|gauche », « segment A B »,
+    // « crochet X [ » ou « crochet X ] », suivies au besoin d'une couleur « #RRGGBB » (rouge
+    // sinon).
+    void poserAxe(int debut, int fin, std::string_view reste, double xg, double xd, double& y) {
+        degager(y);
+        std::istringstream flux{std::string(reste)};
+        double largeur = 0, xMin = 0, xMax = 0, pas = 0;
+        std::string place;
+        if (!(flux >> largeur >> xMin >> xMax >> pas) || largeur < 60 || xMax <= xMin || pas <= 0 ||
+            (xMax - xMin) / pas > 200) {
+            erreur(debut, "axe : L XMIN XMAX PAS attendus");
+            return;
+        }
+        flux >> place;
+        TaxePose axe;
+        axe.gauche = place == "centre" ? (xg + xd - largeur) / 2 : xg;
+        axe.droite = axe.gauche + largeur;
+        if (axe.gauche < xg - 0.5 || axe.droite > xd + 0.5) {
+            erreur(debut, "la droite graduée sort de la page");
+        }
+        axe.yAxe = y + 14;
+        // L'axe laisse 10 pixels à gauche et 18 à droite pour sa flèche.
+        const double u0 = axe.gauche + 10;
+        const double echelle = (largeur - 28) / (xMax - xMin);
+        const auto px = [&](double v) { return u0 + (v - xMin) * echelle; };
+        for (double v = std::ceil(xMin / pas - 1e-9) * pas; v <= xMax + 1e-9; v += pas) {
+            axe.graduations.push_back(px(v));
+        }
+        for (int i = debut + 1; i < fin; ++i) {
+            std::istringstream l{std::string(sansBlancs(lignes_[i]))};
+            std::string quoi;
+            l >> quoi;
+            if (quoi.empty() || quoi.front() == '#') {
+                continue;
+            }
+            std::vector<std::string> mots;
+            for (std::string m; l >> m;) {
+                mots.push_back(m);
+            }
+            bool lue = false;
+            Tcouleur couleur = 0xFF0000;
+            if (!mots.empty()) {
+                const Tcouleur c = lireCouleur(mots.back(), lue);
+                if (lue) {
+                    couleur = c;
+                    mots.pop_back();
+                }
+            }
+            const auto nombre = [&](std::size_t k) { return std::atof(mots[k].c_str()); };
+            if (quoi == "etiquette" && !mots.empty()) {
+                std::string t;
+                for (std::size_t k = 1; k < mots.size(); ++k) {
+                    t += (k > 1 ? " " : "") + mots[k];
+                }
+                if (t.empty()) {
+                    t = mots[0];
+                    std::replace(t.begin(), t.end(), '.', ',');
+                }
+                texte(px(nombre(0)) - largeurMarque(t) / 2, axe.yAxe + 6, t, 0);
+            } else if (quoi == "demidroite" && mots.size() == 2 &&
+                       (mots[1] == "droite" || mots[1] == "gauche")) {
+                const bool aDroite = mots[1] == "droite";
+                axe.traits.push_back({TtraitAxe::Fleche, px(nombre(0)),
+                                      aDroite ? axe.droite - 2 : axe.gauche + 2, couleur});
+            } else if (quoi == "segment" && mots.size() == 2) {
+                axe.traits.push_back({TtraitAxe::Epais, px(nombre(0)), px(nombre(1)), couleur});
+            } else if (quoi == "crochet" && mots.size() == 2 &&
+                       (mots[1] == "[" || mots[1] == "]")) {
+                axe.traits.push_back(
+                    {mots[1] == "[" ? TtraitAxe::CrochetOuvrant : TtraitAxe::CrochetFermant,
+                     px(nombre(0)), 0, couleur});
+            } else {
+                erreur(i, "instruction de droite graduée refusée « " +
+                              std::string(sansBlancs(lignes_[i])) + " »");
+            }
+        }
+        mise_.axes.push_back(std::move(axe));
+        y += 44;
+        basContenu_ = y - 4;
     }
 
     const std::vector<std::string>& lignes_;
@@ -434,14 +816,12 @@ private:
     TmiseEnPage mise_;
     std::vector<std::string> erreurs_;
     std::size_t lien_ = 0;
+    int titres_ = 0;
+    double basContenu_ = 0;       // bas de ce qui est posé en dernier (intertitres)
+    std::vector<double> taquets_; // taquets des colonnes « || »
     double flotteBas_ = 0;
     double flotteGauche_ = largeurImagePage;
 };
-
-Tcouleur lireCouleur(const std::string& mot, bool& lue) {
-    lue = mot.size() == 7 && mot[0] == '#';
-    return lue ? static_cast<Tcouleur>(std::stoul(mot.substr(1), nullptr, 16)) : 0;
-}
 
 // Une instruction de figure ; faux si elle est inconnue ou refusée par le moteur.
 bool construireFigure(TzoneAffichage& z, const std::string& instruction) {
@@ -480,7 +860,8 @@ bool construireFigure(TzoneAffichage& z, const std::string& instruction) {
     } else if (quoi == "marque" && mots.size() == 3) {
         indice = point(z, mots[0], "", nombre(1, 0), nombre(2, 0), 0, 0, couleur, 4);
     } else if (quoi == "cache" && mots.size() == 3) {
-        indice = pointCache(z, mots[0], couleur, nombre(1, 0), nombre(2, 0));
+        // Un point caché ne se voit pas : pas même le petit carré des points du moteur.
+        indice = point(z, mots[0], "", nombre(1, 0), nombre(2, 0), 0, 0, couleur, 0);
     } else if (quoi == "texte" && mots.size() >= 4) {
         indice = point(z, mots[0], reste(3), nombre(1, 0), nombre(2, 0), 0, 0, couleur, 0);
         tailleEtiquette(z, mots[0], 12);
@@ -514,7 +895,57 @@ bool construireFigure(TzoneAffichage& z, const std::string& instruction) {
     return indice != 0;
 }
 
+// Pointe de flèche pleine en (x, y), tournée vers la droite (sens 1) ou la gauche (sens -1).
+void pointe(QPainter& peintre, double x, double y, int sens, double longueur, double demi,
+            Tcouleur couleur) {
+    const QPointF p[] = {{x, y}, {x - sens * longueur, y - demi}, {x - sens * longueur, y + demi}};
+    peintre.setPen(Qt::NoPen);
+    peintre.setBrush(QColor::fromRgb(couleur));
+    peintre.drawPolygon(p, 3);
+    peintre.setBrush(Qt::NoBrush);
+}
+
+// La droite graduée : axe fléché, graduations, puis traits épais fléchés ou non et crochets
+// aussi hauts que le texte (18 pixels).
+void peindreAxe(QPainter& peintre, const TaxePose& a) {
+    const double y = a.yAxe;
+    peintre.setPen(QPen(Qt::black, 1));
+    peintre.drawLine(QPointF(a.gauche, y), QPointF(a.droite - 6, y));
+    pointe(peintre, a.droite, y, 1, 9, 4, 0);
+    peintre.setPen(QPen(Qt::black, 1));
+    for (const double g : a.graduations) {
+        peintre.drawLine(QPointF(g, y - 4), QPointF(g, y + 4));
+    }
+    for (const TtraitAxe& t : a.traits) {
+        const QColor couleur = QColor::fromRgb(t.couleur);
+        switch (t.genre) {
+        case TtraitAxe::Epais:
+        case TtraitAxe::Fleche: {
+            const int sens = t.x2 >= t.x1 ? 1 : -1;
+            const double bout = t.genre == TtraitAxe::Fleche ? t.x2 - sens * 8 : t.x2;
+            peintre.setPen(QPen(couleur, 3, Qt::SolidLine, Qt::FlatCap));
+            peintre.drawLine(QPointF(t.x1, y), QPointF(bout, y));
+            if (t.genre == TtraitAxe::Fleche) {
+                pointe(peintre, t.x2, y, sens, 11, 6, t.couleur);
+            }
+            break;
+        }
+        case TtraitAxe::CrochetOuvrant:
+        case TtraitAxe::CrochetFermant: {
+            // « [ » a ses becs vers la droite, « ] » vers la gauche.
+            const double bec = t.genre == TtraitAxe::CrochetOuvrant ? 5 : -5;
+            const QPointF p[] = {
+                {t.x1 + bec, y - 9}, {t.x1, y - 9}, {t.x1, y + 9}, {t.x1 + bec, y + 9}};
+            peintre.setPen(QPen(couleur, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            peintre.drawPolyline(p, 4);
+            break;
+        }
+        }
+    }
+}
+
 QImage peindre(const TmiseEnPage& mise, int echelle, std::vector<std::string>* erreurs) {
+    const TexposantColle colle;
     // L'image double est une surface de densité 2 : les traits d'un pixel du moteur y
     // gardent leur épaisseur logique, comme sur un écran de densité 2.
     QImage image(largeurImagePage * echelle, mise.hauteur * echelle, QImage::Format_RGB32);
@@ -560,6 +991,12 @@ QImage peindre(const TmiseEnPage& mise, int echelle, std::vector<std::string>* e
     }
     dessinerZone(*zone, peintre);
     libererZone(zone);
+
+    peintre.setRenderHint(QPainter::Antialiasing, true);
+    for (const TaxePose& a : mise.axes) {
+        peindreAxe(peintre, a);
+    }
+    peintre.setRenderHint(QPainter::Antialiasing, false);
 
     for (const TfigurePosee& f : mise.figures) {
         TboitePeinture boiteFigure;

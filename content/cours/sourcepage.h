@@ -5,7 +5,10 @@
 // une directive :
 //
 //   # …                         commentaire
-//   titre TEXTE                 titre de la page, en grand, souligné d'un filet
+//   titre TEXTE                 titre de la page, en grand, souligné d'un filet : le libellé
+//                               de la page dans l'arbre des cours, mot pour mot (une espace
+//                               insécable peut y remplacer une espace) ; sur deux lignes s'il
+//                               est long
 //   section TEXTE               intertitre
 //   etape N TEXTE               étape numérotée d'une méthode (pastille N, puis le texte)
 //   centre TEXTE                ligne centrée (formule mise en valeur)
@@ -19,12 +22,17 @@
 //                               suit ; ses lignes : point, sommet, marque, cache, texte, segment,
 //                               pointille, droite, demidroite, cercle, polygone, angledroit,
 //                               codage (voir docs/ARCHITECTURE.md)
+//   axe L XMIN XMAX PAS [centre] … fin
+//                               droite graduée de L pixels ; ses lignes : etiquette X [TEXTE],
+//                               demidroite A droite|gauche, segment A B, crochet X [|]
+//   taquets X1 X2 …             taquets des colonnes (pixels depuis le bord gauche du bloc) :
+//                               dans les lignes qui suivent, « || » passe au taquet suivant
 //   | TEXTE                     ligne de texte qui commencerait par un mot de directive
 //
 // Une ligne de texte peut commencer par des « > » (retrait de 24 pixels chacun). Les mots
 // entre [[ et ]] sont les mots des zones cliquables de la page, dans l'ordre de la table des
 // pages : la ligne se place à la hauteur de la zone et le mot, en couleur de lien, tombe
-// exactement dans son rectangle.
+// exactement dans son rectangle. Aucune espace n'est admise avant « . » ou « , ».
 
 #include <QImage>
 
@@ -44,5 +52,6 @@ struct TpageDessinee {
 };
 
 // Met en page la source et la dessine aux deux tailles. Les erreurs (directive inconnue,
-// ligne qui déborde, lien absent ou mal placé, figure invalide) sont toutes rendues.
+// ligne qui déborde, lien absent ou mal placé, figure invalide, titre différent du libellé
+// de l'arbre, espace avant un point ou une virgule) sont toutes rendues.
 TpageDessinee dessinerPageSource(std::string_view source, const TentreePage& entree);

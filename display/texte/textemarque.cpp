@@ -17,6 +17,7 @@
 
 bool enFraction = false;
 bool imbrique = false;
+int ecartExposant = 2;
 
 namespace {
 
@@ -313,7 +314,7 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         exposant.append(texte);
         exposant.append(U"$>$>");
         imbrique = true;
-        x_ = imbriquer(exposant, x_ + 2, y_ - k + 2) - 2;
+        x_ = imbriquer(exposant, x_ + ecartExposant, y_ - k + 2) - 2;
         imbrique = false;
         break;
     }

@@ -20,6 +20,22 @@ class Tcanevas;
 extern bool enFraction;
 extern bool imbrique;
 
+// Pixels laissés entre une base et son exposant « $0 » : 2 dans tout le programme. Les images
+// des pages de cours, dessinées à la construction, le mettent à 0 le temps de leur dessin
+// (`TexposantColle`) pour coller l'exposant à sa base comme dans un manuel imprimé.
+extern int ecartExposant;
+
+class TexposantColle {
+public:
+    TexposantColle() : avant_(ecartExposant) { ecartExposant = 0; }
+    ~TexposantColle() { ecartExposant = avant_; }
+    TexposantColle(const TexposantColle&) = delete;
+    TexposantColle& operator=(const TexposantColle&) = delete;
+
+private:
+    int avant_;
+};
+
 // Dessine le texte balisé avec son coin haut-gauche en (x, y) pixels, en Times New Roman de
 // la taille donnée (points), le style de base (11 normal, 12 italique, 13 gras, 14 gras
 // italique) et la couleur de police ; au retour x tient la position de la plume.

@@ -2,7 +2,8 @@
 // donnée (content/cours/pages/<nom>.txt), la page est mise en page et dessinée par le moteur
 // d'affichage, puis écrite à côté de l'exécutable du programme sous le nom « Z03<nom>.jpg »
 // et, au double de sa taille, « Z03<nom>@2x.jpg » pour les écrans de densité 2. Une source
-// fautive (directive inconnue, texte qui déborde, mot de lien mal placé) fait échouer la
+// fautive (directive inconnue, texte qui déborde, mot de lien mal placé, titre différent du
+// libellé de l'arbre des cours, espace avant « . » ou « , ») fait échouer la
 // construction avec ses messages.
 //
 // Usage : calvane-generer-pages DOSSIER_SORTIE SOURCE.txt...

@@ -20,10 +20,11 @@ bool encreDeLien(QRgb p) {
     return qBlue(p) - std::max(qRed(p), qGreen(p)) > 50;
 }
 
-// Une autre encre : un pixel nettement plus sombre que le papier, qui ne tire pas sur le
-// bleu (le JPEG mêle un peu de gris aux bords du bleu ; un texte noir reste gris neutre).
+// Une autre encre : un pixel sombre, qui ne tire pas sur le bleu. Le JPEG (couleur
+// sous-échantillonnée) grise les bords du bleu d'un mot de lien en 12 points jusque vers 165 ;
+// le cœur des traits d'un texte noir descend bien plus bas.
 bool autreEncre(QRgb p) {
-    return std::min({qRed(p), qGreen(p), qBlue(p)}) < 170 &&
+    return std::min({qRed(p), qGreen(p), qBlue(p)}) < 130 &&
            qBlue(p) - std::max(qRed(p), qGreen(p)) < 20;
 }
 
