@@ -193,9 +193,25 @@ private:
                 continue;
             } else if (mot == "titre") {
                 degager(y);
-                texte(xg, y, "$g$>$>$>" + std::string(reste), teintes_.titre);
-                verifierLargeur(i, xg + largeurMarque("$g$>$>$>" + std::string(reste)), xd);
-                y += 28;
+                // Un titre trop long pour la ligne se coupe au dernier blanc qui la laisse tenir.
+                std::string premiere(reste);
+                std::string seconde;
+                while (largeurMarque("$g$>$>$>" + premiere) > xd - xg) {
+                    const std::size_t blanc = premiere.rfind(' ');
+                    if (blanc == std::string::npos) {
+                        break;
+                    }
+                    seconde = premiere.substr(blanc + 1) + (seconde.empty() ? "" : " ") + seconde;
+                    premiere.erase(blanc);
+                }
+                for (const std::string& morceau : {premiere, seconde}) {
+                    if (morceau.empty()) {
+                        continue;
+                    }
+                    texte(xg, y, "$g$>$>$>" + morceau, teintes_.titre);
+                    verifierLargeur(i, xg + largeurMarque("$g$>$>$>" + morceau), xd);
+                    y += 28;
+                }
                 mise_.decors.push_back({Tdecor::Aplat, xg, y, xd - xg, 2, teintes_.accent, 0});
                 y += 10;
             } else if (mot == "section") {
@@ -272,7 +288,9 @@ private:
         const TzoneChaude& zone = entree_.zones[lien_++];
         const double gauche = zone.x - origine_.x;
         const double haut = zone.y - hauteurZoneChaude - origine_.y;
-        if (y > haut - 1) {
+        // Deux lignes de lien qui se suivent peuvent se serrer à l'interligne du texte.
+        const bool serree = y == yApresLien_ && haut >= hautDernierLien_ + 16;
+        if (!serree && y > haut - 1) {
             erreur(ligne, "la ligne du lien arrive trop bas (" + std::to_string(int(y)) +
                               " pixels, la zone commence à " + std::to_string(int(haut)) + ")");
         }
@@ -315,6 +333,8 @@ private:
             texte(xApres, haut + 1, apres, 0);
         }
         y = std::max(y, haut) + hauteurZoneChaude + 6;
+        hautDernierLien_ = haut;
+        yApresLien_ = y;
     }
 
     void poserEtape(int ligne, std::string_view reste, double xg, double xd, double& y) {
@@ -434,6 +454,8 @@ private:
     TmiseEnPage mise_;
     std::vector<std::string> erreurs_;
     std::size_t lien_ = 0;
+    double hautDernierLien_ = -1000;
+    double yApresLien_ = -1;
     double flotteBas_ = 0;
     double flotteGauche_ = largeurImagePage;
 };

@@ -5,7 +5,8 @@
 // une directive :
 //
 //   # …                         commentaire
-//   titre TEXTE                 titre de la page, en grand, souligné d'un filet
+//   titre TEXTE                 titre de la page, en grand, souligné d'un filet ; trop long,
+//                               il se coupe en deux lignes au dernier blanc qui tient
 //   section TEXTE               intertitre
 //   etape N TEXTE               étape numérotée d'une méthode (pastille N, puis le texte)
 //   centre TEXTE                ligne centrée (formule mise en valeur)
@@ -24,7 +25,8 @@
 // Une ligne de texte peut commencer par des « > » (retrait de 24 pixels chacun). Les mots
 // entre [[ et ]] sont les mots des zones cliquables de la page, dans l'ordre de la table des
 // pages : la ligne se place à la hauteur de la zone et le mot, en couleur de lien, tombe
-// exactement dans son rectangle.
+// exactement dans son rectangle. Deux lignes de lien qui se suivent peuvent se serrer à
+// 16 pixels l'une de l'autre, l'interligne du texte.
 
 #include <QImage>
 

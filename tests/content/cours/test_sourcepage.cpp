@@ -47,7 +47,38 @@ INSTANTIATE_TEST_SUITE_P(
         CasFautif{1002, "figure 100 100 0 1\nfin", "figure : L H XMIN XMAX YMIN YMAX attendus"},
         CasFautif{1002, "figure 100 100 0 4 0 4\nsegment A B\nfin",
                   "instruction de figure refusée"},
-        CasFautif{1002, "figure 900 100 0 4 0 4\nfin", "la figure sort de la page"}));
+        CasFautif{1002, "figure 900 100 0 4 0 4\nfin", "la figure sort de la page"},
+        // Un titre sans blanc ne se coupe pas : il déborde toujours.
+        CasFautif{1002,
+                  "titre Anticonstitutionnellementanticonstitutionnellementanticonstitutionnel",
+                  "ligne 1 : le texte déborde"},
+        // Les deux zones de 1060 sont à 16 pixels l'une de l'autre : une ligne de texte
+        // glissée entre les deux lignes de lien fait arriver la seconde trop bas.
+        CasFautif{1060, "Voir [[la droite]].\nTexte\nVoir [[la courbe]].",
+                  "ligne 3 : la ligne du lien arrive trop bas"}));
+
+struct CasJuste {
+    int page;
+    const char* source;
+};
+
+class SourceJuste : public testing::TestWithParam<CasJuste> {};
+
+TEST_P(SourceJuste, SansErreur) {
+    const TpageDessinee page = dessinerPageSource(GetParam().source, *entreePage(GetParam().page));
+    for (const std::string& e : page.erreurs) {
+        ADD_FAILURE() << GetParam().source << " : " << e;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SourceJuste,
+    testing::Values(
+        // Un titre plus long que la ligne se coupe en deux lignes.
+        CasJuste{1002, "titre Déterminer une fonction linéaire à partir de la donnée d'un "
+                       "nombre et de son image"},
+        // Deux lignes de lien qui se suivent se serrent à l'interligne (zones de 1060).
+        CasJuste{1060, "Voir [[la droite]].\nVoir [[la courbe]]."}));
 
 TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     const char* source = "titre Un titre\n"
