@@ -534,7 +534,9 @@ private:
         const TzoneChaude& zone = entree_.zones[lien_++];
         const double gauche = zone.x - origine_.x;
         const double haut = zone.y - hauteurZoneChaude - origine_.y;
-        if (y > haut - 1) {
+        // Deux lignes de lien qui se suivent peuvent se serrer à l'interligne du texte.
+        const bool serree = y == yApresLien_ && haut >= hautDernierLien_ + 16;
+        if (!serree && y > haut - 1) {
             erreur(ligne, "la ligne du lien arrive trop bas (" + std::to_string(int(y)) +
                               " pixels, la zone commence à " + std::to_string(int(haut)) + ")");
         }
@@ -580,6 +582,8 @@ private:
         }
         y = std::max(y, haut) + hauteurZoneChaude + 6;
         basContenu_ = y - blancSousLigne;
+        hautDernierLien_ = haut;
+        yApresLien_ = y;
     }
 
     // Le texte qui précède un mot de lien finit juste avant la zone ; s'il commence un peu
@@ -819,6 +823,8 @@ private:
     int titres_ = 0;
     double basContenu_ = 0;       // bas de ce qui est posé en dernier (intertitres)
     std::vector<double> taquets_; // taquets des colonnes « || »
+    double hautDernierLien_ = -1000;
+    double yApresLien_ = -1;
     double flotteBas_ = 0;
     double flotteGauche_ = largeurImagePage;
 };

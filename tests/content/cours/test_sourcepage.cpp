@@ -69,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasFautif{1002, "taquets 200 100\nA", "taquets : des positions croissantes"},
         CasFautif{1002, "axe 300 0 1\nfin", "axe : L XMIN XMAX PAS attendus"},
         CasFautif{1002, "axe 300 -2 2 1\ncrochet 0 (\nfin",
-                  "ligne 2 : instruction de droite graduée refusée"}));
+                  "ligne 2 : instruction de droite graduée refusée"},
+        // Les deux zones de 1060 sont à 16 pixels l'une de l'autre : une ligne de texte
+        // glissée entre les deux lignes de lien fait arriver la seconde trop bas.
+        CasFautif{1060, "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la droite]].\nTexte\nVoir [[la courbe]].",
+                  "ligne 4 : la ligne du lien arrive trop bas"}));
 
 const char* const titre1002 = "titre Développement (étudié en 4e)\n";
 
@@ -226,6 +230,25 @@ TEST(SourcePage, DroiteGraduee) {
     EXPECT_GE(plusLongTrait, 16);
     EXPECT_TRUE(ligneEncree(p.image, yAxe + 12, 24, 576)); // les étiquettes
 }
+
+struct CasJuste {
+    int page;
+    const char* source;
+};
+
+class SourceJuste : public testing::TestWithParam<CasJuste> {};
+
+TEST_P(SourceJuste, SansErreur) {
+    const TpageDessinee page = dessinerPageSource(GetParam().source, *entreePage(GetParam().page));
+    for (const std::string& e : page.erreurs) {
+        ADD_FAILURE() << GetParam().source << " : " << e;
+    }
+}
+
+// Deux lignes de lien qui se suivent se serrent à l'interligne (zones de 1060).
+INSTANTIATE_TEST_SUITE_P(
+    Cas, SourceJuste,
+    testing::Values(CasJuste{1060, "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la droite]].\nVoir [[la courbe]]."}));
 
 TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     const char* source = "titre Développement (étudié en 4e)\n"
