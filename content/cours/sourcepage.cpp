@@ -193,8 +193,21 @@ private:
                 continue;
             } else if (mot == "titre") {
                 degager(y);
-                texte(xg, y, "$g$>$>$>" + std::string(reste), teintes_.titre);
-                verifierLargeur(i, xg + largeurMarque("$g$>$>$>" + std::string(reste)), xd);
+                // Le titre est le libellé de l'arbre, mot pour mot : un libellé long est écrit
+                // un point plus petit à la fois (15 points au plus, 12 au moins).
+                std::string t;
+                for (int grandi = 3; grandi >= 0; --grandi) {
+                    t = "$g";
+                    for (int k = 0; k < grandi; ++k) {
+                        t += "$>";
+                    }
+                    t += reste;
+                    if (xg + largeurMarque(t) <= xd) {
+                        break;
+                    }
+                }
+                texte(xg, y, t, teintes_.titre);
+                verifierLargeur(i, xg + largeurMarque(t), xd);
                 y += 28;
                 mise_.decors.push_back({Tdecor::Aplat, xg, y, xd - xg, 2, teintes_.accent, 0});
                 y += 10;
