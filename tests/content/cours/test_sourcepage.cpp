@@ -47,7 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasFautif{1002, "figure 100 100 0 1\nfin", "figure : L H XMIN XMAX YMIN YMAX attendus"},
         CasFautif{1002, "figure 100 100 0 4 0 4\nsegment A B\nfin",
                   "instruction de figure refusée"},
-        CasFautif{1002, "figure 900 100 0 4 0 4\nfin", "la figure sort de la page"}));
+        CasFautif{1002, "figure 900 100 0 4 0 4\nfin", "la figure sort de la page"},
+        CasFautif{1002,
+                  "titre Un titre bien trop long pour tenir sur la page même écrit en douze "
+                  "points, car il continue encore",
+                  "ligne 1 : le texte déborde"}));
 
 TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     const char* source = "titre Un titre\n"
@@ -71,6 +75,18 @@ TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     EXPECT_EQ(page.image.width(), largeurImagePage);
     EXPECT_GE(page.image.height(), 480);
     EXPECT_EQ(page.imageDouble.size(), page.image.size() * 2);
+}
+
+// Le titre est le libellé de l'arbre mot pour mot : les plus longs libellés des
+// savoir-faire tiennent sur une ligne, écrits plus petits.
+TEST(SourcePage, LibellesLongsEnTitreSansErreur) {
+    for (const int page : {1083, 1084, 1085, 1086, 1093}) {
+        const std::string source = "titre " + entreePage(page)->titre + "\nUne ligne.";
+        const TpageDessinee dessin = dessinerPageSource(source, *entreePage(page));
+        for (const std::string& e : dessin.erreurs) {
+            ADD_FAILURE() << page << " : " << e;
+        }
+    }
 }
 
 } // namespace
