@@ -394,7 +394,11 @@ private:
                 y += h.hauteur;
                 basContenu_ = y - blancSousLigne;
             } else if (mot == "espace") {
-                y += std::atof(std::string(reste).c_str());
+                // Un blanc voulu compte dans ce qui précède un intertitre (la place laissée aux
+                // boutons de lien de 1079).
+                const double blanc = std::atof(std::string(reste).c_str());
+                y += blanc;
+                basContenu_ += blanc;
             } else if (mot == "cadre") {
                 const int f = finDuBloc(i, fin);
                 poserCadre(i, f, reste, xg, xd, y);

@@ -103,6 +103,39 @@ TEST(ImagesPages, ChaqueZoneCliquableTombeSurSesMots) {
     }
 }
 
+// Les boutons de lien vers les imagiciels sont posés par-dessus l'image : sous chacun, et
+// 4 pixels autour, la page écrite laisse le papier blanc, sans texte ni figure cachés.
+TEST(ImagesPages, ChaqueBoutonDeLienTombeSurDuPapierBlanc) {
+    constexpr int hauteurBouton = 23;
+    constexpr int bord = 4;
+    for (const std::string& nom : pagesEcrites()) {
+        const TentreePage& entree = *entreeNommee(nom);
+        const QImage image = lire(fichierImagePage(nom));
+        ASSERT_FALSE(image.isNull()) << nom;
+        const TorigineImage o = origineImagePage(entree);
+        for (const TboutonPage& b : entree.boutons) {
+            int encres = 0;
+            std::string premiere;
+            for (int y = b.y - bord; y <= b.y + hauteurBouton + bord; ++y) {
+                for (int x = b.x - bord; x <= b.x + b.largeur + bord; ++x) {
+                    const int px = x - o.x;
+                    const int py = y - o.y;
+                    const bool dehors =
+                        px < 0 || py < 0 || px >= image.width() || py >= image.height();
+                    const QRgb p = dehors ? 0 : image.pixel(px, py);
+                    if (dehors || autreEncre(p) || encreDeLien(p)) {
+                        if (encres++ == 0) {
+                            premiere = " ; encre en (" + std::to_string(x) + ", " +
+                                       std::to_string(y) + ")";
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(encres, 0) << nom << " bouton « " << b.legende << " »" << premiere;
+        }
+    }
+}
+
 // Sur une surface de densité 2, la zone peint l'image double à la même taille logique.
 TEST_F(CoursEssai, ImageDoubleSurUnEcranDeDensiteDeux) {
     afficherPageCours(d, 1006);

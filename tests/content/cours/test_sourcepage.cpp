@@ -72,7 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "ligne 2 : instruction de droite graduée refusée"},
         // Les deux zones de 1060 sont à 16 pixels l'une de l'autre : une ligne de texte
         // glissée entre les deux lignes de lien fait arriver la seconde trop bas.
-        CasFautif{1060, "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la droite]].\nTexte\nVoir [[la courbe]].",
+        CasFautif{1060,
+                  "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la "
+                  "droite]].\nTexte\nVoir [[la courbe]].",
                   "ligne 4 : la ligne du lien arrive trop bas"}));
 
 const char* const titre1002 = "titre Développement (étudié en 4e)\n";
@@ -246,9 +248,10 @@ TEST_P(SourceJuste, SansErreur) {
 }
 
 // Deux lignes de lien qui se suivent se serrent à l'interligne (zones de 1060).
-INSTANTIATE_TEST_SUITE_P(
-    Cas, SourceJuste,
-    testing::Values(CasJuste{1060, "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la droite]].\nVoir [[la courbe]]."}));
+INSTANTIATE_TEST_SUITE_P(Cas, SourceJuste,
+                         testing::Values(CasJuste{
+                             1060, "titre Lire sur la représentation graphique d'une fonction "
+                                   "affine\nVoir [[la droite]].\nVoir [[la courbe]]."}));
 
 TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     const char* source = "titre Développement (étudié en 4e)\n"
@@ -283,6 +286,18 @@ TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     // Les pages collent l'exposant à sa base le temps de leur dessin seulement : les écrans
     // d'exercices gardent l'écart du moteur.
     EXPECT_EQ(ecartExposant, 2);
+}
+
+// Le titre est le libellé de l'arbre mot pour mot : les plus longs libellés des
+// savoir-faire tiennent sur une ligne, écrits plus petits.
+TEST(SourcePage, LibellesLongsEnTitreSansErreur) {
+    for (const int page : {1083, 1084, 1085, 1086, 1093}) {
+        const std::string source = "titre " + entreePage(page)->titre + "\nUne ligne.";
+        const TpageDessinee dessin = dessinerPageSource(source, *entreePage(page));
+        for (const std::string& e : dessin.erreurs) {
+            ADD_FAILURE() << page << " : " << e;
+        }
+    }
 }
 
 } // namespace
