@@ -7,6 +7,10 @@
 #include "display/texte/textemarque.h"
 #include "display/zones/zoneaffichage.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
 namespace {
 
 double margeEnonce(const TdonneesCommunes& d) {
@@ -15,6 +19,17 @@ double margeEnonce(const TdonneesCommunes& d) {
 
 bool numeroValide(int n) {
     return n >= 1 && n <= nombreMaxCases;
+}
+
+// L'étiquette de la case, centrée sur elle d'après sa demi-largeur en colonnes de 8 pixels.
+void dessinerEtiquette(const TdonneesCommunes& d, const TcaseChoix& c, Tcanevas& canevas) {
+    if (!numeroValide(c.etiquette)) {
+        return;
+    }
+    const TetiquetteCase& e = d.etiquettes[c.etiquette];
+    double x = (c.xGauche + c.xDroite) / 2 - 8 * e.demiLargeur;
+    const double y = (c.yHaut + c.yBas) / 2 - 9;
+    dessinerTexteMarque(canevas, e.texte.texte(), x, y, 0x000000, 11, 11);
 }
 
 } // namespace
@@ -138,11 +153,20 @@ void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas) {
         canevas.pinceauVide();
         canevas.rectangleArrondi(static_cast<int>(c.xGauche), static_cast<int>(c.yHaut),
                                  static_cast<int>(c.xDroite), static_cast<int>(c.yBas), coin);
-        if (numeroValide(c.etiquette)) {
-            const TetiquetteCase& e = d.etiquettes[c.etiquette];
-            double x = (c.xGauche + c.xDroite) / 2 - 8 * e.demiLargeur;
-            const double y = (c.yHaut + c.yBas) / 2 - 9;
-            dessinerTexteMarque(canevas, e.texte.texte(), x, y, 0x000000, 11, 11);
-        }
+        dessinerEtiquette(d, c, canevas);
     }
+}
+
+QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n) {
+    QRect emprise;
+    if (!numeroValide(n) || !d.cases[n].active) {
+        return emprise;
+    }
+    // Une image d'un pixel suffit : seul compte ce que le canevas note.
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    canevas.suivreEmprise(&emprise);
+    dessinerEtiquette(d, d.cases[n], canevas);
+    return emprise;
 }

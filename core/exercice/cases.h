@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+class QRect;
 class Tcanevas;
 struct TdonneesCommunes;
 
@@ -31,3 +32,7 @@ void basculerCase(TdonneesCommunes& d);
 
 // Peint les cases actives par-dessus la zone de l'énoncé.
 void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas);
+
+// Le rectangle, en pixels de la zone de l'énoncé, que peint l'étiquette de la case n, mesuré
+// par le dessin même ; vide pour une case inactive ou sans étiquette.
+QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n);

@@ -13,7 +13,13 @@ void poser(TplateformeScriptee& plateforme, TboitePeinture& boite, const Trectan
     plateforme.placerBoite(boite, r);
 }
 
+void (*inscriptionBanc)() = &inscrireChapitres;
+
 } // namespace
+
+void choisirInscriptionBanc(void (*inscription)()) {
+    inscriptionBanc = inscription != nullptr ? inscription : &inscrireChapitres;
+}
 
 EnvironnementBanc::EnvironnementBanc() {
     // Les zones de texte de l'exercice ont la taille et la place de la fenêtre, pour que les
@@ -21,7 +27,7 @@ EnvironnementBanc::EnvironnementBanc() {
     poser(plateforme, controles.zoneTexteEnonce, rectangleTexteEnonce);
     poser(plateforme, controles.ZoneTexteSolution, rectangleTexteSolution);
     plateforme.effacerJournal();
-    inscrireChapitres();
+    inscriptionBanc();
 }
 
 bool questionPosee(const TdonneesCommunes& d) {

@@ -12,5 +12,9 @@ struct EnvironnementBanc : TsansFenetre {
     EnvironnementBanc();
 };
 
+// Ce que chaque environnement neuf inscrit au registre : le catalogue (inscrireChapitres)
+// par défaut ; un test y met une fonction qui ajoute ses lignes d'essai au catalogue.
+void choisirInscriptionBanc(void (*inscription)());
+
 // Vrai quand la question posée a un énoncé : un texte, un champ ou des cases.
 bool questionPosee(const TdonneesCommunes& d);
