@@ -65,9 +65,21 @@ void disposerCasesPleineLargeur(TdonneesCommunes& d, int lignes, int colonnes, d
     disposerCases(d, lignes, colonnes, 680 - 8 * margeEnonce(d), hauteur);
 }
 
+double demiLargeurEtiquette(std::string_view texte) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    double x = 0;
+    dessinerTexteMarque(canevas, texte, x, 0, 0x000000, 11, 11);
+    return x / 16;
+}
+
 void etiquetterCase(TdonneesCommunes& d, int n, int k, std::string_view texte, double demiLargeur) {
     if (!numeroValide(n) || !numeroValide(k)) {
         return;
+    }
+    if (demiLargeur <= 0) {
+        demiLargeur = demiLargeurEtiquette(texte);
     }
     d.cases[n].etiquette = static_cast<std::uint8_t>(k);
     d.etiquettes[k].texte = texte;

@@ -17,9 +17,15 @@ void disposerCases(TdonneesCommunes& d, int lignes, int colonnes, double largeur
 // La même sur toute la largeur utile de l'énoncé (680 pixels moins la marge).
 void disposerCasesPleineLargeur(TdonneesCommunes& d, int lignes, int colonnes, double hauteur);
 
+// Étiquette la case n avec le texte k ; une demi-largeur nulle ou négative est mesurée sur le
+// texte (demiLargeurEtiquette), pour le centrer dans sa case.
 void etiquetterCase(TdonneesCommunes& d, int n, int k, std::string_view texte, double demiLargeur);
 void ajouterCase(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
 void ajouterCaseJuste(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
+
+// La moitié de l'avance de la plume sur le texte balisé d'une étiquette, en colonnes de 8
+// pixels, mesurée par le dessin même des étiquettes.
+double demiLargeurEtiquette(std::string_view texte);
 
 // La plus petite case active qui contient strictement le point (sourisX, sourisY) ; 0 si
 // aucune.

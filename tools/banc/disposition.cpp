@@ -109,10 +109,9 @@ std::vector<Case> casesActives(const TdonneesCommunes& d) {
         }
         const QRect r(QPoint(static_cast<int>(c.xGauche), static_cast<int>(c.yHaut)),
                       QPoint(static_cast<int>(c.xDroite), static_cast<int>(c.yBas)));
-        const std::string texte =
-            c.etiquette >= 1 && c.etiquette <= nombreMaxCases
-                ? std::string(d.etiquettes[c.etiquette].texte.texte())
-                : std::string();
+        const std::string texte = c.etiquette >= 1 && c.etiquette <= nombreMaxCases
+                                      ? std::string(d.etiquettes[c.etiquette].texte.texte())
+                                      : std::string();
         cases.push_back(
             {n, r, {n, "case " + std::to_string(n), texte, empriseEtiquetteCase(d, n)}});
     }
@@ -224,15 +223,14 @@ public:
                 }
                 for (const Case& autre : cases) {
                     if (autre.numero != k.numero && chevauchent(e, autre.rectangle)) {
-                        manquement(nomZone, k.etiquette, "dans la case " +
-                                   std::to_string(autre.numero), autre.rectangle);
+                        manquement(nomZone, k.etiquette,
+                                   "dans la case " + std::to_string(autre.numero), autre.rectangle);
                     }
                 }
             }
             for (std::size_t b = a + 1; b < cases.size(); ++b) {
                 if (chevauchent(k.rectangle, cases[b].rectangle)) {
-                    manquement(nomZone, {k.numero, k.etiquette.nom, k.etiquette.texte,
-                                         k.rectangle},
+                    manquement(nomZone, {k.numero, k.etiquette.nom, k.etiquette.texte, k.rectangle},
                                "sur la case " + std::to_string(cases[b].numero),
                                cases[b].rectangle);
                 }
