@@ -148,6 +148,10 @@ void ecrireConsigne(TdonneesCommunes& d, Cadre cadre, std::span<const LigneTexte
         encre |= emprisePeinte(zone, i);
     }
     if (encre.isEmpty()) {
+        // Rien à tenir : pas de cadre plutôt qu'un cadre de taille négative.
+        if (indiceCadre == zone.nombreObjets()) {
+            zone.objets.pop_back();
+        }
         return;
     }
     if (cadre.hauteur <= 0) {

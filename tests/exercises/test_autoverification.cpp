@@ -16,7 +16,6 @@
 #include "exercises/commun/lignestexte.h"
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/autoverification.h"
 #include "tools/banc/environnementbanc.h"
 
@@ -172,7 +171,6 @@ void inscrireAvecEssais() {
 class AutoVerification : public testing::Test {
 protected:
     void SetUp() override {
-        assurerApplication();
         choisirInscriptionBanc(&inscrireAvecEssais);
     }
     void TearDown() override {
