@@ -58,6 +58,10 @@ struct Encre {
 Encre encreSimple(TzoneAffichage& zone) {
     static const Encre encre = [&zone] {
         const int i = ecrireTexte(zone, "Ép", 0x000000, 0, 0);
+        if (i == 0) {
+            // Zone pleine : l'encre habituelle d'une ligne de taille 12.
+            return Encre{2, 17};
+        }
         const QRect r = emprisePeinte(zone, i);
         zone.objets.pop_back();
         return Encre{r.top(), r.bottom()};
@@ -67,11 +71,13 @@ Encre encreSimple(TzoneAffichage& zone) {
 
 // Place la ligne qui vient d'être écrite (objet `nouvelle`) sous la précédente : une ligne
 // plus bas au moins, plus bas encore si l'encre de l'une ou de l'autre dépasse celle d'une
-// ligne simple, ou sous le cadre qui tient la précédente. Rend son numéro de ligne.
-double placerSousPrecedente(TzoneAffichage& zone, const GenreZone& g, int precedente,
-                            int nouvelle) {
+// ligne simple, ou sous le cadre qui tient la précédente.
+void placerSousPrecedente(TzoneAffichage& zone, const GenreZone& g, int precedente, int nouvelle) {
     auto* avant = dynamic_cast<Ttexte*>(zone.objet(precedente));
     auto* texte = dynamic_cast<Ttexte*>(zone.objet(nouvelle));
+    if (avant == nullptr || texte == nullptr || avant == texte) {
+        return;
+    }
     const Encre simple = encreSimple(zone);
     QRect encreAvant = emprisePeinte(zone, precedente);
     // Une ligne précédente dans un cadre : la nouvelle va sous le cadre.
@@ -95,7 +101,6 @@ double placerSousPrecedente(TzoneAffichage& zone, const GenreZone& g, int preced
     const double ligne = dixiemeSuperieur(
         (avant->y + pixelsParLigne + desous + dessus) / pixelsParLigne + g.demiLigne);
     texte->y = (ligne - g.demiLigne) * pixelsParLigne;
-    return ligne;
 }
 
 void ecrire(TdonneesCommunes& d, std::span<const LigneTexte> lignes, const GenreZone& g,
