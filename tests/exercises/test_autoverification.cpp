@@ -39,6 +39,7 @@ constexpr int indiceVoisine = 126;
 constexpr int indiceFraction = 127;
 constexpr int indiceEnonceSurCases = 128;
 constexpr int indiceCasesSuperposees = 129;
+constexpr int indiceCadreSurCases = 133;
 
 constexpr LigneTexte consigneCases[] = {{2, "Choisir les nombres positifs."}};
 constexpr QuestionCases casesJustes[] = {
@@ -154,6 +155,12 @@ constexpr Texercice lignesEssai[] = {
      .consigne = enonceBas,
      .questionsCases = casesJustes,
      .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
+    {.index = indiceCadreSurCases,
+     .titre = "Cadre sur les cases",
+     .cadre = {13, 40},
+     .consigne = consigneCases,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
     {.index = indiceCasesSuperposees,
      .titre = "Cases l'une sur l'autre",
      .consigne = consigneCases,
@@ -170,9 +177,7 @@ void inscrireAvecEssais() {
 
 class AutoVerification : public testing::Test {
 protected:
-    void SetUp() override {
-        choisirInscriptionBanc(&inscrireAvecEssais);
-    }
+    void SetUp() override { choisirInscriptionBanc(&inscrireAvecEssais); }
     void TearDown() override {
         choisirInscriptionBanc(nullptr);
         effacerExercices();
@@ -282,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FautesPlantees,
                                          Faute{indiceVoisine, "case 2", "dans la case 1"},
                                          Faute{indiceFraction, "case 1", "plus haute que sa case"},
                                          Faute{indiceEnonceSurCases, "texte2", "sur la case 1"},
-                                         Faute{indiceCasesSuperposees, "case 1", "sur la case 2"}));
+                                         Faute{indiceCasesSuperposees, "case 1", "sur la case 2"},
+                                         Faute{indiceCadreSurCases, "cadreSt1", "sur la case 1"}));
 
 // La ligne écrite trop bas est placée en unités de l'auteur : ligne 13,2 et colonne 2, celle
 // des lignes d'énoncé.

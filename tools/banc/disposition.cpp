@@ -202,14 +202,14 @@ public:
             }
         }
         if (avecChamps) {
-            verifierCases(nomZone, zone, textes);
+            verifierCases(nomZone, zone, textes, cadres);
         }
     }
 
     // Les cases d'une question à cases : chaque étiquette dans sa case (une fraction dans sa
-    // hauteur), aucune case sur une autre ni sur un texte de l'énoncé.
+    // hauteur), aucune case sur une autre ni sur un texte ou un cadre de l'énoncé.
     void verifierCases(const char* nomZone, const TzoneAffichage& zone,
-                       const std::vector<Objet>& textes) {
+                       const std::vector<Objet>& textes, const std::vector<Objet>& cadres) {
         marge_ = zone.marge;
         const std::vector<Case> cases = casesActives(d_);
         for (std::size_t a = 0; a < cases.size(); ++a) {
@@ -235,9 +235,11 @@ public:
                                cases[b].rectangle);
                 }
             }
-            for (const Objet& t : textes) {
-                if (chevauchent(t.rectangle, k.rectangle)) {
-                    manquement(nomZone, t, "sur la " + k.etiquette.nom, k.rectangle);
+            for (const std::vector<Objet>* enonce : {&textes, &cadres}) {
+                for (const Objet& t : *enonce) {
+                    if (chevauchent(t.rectangle, k.rectangle)) {
+                        manquement(nomZone, t, "sur la " + k.etiquette.nom, k.rectangle);
+                    }
                 }
             }
         }

@@ -5,7 +5,7 @@
 // de réponse ; rien hors de sa zone ; deux lignes de texte qui ne se chevauchent pas ; un
 // texte commencé dans un cadre qui s'y termine ; dans une question à cases, l'étiquette de
 // chaque case dans sa case (une fraction dans sa hauteur), aucune case sur une autre ni sur un
-// texte de l'énoncé.
+// texte ou un cadre de l'énoncé.
 
 #include <nlohmann/json_fwd.hpp>
 
