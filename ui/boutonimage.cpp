@@ -76,6 +76,11 @@ void TboutonImage::paintEvent(QPaintEvent*) {
 }
 
 void TboutonImage::keyPressEvent(QKeyEvent* evenement) {
+    // Un bouton caché ou inactif ne répond à aucune touche, même s'il a gardé le focus.
+    if (!isVisible() || !isEnabled()) {
+        evenement->ignore();
+        return;
+    }
     if (evenement->key() == Qt::Key_Return || evenement->key() == Qt::Key_Enter) {
         click();
         return;

@@ -26,15 +26,18 @@ constexpr std::array<TdescriptionPicto, 14> descriptions{{
     {Tpicto::Suivant, 28, 28, 0xFFB05A00, ""},
     {Tpicto::Bilan, 28, 28, 0xFF0B6101, ""},
     {Tpicto::RevoirCours, 92, 26, 0xFFB05A00, "Cours"},
-    {Tpicto::PourSexercer, 110, 26, 0xFF0B6101, "S'exercer"},
-    {Tpicto::Retour, 92, 26, 0xFF2E5E8C, "Retour"},
+    // « S'exercer » (posé à 662) et « Retour » (à 680) finissent à gauche de la barre de
+    // défilement de la page de cours (767 pixels de large quand elle est montrée).
+    {Tpicto::PourSexercer, 96, 26, 0xFF0B6101, "S'exercer"},
+    {Tpicto::Retour, 86, 26, 0xFF2E5E8C, "Retour"},
     {Tpicto::Suite, 92, 30, 0xFF0B6101, "Suite"},
     {Tpicto::Solution, 92, 30, 0xFF8C2E5E, "Solution"},
     {Tpicto::Reessayer, 92, 30, 0xFFB05A00, "Réessayer"},
     {Tpicto::Correction, 92, 30, 0xFF2E5E8C, "Correction"},
     {Tpicto::Sommaire, 92, 30, 0xFF0B6101, "Sommaire"},
-    {Tpicto::Avancer, 28, 28, 0xFF00709A, ""},
-    {Tpicto::Reculer, 28, 28, 0xFF00709A, ""},
+    // Les étapes d'une construction : « Suite » est le mot que leurs textes emploient.
+    {Tpicto::Avancer, 72, 28, 0xFF00709A, "Suite"},
+    {Tpicto::Reculer, 72, 28, 0xFF00709A, "Retour"},
 }};
 
 const TdescriptionPicto& description(Tpicto picto) {
@@ -83,6 +86,10 @@ void dessinerBarres(QPainter& p, const QRectF& r) {
 QSize taillePicto(Tpicto picto) {
     const auto& d = description(picto);
     return {d.largeur, d.hauteur};
+}
+
+const char* motPicto(Tpicto picto) {
+    return description(picto).mot;
 }
 
 void dessinerPicto(QPainter& p, Tpicto picto, const QRectF& rect, bool actif, bool survol) {

@@ -33,6 +33,8 @@ enum class TimageVerdict { Exacte, Fausse, Incorrecte, Solution };
 
 // Taille, en pixels logiques, du bouton qui porte le dessin.
 QSize taillePicto(Tpicto picto);
+// Le mot écrit dans l'image du bouton, vide pour un pictogramme seul.
+const char* motPicto(Tpicto picto);
 
 // Dessine le pictogramme dans le rectangle ; un bouton inactif est dessiné en gris, un
 // bouton survolé un peu plus clair.

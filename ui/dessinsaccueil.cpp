@@ -154,7 +154,7 @@ void carteCercle(QPainter& p, const QRectF& r) {
     p.setFont(police(16, true, false, true));
     p.setPen(QColor(0x0B, 0x6A, 0x01));
     p.drawText(QRectF(r.left(), r.bottom() - 36, r.width(), 26), Qt::AlignCenter,
-               QStringLiteral("AÔB = 2 × AMB"));
+               QStringLiteral("AÔB = 2 × AM\u0302B")); // chapeau de l'angle sur le M
 }
 
 // Une formule posée de biais, comme écrite à la craie de couleur.

@@ -262,7 +262,12 @@ TboutonImage* TFenetrePrincipale::boutonLie(Tbouton& etat, int picto, QWidget* p
 }
 
 void TFenetrePrincipale::relier(TboutonImage* bouton, void (*action)(TdonneesCommunes&)) {
-    connect(bouton, &QAbstractButton::clicked, this, [this, action] {
+    connect(bouton, &QAbstractButton::clicked, this, [this, bouton, action] {
+        // Seul un bouton montré et actif agit (un appel direct sur un bouton caché ne fait
+        // rien).
+        if (!bouton->isVisible() || !bouton->isEnabled()) {
+            return;
+        }
         action(d_);
         synchroniser();
     });
@@ -748,9 +753,14 @@ void TFenetrePrincipale::demarrer() {
     preparerAccueil(d_);
     plateforme_->demarrerMinuterie(*d_.TimerAnimationAccueil);
     synchroniser();
-    // Le pointeur se pose sur le bouton « Entrée » de l'accueil, qui a aussi le focus.
+    // Le pointeur se pose sur le bouton « Entrée » de l'accueil, qui a aussi le focus ; le
+    // bouton est éclairé comme au survol, sans attendre un mouvement de la souris.
     zoneAccueil_->setFocus(Qt::OtherFocusReason);
-    QCursor::setPos(400, 545);
+    const QPoint entree(395, 520);
+    QCursor::setPos(zoneAccueil_->mapToGlobal(entree));
+    if (survolerAccueil(d_, entree.x(), entree.y()) == TsurvolAccueil::Main) {
+        zoneAccueil_->setCursor(Qt::PointingHandCursor);
+    }
 }
 
 void TFenetrePrincipale::synchroniser() {
@@ -818,6 +828,14 @@ void TFenetrePrincipale::synchroniser() {
             l.widget->setFocus(Qt::OtherFocusReason);
             break;
         }
+    }
+    // Aucun contrôle caché ou inactif ne garde le focus : il irait recevoir Entrée ou Espace
+    // sans être vu. La feuille montrée (ou l'accueil) le reprend.
+    // (Le widget du focus de la fenêtre, même quand elle n'est pas active.)
+    if (QWidget* focus = focusWidget();
+        focus != nullptr && (!focus->isVisible() || !focus->isEnabled())) {
+        QWidget* repli = classeur_->isVisible() ? pile_->currentWidget() : zoneAccueil_;
+        repli->setFocus(Qt::OtherFocusReason);
     }
     enSynchronisation_ = false;
 }
@@ -1080,8 +1098,11 @@ void TFenetrePrincipale::montrerInfo(int identifiant) {
         place = placerBilan({coin.x(), coin.y(), classeur_->width(), classeur_->height()},
                             d_.largeurInfo);
     } else {
-        place = placerInfo(pointeur.x(), pointeur.y(), d_.largeurInfo, d_.hauteurInfo,
-                           {bureau.x(), bureau.y(), bureau.width(), bureau.height()});
+        // Dans la fenêtre quand la fiche y tient, plutôt qu'à cheval sur son bord.
+        const QPoint coin = mapToGlobal(QPoint(0, 0));
+        place = placerInfoDansFenetre(pointeur.x(), pointeur.y(), d_.largeurInfo, d_.hauteurInfo,
+                                      {coin.x(), coin.y(), width(), height()},
+                                      {bureau.x(), bureau.y(), bureau.width(), bureau.height()});
     }
     if (info_ == nullptr) {
         info_ = std::make_unique<TInfoObj>(d_, [this] {

@@ -3,6 +3,7 @@
 #include "analysis/expressions/analexpr.h"
 #include "analysis/expressions/erreuranalyse.h"
 #include "analysis/expressions/evaluation.h"
+#include "analysis/nombres/arithmetique.h"
 
 #include <algorithm>
 #include <array>
@@ -26,27 +27,34 @@ constexpr int pointsHorsGrille = 3;
 constexpr int pointsTires = 48;
 // Marge sur la borne d'arrondi du premier ordre (elle compte une erreur par opération).
 constexpr double arrondisToleres = 16;
+// Écart qui sépare une valeur exacte écrite autrement (0,1 + 0,2 pour 0,3) d'une valeur
+// approchée à dix décimales.
+constexpr double ecartDesArrondis = 1e-12;
 
 // Comparaison des valeurs point par point. Un point où les deux évaluations échouent est
-// sauté ; un point où une seule échoue est une différence ; sans aucun point comparé, les
-// valeurs ne sont pas reconnues égales. Avec des lettres, la tolérance est relative à la
-// valeur attendue : |élève - attendue| <= tolérance × max(1, |attendue|).
+// sauté. Un point de la grille entière où une seule échoue est sauté aussi : « x - 1 » et
+// « (x²-1)/(x+1) » sont égales partout où les deux sont définies, et le point -1 n'y change
+// rien ; mais un tel point hors de la grille, ou des points sautés pour plus du quart de la
+// grille (une réponse indéfinie sur tout un intervalle), font une différence. Sans aucun point
+// comparé, les valeurs ne sont pas reconnues égales. Avec des lettres, la tolérance est
+// relative à la valeur attendue : |élève - attendue| <= tolérance × max(1, |attendue|).
 class EssaiValeurs {
 public:
     EssaiValeurs(Texpression& eleve, Texpression& prof, double tolerance)
         : eleve_(eleve), prof_(prof), tolerance_(tolerance) {}
 
     // Faux dès que les valeurs diffèrent en ce point.
-    bool concordent(std::span<const double> valeurs) {
+    bool concordent(std::span<const double> valeurs, bool surLaGrille) {
         const bool a = evaluerEn(eleve_, valeurs);
         const bool b = evaluerEn(prof_, valeurs);
         if (!a && !b) {
             return true;
         }
-        ++compares_;
-        if (!a || !b) {
-            return false;
+        if (a != b) {
+            ++sautes_;
+            return surLaGrille;
         }
+        ++compares_;
         // Un écart à la mesure des arrondis possibles des deux calculs (une valeur proche
         // de zéro obtenue par la différence de grands termes) ne prouve aucune différence.
         const double arrondis = arrondisToleres * std::numeric_limits<double>::epsilon() *
@@ -55,13 +63,18 @@ public:
                                  tolerance_ * std::max(1.0, std::abs(prof_.resultat)) + arrondis);
     }
 
-    bool unPointCompare() const { return compares_ > 0; }
+    // Au moins un point comparé, et les points sautés (une seule écriture définie) au plus
+    // le quart des points de la grille.
+    bool assezDePoints(int pointsDeLaGrille) const {
+        return compares_ > 0 && 4 * sautes_ <= pointsDeLaGrille;
+    }
 
 private:
     Texpression& eleve_;
     Texpression& prof_;
     double tolerance_;
     int compares_ = 0;
+    int sautes_ = 0;
 };
 
 bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
@@ -76,10 +89,12 @@ bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
     EssaiValeurs essai(eleve, prof, tolerance);
     std::array<double, Texpression::lettresMaximum> v{};
     const std::span<const double> point(v.data(), static_cast<std::size_t>(lettres));
+    int pointsDeLaGrille = 0;
     if (lettres == 1) {
         for (int x = -5; x <= 5; ++x) {
             v[0] = x;
-            if (!essai.concordent(point)) {
+            ++pointsDeLaGrille;
+            if (!essai.concordent(point, true)) {
                 return false;
             }
         }
@@ -88,7 +103,8 @@ bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
             for (int y = -4; y <= 4; ++y) {
                 v[0] = x;
                 v[1] = y;
-                if (!essai.concordent(point)) {
+                ++pointsDeLaGrille;
+                if (!essai.concordent(point, true)) {
                     return false;
                 }
             }
@@ -100,7 +116,8 @@ bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
                 suite = suite * 6364136223846793005u + 1442695040888963407u;
                 v[static_cast<std::size_t>(k)] = static_cast<double>((suite >> 33) % 9) - 4;
             }
-            if (!essai.concordent(point)) {
+            ++pointsDeLaGrille;
+            if (!essai.concordent(point, true)) {
                 return false;
             }
         }
@@ -110,11 +127,11 @@ bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
             v[static_cast<std::size_t>(k)] =
                 horsGrille[static_cast<std::size_t>(j + 5 * k) % horsGrille.size()];
         }
-        if (!essai.concordent(point)) {
+        if (!essai.concordent(point, false)) {
             return false;
         }
     }
-    return essai.unPointCompare();
+    return essai.assezDePoints(pointsDeLaGrille);
 }
 
 } // namespace
@@ -142,6 +159,14 @@ TresultatComparaison comparerExpressions(std::string_view reponse, std::string_v
     if (!memesValeurs(*eleve, *prof, tolerance)) {
         return R::valeurDifferente;
     }
+    // Une écriture décimale qui n'égale l'attendu qu'à la tolérance près (« 2,6666666667 »
+    // pour 8/3, « 1,4142135624 » pour rac(2)) n'est pas la valeur exacte demandée : elle ne
+    // tient plus à l'écart des seuls arrondis du calcul.
+    if (tolerance <= nombres::toleranceExacte &&
+        reponse.find_first_of(",.") != std::string_view::npos &&
+        !memesValeurs(*eleve, *prof, ecartDesArrondis * std::max(1.0, std::abs(prof->resultat)))) {
+        return R::valeurApprochee;
+    }
     const bool developpeeReduite =
         genre == TgenreReponse::developpee || genre == TgenreReponse::developpeeSansParentheses;
     if (genre == TgenreReponse::developpeeSansParentheses &&
@@ -166,6 +191,11 @@ TresultatComparaison comparerExpressions(std::string_view reponse, std::string_v
         }
     }
     if (!prof->decimalOuFraction && eleve->decimalOuFraction) {
+        eleve->simplifiable = true;
+    }
+    // Une lettre au dénominateur là où l'attendu n'en a pas (« (x²-1)/(x+1) » pour « x - 1 ») :
+    // la fraction se simplifie.
+    if (genre == TgenreReponse::expressionDenominateurs && prof->polynome && !eleve->polynome) {
         eleve->simplifiable = true;
     }
     if (eleve->simplifiable) {

@@ -28,6 +28,7 @@ enum class TresultatComparaison : int {
     racineVariable = 17,        // racine d'une expression qui contient une lettre
     facteurReductible = 18,     // un facteur contient une somme réductible
     puissancesEnChaine = 19,    // puissances enchaînées sans parenthèses (« x^2^3 »)
+    valeurApprochee = 20,       // écriture décimale approchée là où la valeur exacte est demandée
 };
 
 namespace analexpr {

@@ -45,6 +45,10 @@ constexpr std::array resultats{
     TresultatExpression{
         R::attendueIncorrecte, Tverdict::illisible, false, {expressionProfIncorrecte}},
     TresultatExpression{R::facteurReductible, Tverdict::malEcrit, true, {"peut être réduite."}},
+    TresultatExpression{R::valeurApprochee,
+                        Tverdict::malEcrit,
+                        true,
+                        {"contient une valeur approchée.", "La valeur exacte est demandée."}},
 };
 
 } // namespace

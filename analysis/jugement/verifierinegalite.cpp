@@ -3,6 +3,7 @@
 #include "analysis/expressions/preparation.h"
 #include "analysis/expressions/solutions.h"
 #include "analysis/jugement/messages.h"
+#include "analysis/jugement/valeurexacte.h"
 #include "analysis/jugement/verifierliste.h"
 #include "analysis/texte/chaines.h"
 #include "analysis/texte/texteutf8.h"
@@ -158,6 +159,9 @@ TjugementChamp verifierInegalite(const TchampAJuger& c) {
     if (signeEleve.signe != signeAttendu.signe || loin(*borneEleve, *borneAttendue, tolerance(c))) {
         return verdictSeul(Tverdict::faux);
     }
+    if (elementApprocheSeulement(*borneEleve, *borneAttendue, tolerance(c))) {
+        return refuserValeurApprochee(c, false);
+    }
     if (valeurSimplifiable(*borneEleve, *borneAttendue)) {
         return refuser(Tverdict::malEcrit,
                        {reponseSimplifiable, prefixe + "peut être simplifiée."});
@@ -175,34 +179,32 @@ TjugementChamp verifierEncadrement(const TchampAJuger& c) {
     }
 
     const std::string p = reponseLue(c.reponse);
-    // Un signe « > » est signalé, mais la lecture continue pour dire aussi ce qui suit ; le
-    // refus (image et bip) n'est donné qu'une fois.
-    TjugementChamp refus = verdictSeul(Tverdict::illisible);
-    refus.refus = true;
-    const bool superieur = p.find('>') != std::string::npos;
-    if (superieur) {
-        ajouterLignes(refus,
-                      {prefixe + "ne doit utiliser que les signes  <  ou  infEgal  (pour <=)"});
+    // Un encadrement écrit avec « > » (« -3 > -x > -5 ») est refusé pour ses signes seuls : le
+    // lire avec « < » le dirait aussi « pas un encadrement de l'expression demandée », ce qui
+    // égarerait l'élève dont le milieu est juste. « Infégal » s'affiche « <= ».
+    if (p.find('>') != std::string::npos) {
+        return refuser(Tverdict::illisible,
+                       {prefixe + "ne doit utiliser que les signes  <  ou  Infégal  (pour <=)"});
     }
     const auto eleve = couperEncadrement(p);
     if (!eleve || eleve->milieu != attendu->milieu) {
-        ajouterLignes(refus, {prefixe + "n'est pas un encadrement de l'expression demandée."});
-        return refus;
+        return refuser(Tverdict::illisible,
+                       {prefixe + "n'est pas un encadrement de l'expression demandée."});
     }
     const auto inf = lireBorne(eleve->inferieure);
     const auto sup = lireBorne(eleve->superieure);
     if (!inf || !sup) {
-        ajouterLignes(refus,
-                      {borneIllisible(prefixe, inf ? eleve->superieure : eleve->inferieure)});
-        return refus;
-    }
-    if (superieur) {
-        return refus;
+        return refuser(Tverdict::illisible,
+                       {borneIllisible(prefixe, inf ? eleve->superieure : eleve->inferieure)});
     }
     const double tol = tolerance(c);
     if (eleve->signe1 != attendu->signe1 || eleve->signe2 != attendu->signe2 ||
         loin(*inf, *infAttendue, tol) || loin(*sup, *supAttendue, tol)) {
         return verdictSeul(Tverdict::faux);
+    }
+    if (elementApprocheSeulement(*inf, *infAttendue, tol) ||
+        elementApprocheSeulement(*sup, *supAttendue, tol)) {
+        return refuserValeurApprochee(c, false);
     }
     if (valeurSimplifiable(*inf, *infAttendue) || valeurSimplifiable(*sup, *supAttendue)) {
         return refuser(Tverdict::malEcrit,

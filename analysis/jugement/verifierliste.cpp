@@ -2,6 +2,7 @@
 
 #include "analysis/expressions/solutions.h"
 #include "analysis/jugement/messages.h"
+#include "analysis/jugement/valeurexacte.h"
 
 #include <cmath>
 #include <memory>
@@ -93,6 +94,11 @@ TjugementChamp verifierListe(const TchampAJuger& c) {
                               "est fausse."});
         }
         return j;
+    }
+    for (int h = 1; h <= eleve->nombreSolutions; ++h) {
+        if (elementApprocheSeulement(eleve->solutions[h], attendue->solutions[h], tol)) {
+            return refuserValeurApprochee(c, false);
+        }
     }
     for (int h = 1; h <= eleve->nombreSolutions; ++h) {
         if (valeurSimplifiable(eleve->solutions[h], attendue->solutions[h])) {

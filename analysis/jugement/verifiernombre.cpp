@@ -4,6 +4,7 @@
 #include "analysis/jugement/formuletableur.h"
 #include "analysis/jugement/lectureduree.h"
 #include "analysis/jugement/messages.h"
+#include "analysis/jugement/valeurexacte.h"
 #include "analysis/nombres/arithmetique.h"
 #include "analysis/nombres/lecturenombre.h"
 #include "analysis/texte/chaines.h"
@@ -106,6 +107,12 @@ TjugementChamp jugerNombreLu(const TchampAJuger& c, const LectureNombre& lu) {
     }
     if (code == TgenreReponse::fraction && lu.genre == LectureNombre::fractionDecimale) {
         return refuser(Tverdict::malEcrit, {p + "doit utiliser seulement des nombres entiers."});
+    }
+    // Un nombre décimal qui n'approche qu'une fraction comme 8/3 n'est pas sa valeur exacte ;
+    // un champ qui demande un nombre décimal, lui, accepte l'écriture décimale.
+    if (code != TgenreReponse::decimal &&
+        approcheSeulement(lu.genre == LectureNombre::decimal, c.valeurAttendue, tolerance(c))) {
+        return refuserValeurApprochee(c, true);
     }
     if (code == TgenreReponse::fraction || code == TgenreReponse::nombre) {
         const bool simplifiable =

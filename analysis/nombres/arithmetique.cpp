@@ -73,4 +73,20 @@ double arrondiEntier(double x) {
     return std::floor(x + 1e-10 + 0.5);
 }
 
+bool estDecimalFini(double x) {
+    if (!std::isfinite(x)) {
+        return false;
+    }
+    // Un écart relatif de 1e-12 couvre les arrondis d'un calcul de la valeur (0,1 + 0,2)
+    // et reste bien en dessous de la dixième décimale d'une fraction comme 8/3.
+    const double ecart = 1e-12 * std::max(1.0, std::abs(x));
+    double puissance = 1;
+    for (int decimales = 0; decimales <= 10; ++decimales, puissance *= 10) {
+        if (std::abs(x - std::round(x * puissance) / puissance) <= ecart) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace nombres

@@ -37,4 +37,12 @@ bool presqueEgaux(double a, double b);
 // round(x + 1e-10) : l'entier le plus proche, les moitiés vers le haut.
 double arrondiEntier(double x);
 
+// Tolérance d'un champ qui demande une valeur exacte (la tolérance par défaut) : un champ
+// qui demande une valeur approchée en a une plus large.
+inline constexpr double toleranceExacte = 1e-9;
+
+// x s'écrit avec au plus 10 décimales, aux arrondis du calcul près : 2,5 et 0,125 oui ;
+// 8/3, 1/7 et √2 non.
+bool estDecimalFini(double x);
+
 } // namespace nombres

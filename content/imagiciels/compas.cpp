@@ -156,6 +156,12 @@ void construire1521(TdonneesCommunes& d) {
         cacherObjet(z, nom);
     }
     cacher(z, droiteParPoints(z, "A", "M", magenta, 1, 2));
+    // Ce que la dernière ligne annonce : le symétrique M, marqué en magenta, et l'angle droit
+    // en H entre la perpendiculaire (AM) et la droite.
+    changerCouleur(z, "M", magenta);
+    changerTaille(z, "M", 5);
+    angleDroit(z, "adH", "H", "E", "A", 0.3, magenta, 0);
+    visibilite(z, "*adH", false);
     finirConstruction(d);
 }
 
@@ -167,8 +173,8 @@ std::vector<Tetape> etapes1521() {
     f[2].montrer = {"a2", "a3"};
     f[2].noircir = {"A"};
     f[2].placer = {{"A", -1, 2}, {"B", -3, -1}, {"C", 3, 0}};
-    f[2].cacher = {"losa", "(AM)", "B", "C"};
-    f[3].montrer = {"losa", "(AM)", "B", "C"};
+    f[2].cacher = {"losa", "(AM)", "B", "C", "M", "*adH"};
+    f[3].montrer = {"losa", "(AM)", "B", "C", "M", "*adH"};
     f[3].bleuir = {"A", "B", "C"};
     return joindre(etapesTexte(textes1521), f);
 }
@@ -280,6 +286,11 @@ std::vector<Tetape> etapes1523() {
 void construire1524(TdonneesCommunes& d) {
     TzoneAffichage& z =
         commencerConstruction(d, "Construction de la bissectrice avec un losange", 4, textes1524);
+    // Vue resserrée et remontée : l'arc a1 (90° autour de [AM), sous le sommet A) tient
+    // entier dans la zone, comme les arcs a3 et a4 autour de D.
+    z.echelle *= 0.8;
+    z.origineY -= 10;
+    bornesZone(z);
     cacher(z, pointCache(z, "O", noir, 0, 0));
     cacher(z, pointCache(z, "U", noir, 0, 5));
     pointBleuCache(z, "A", -4, -3);

@@ -82,7 +82,7 @@ void construire1506(TdonneesCommunes& d) {
     texte(d,
           {"Dans un triangle, les médiatrices", "sont concourantes en un point", "appelé",
            "$gcentre du cercle circonscrit$N.", "Le cercle circonscrit passe par",
-           "les trois sommets du triangle"},
+           "les trois sommets du triangle."},
           28.5);
 }
 
@@ -151,7 +151,7 @@ void construire1509(TdonneesCommunes& d) {
     texte(d,
           {"Dans un triangle, les bissectrices", "sont concourantes en un point", "appelé",
            "$gcentre du cercle inscrit$N.", "Le cercle inscrit est tangent aux",
-           "trois côtés du triangle"},
+           "trois côtés du triangle."},
           28.5);
 }
 

@@ -68,19 +68,26 @@ void construire1513(TdonneesCommunes& d) {
     const int base = ellipse(z, "el", "O1", "E", 1, noir, 1, 1);
     remplir(z, base, jauneClair);
     remplir(z, polygone(z, "tri", "S J1 J2", noir), vertPale);
-    ellipse(z, "elb", "O1", "E", 1, vert, 1, 1);
-    polygone(z, "trib", "S J1 J2", vert);
+    // Le contour du cône vu d'en haut : les génératrices [SJ1] et [SJ2] et la moitié avant
+    // de la base ; la moitié arrière, derrière la surface latérale, est cachée (tirets).
+    ellipse(z, "elb", "O1", "E", 2, vert, 1, 1);
+    ellipse(z, "elc", "O1", "E", 3, vert, 2, 1);
+    segment(z, "S", "J1", vert, 1, 1);
+    segment(z, "S", "J2", vert, 1, 1);
 
     // Les longueurs égales : même couleur.
     montrerObjet(z, "[O2A2]");
     segment(z, "S", "R1", rouge, 1, 2);
     segment(z, "O2", "M", rouge, 1, 2);
-    segment(z, "O1", "R1", bleu, 1, 1);
+    // Le rayon de la base et la hauteur du cône sont cachés par sa surface : pointillés.
+    segment(z, "O1", "R1", bleu, 3, 1);
     segment(z, "O3", "R2", bleu, 1, 1);
     segment(z, "S", "O1", noir, 3, 1);
 
-    ajouterCadre(z, 10, 0.5, 20.3, 50, 3.2);
-    ecrireLigne(z, "Le point bleu sur l'arc peut être déplacé avec la souris.", 22);
+    // Le cadre remonte d'une ligne pour dire aussi que le clavier déplace le point.
+    ajouterCadre(z, 10, 0.5, 19.3, 50, 4.2);
+    ecrireLigne(z, "Le point bleu sur l'arc peut être déplacé avec la souris.", 21);
+    ecrireLigne(z, clavierDesPoints, 22);
     ecrireLigne(z, "Les lignes de même couleur ont la même longueur.", 23);
 }
 

@@ -104,6 +104,11 @@ void placerBoutonAvancer(TdonneesCommunes& d);
 
 // Remplit de la couleur donnée la forme d'indice donné (rien pour 0).
 void remplir(TzoneAffichage& zone, int indice, unsigned fond);
+
+// La ligne qui suit « … déplacé(s) avec la souris » : le clavier déplace aussi les points.
+inline constexpr const char* clavierDesPoints =
+    "Au clavier\u00A0: Tab choisit un point, les flèches le déplacent.";
+
 // Cache un objet par son indice (rien pour 0).
 void cacher(TzoneAffichage& zone, int indice);
 // Montre ou cache un objet de la figure, ou une marque entière (nom précédé de « * »).

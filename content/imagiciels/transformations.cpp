@@ -54,9 +54,11 @@ void texteIllustration(TdonneesCommunes& d, std::string_view premiere, std::stri
     TzoneAffichage& t = *d.zoneTexteImagiciel;
     ecrireLigne(t, premiere, 1.5);
     ecrireLigne(t, seconde, 2.5);
-    // 55 colonnes plutôt que 52 : la dernière ligne y tient entière.
-    ajouterCadre(t, 10, 0, 3.5, 55, 2);
+    // 55 colonnes plutôt que 52 : la dernière ligne y tient entière. La seconde ligne dit
+    // que le clavier les déplace aussi.
+    ajouterCadre(t, 10, 0, 3.5, 55, 3);
     ecrireLigne(t, "Les points marqués en bleu peuvent être déplacés avec la souris.", derniere);
+    ecrireLigne(t, clavierDesPoints, derniere + 1);
 }
 
 const char* const observerSymetrique =
@@ -158,13 +160,14 @@ void construire1504(TdonneesCommunes& d) {
     segment(z, "O", "B", cyan, 1, 1);
     segment(z, "O", "B'", cyan, 1, 1);
     // Style 7 (pointe à la fin) plutôt que 5 (au début) : la flèche montre le sens de M0
-    // vers M.
-    arcAngle(z, "arc1", "O", "M0", "M", magenta, 7, 1);
+    // vers M. L'arc de l'angle orienté est le plus court : un angle négatif tourne dans le
+    // sens des aiguilles d'une montre.
+    arcOriente(z, "arc1", "O", "M0", "M", magenta, 7, 1);
     TzoneAffichage& t = *d.zoneTexteImagiciel;
     // 25,5 colonnes plutôt que 24,5 : la plus longue ligne y tient.
     ajouterCadre(t, 2, 0.5, 0.8, 25.5, 5.7);
     for (const auto& [texte, ligne] : {std::pair{"La rotation a pour centre O.", 1.5},
-                                       {"son angle est matérialisé en", 2.5},
+                                       {"Son angle est matérialisé en", 2.5},
                                        {"rose sur la figure.", 3.5},
                                        {"Lorsqu'il est plat, on observe", 4.5},
                                        {"une symétrie centrale.", 5.5}}) {

@@ -116,6 +116,9 @@ void construire1515(TdonneesCommunes& d) {
     cacher(z, pointIntersectionDroites(z, "C", "[AB1)", "[BK1)", 0.4, -1.2, noir));
     cacher(z, segment(z, "A", "C", vert, 1, 1));
     cacher(z, segment(z, "B", "C", vert, 1, 1));
+    // Quand B se déplace, la longueur écrite sous [AB] est mesurée : elle suit le segment.
+    cacher(z, mesureLongueur(z, "K2", "A", "B", 1, -1.1, 0.2, noir));
+    modeEtiquette(z, "K2", 2);
     finirConstruction(d);
 }
 
@@ -130,9 +133,10 @@ std::vector<Tetape> etapes1515() {
     f[3].cacher = {"C"};
     f[4].noircir = {"B"};
     f[4].placer = {{"B", 3, -3}, {"K1", -43, 0}};
-    f[4].cacher = {"[AC]", "[BC]", "K1"};
-    f[4].montrer = {"C"};
-    f[5].montrer = {"[AC]", "[BC]", "K1"};
+    f[4].cacher = {"[AC]", "[BC]", "K1", "K2"};
+    f[4].montrer = {"C", "K"};
+    f[5].cacher = {"K"};
+    f[5].montrer = {"[AC]", "[BC]", "K1", "K2"};
     f[5].bleuir = {"B"};
     return joindre(etapesTexte(textes1515), f);
 }
@@ -220,8 +224,10 @@ std::vector<Tetape> etapes1517() {
 }
 
 void construire1518(TdonneesCommunes& d) {
-    TzoneAffichage& z =
-        commencerConstruction(d, "Construction du cercle circonscrit à un triangle", 4, textes1518);
+    commencerConstruction(d, "Construction du cercle circonscrit à un triangle", 4, textes1518);
+    // La figure 20 pixels plus à droite que celle des autres constructions : la note,
+    // large de 34 colonnes pour sa plus longue ligne, ne passe pas dessous.
+    TzoneAffichage& z = placerFigure(d, 360, 193, 420, 270);
     // Vue resserrée : le cercle circonscrit de départ (centre (0,76 ; 1,39), rayon 4,46)
     // tient entier dans la zone.
     z.echelle *= 0.8;

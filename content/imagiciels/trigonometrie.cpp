@@ -85,7 +85,7 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     point(z, "A", "1", 5, -5, -0.5, 0.2, bleu, 0);
     // « 90° » au-dessus de B, à gauche des traits du rapporteur ; le « 1 » de l'axe vertical
     // (sinus, tangente) se place à gauche de B.
-    point(z, "B", "90°", -5, 5, r == Trapport::cosinus ? -1.2 : -1.9, -1.6, noir, 0);
+    point(z, "B", "90°", -5, 5, r == Trapport::cosinus ? -1.2 : -1.9, -1.4, noir, 0);
     if (r == Trapport::cosinus) {
         cacher(z, pointSurDroite(z, "A0", "O", "A", 0.02, 0, 0, noir));
         for (int k = 1; k <= 9; ++k) {
@@ -110,8 +110,10 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     rapporteur(z);
 
     // Un pas d'un degré : le cadre lit alors le rapport de l'angle qu'il affiche (cos 30°
-    // ≈ 0,866, et non celui de 30,05° écrit 30°).
-    pointSurCercle(z, "M", "O", "A", 0, 90, 1, 50, 0, 0, rouge);
+    // ≈ 0,866, et non celui de 30,05° écrit 30°). La tangente s'arrête à 54° : au-delà, le
+    // point T qu'il faut lire sort de la zone (tan 55° ≈ 1,43 dépasse le haut de la
+    // graduation), et à 90° elle n'existe pas.
+    pointSurCercle(z, "M", "O", "A", 0, tan ? 54 : 90, 1, 50, 0, 0, rouge);
     changerEtiquette(z, "M", "");
     switch (r) {
     case Trapport::cosinus:
@@ -149,13 +151,18 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     cacher(z, pointCache(z, "w2", noir, x0, y1));
     cacher(z, pointCache(z, "w3", noir, x1, y0));
     cacher(z, pointCache(z, "w4", noir, x1, y1));
-    remplir(z, polygone(z, "cad1", "w1 w2 w4 w3", noir), blanc);
+    // Le fond blanc du cadre cache ce qui passerait dessous (la demi-droite [OM)).
+    const int fondCadre = polygone(z, "cad1", "w1 w2 w4 w3", noir);
+    remplir(z, fondCadre, blanc);
+    z.objet(fondCadre)->cache = true;
     polygone(z, "cad2", "w1 w2 w4 w3", noir);
     // Les étiquettes de taille 14 se décalent en largeurs (14 pixels) et hauteurs (18) de
-    // caractère : la mesure de l'angle, portée par O, est décalée jusqu'à la ligne du cadre.
+    // caractère : la mesure de l'angle, portée par O, est décalée jusqu'à la ligne du cadre,
+    // à mi-chemin entre le nom du rapport et le signe « ≈ » (les arrondis aux pixels ne
+    // tombent pas de même aux deux échelles).
     const double ligne = (y0 + y1) / 2;
     const double x3 = x0 + 0.3;
-    const double pixelsX = xEcran(z, x3) + 27 - xEcran(z, -5);
+    const double pixelsX = xEcran(z, x3) + (tan ? 27 : 29) - xEcran(z, -5);
     const double pixelsY = yEcran(z, ligne) - yEcran(z, -5);
     mesureAngleAffichee(z, "ma", "O", "A", "M", 0, pixelsX / 14, pixelsY / 18 - 0.5, noir);
     cacher(z, pointCache(z, "P", noir, x3 + 80 / z.echelle, ligne));
@@ -184,21 +191,21 @@ void texteQuart(TdonneesCommunes& d, std::initializer_list<const char*> lignes) 
 void construire1510(TdonneesCommunes& d) {
     annoncer(d, "Cosinus dans un quart de cercle de rayon 1", 10, 0);
     construireQuart(d, Trapport::cosinus);
-    texteQuart(d, {"A l'angle aigu, correspond", "un point du quart de cercle.",
+    texteQuart(d, {"À l'angle aigu, correspond", "un point du quart de cercle.",
                    "Le cosinus de l'angle", "est l'abscisse de ce point."});
 }
 
 void construire1511(TdonneesCommunes& d) {
     annoncer(d, "Sinus dans un quart de cercle de rayon 1", 10, 0);
     construireQuart(d, Trapport::sinus);
-    texteQuart(d, {"A l'angle aigu, correspond", "un point du quart de cercle.",
+    texteQuart(d, {"À l'angle aigu, correspond", "un point du quart de cercle.",
                    "Le sinus de l'angle est", "l'ordonnée de ce point."});
 }
 
 void construire1512(TdonneesCommunes& d) {
     annoncer(d, "Tangente dans un quart de cercle de rayon 1", 10, 0);
     construireQuart(d, Trapport::tangente);
-    texteQuart(d, {"A l'angle aigu, correspond", "un point de la tangente au",
+    texteQuart(d, {"À l'angle aigu, correspond", "un point de la tangente au",
                    "quart de cercle parallèle", "à l'axe des ordonnées.", "La tangente de l'angle",
                    "est l'ordonnée de ce point."});
 }

@@ -3,6 +3,7 @@
 #include "content/index/renvoisindex.h"
 #include "core/donneescommunes.h"
 
+#include <algorithm>
 #include <cmath>
 
 bool infoOuverte = false;
@@ -72,6 +73,21 @@ TplaceInfo placerInfo(int pointX, int pointY, int largeur, int hauteur, const Tr
     p.haut = p.placeEnBas    ? pointY + 16
              : p.placeEnHaut ? pointY - hauteur - 4
                              : bureau.haut + (bureau.hauteur - hauteur) / 2;
+    return p;
+}
+
+TplaceInfo placerInfoDansFenetre(int pointX, int pointY, int largeur, int hauteur,
+                                 const Trectangle& fenetre, const Trectangle& bureau) {
+    const bool pointeurDedans = fenetre.gauche <= pointX && pointX < fenetre.droite() &&
+                                fenetre.haut <= pointY && pointY < fenetre.bas();
+    if (!pointeurDedans || largeur > fenetre.largeur || hauteur > fenetre.hauteur) {
+        return placerInfo(pointX, pointY, largeur, hauteur, bureau);
+    }
+    TplaceInfo p = placerInfo(pointX, pointY, largeur, hauteur, fenetre);
+    if (!p.placeADroite && !p.placeAGauche && !p.placeEnBas && !p.placeEnHaut) {
+        p.gauche = std::clamp(pointX + 8, fenetre.gauche, fenetre.droite() - largeur);
+        p.haut = std::clamp(pointY + 16, fenetre.haut, fenetre.bas() - hauteur);
+    }
     return p;
 }
 

@@ -47,6 +47,12 @@ struct TplaceInfo {
 };
 TplaceInfo placerInfo(int pointX, int pointY, int largeur, int hauteur, const Trectangle& bureau);
 
+// Place dans la fenêtre principale (rectangle à l'écran) quand le pointeur y est et que la
+// fiche y tient : près du pointeur selon la même règle, la fenêtre tenant lieu de bureau,
+// ou, si aucun côté ne convient, poussée dans la fenêtre. Sinon, contre le bureau.
+TplaceInfo placerInfoDansFenetre(int pointX, int pointY, int largeur, int hauteur,
+                                 const Trectangle& fenetre, const Trectangle& bureau);
+
 // Place fixe du bilan : au bord droit du classeur (rectangle à l'écran), 127 pixels sous son
 // haut.
 TplaceInfo placerBilan(const Trectangle& classeur, int largeur);

@@ -19,7 +19,7 @@ constexpr TligneInfo lignes[] = {
     {8.9, 4, "$nPour une racine carrée, utiliser\u00A0: rac( )"},
     {10, 4, "Pour  >=  ou  <= , écrire\u00A0: Supégal  ou  Infégal"},
     {11.2, 4, "Pour une équation sans solution, écrire\u00A0: pas de solution"},
-    {12.2, 4, "Pour une liste, séparer avec des point$-virgule"},
+    {12.2, 4, "Pour une liste, séparer avec des points$-virgules"},
 };
 
 } // namespace

@@ -1,5 +1,5 @@
-// « À propos » : ce qu'est ce logiciel, ce qu'il contient, qui l'a écrit, sous quelle
-// licence il est distribué et sur quelles bibliothèques il repose.
+// « À propos » : ce qu'est ce logiciel et ce qu'il contient, ce qu'il offre à l'élève et au
+// professeur, et sous quelle licence il est distribué.
 
 #include "content/info/dessininfo.h"
 #include "display/texte/canevas.h"
@@ -18,15 +18,14 @@ constexpr TligneInfo lignes[] = {
      "\u00A0: les mathématiques de la classe de 3$0e$1."},
     {4, 4, "$n  Il réunit 460 exercices en 14 chapitres, 113 pages de cours"},
     {5, 4, "$n  (les savoirs et les savoir$-faire), 21 imagiciels et un index."},
-    {6.5, 4, "$n  Énoncés, corrections, figures, aides et dessins\u00A0:"},
-    {7.5, 4, "$n  tout est écrit par le projet calvane lui$-même."},
-    {8.5, 4, "$n  Les réponses sont lues et jugées par le programme,"},
-    {9.5, 4, "$n  qui n'écrit rien sur le disque et n'utilise pas le réseau."},
-    {11, 4, "$n  $gLicence$N\u00A0: logiciel libre, GNU GPL version 3 ou ultérieure."},
-    {12, 4, "$n  $gBibliothèques$N\u00A0: Qt 6 (QtWidgets, QtGui, QtMultimedia),"},
-    {13, 4, "$n  libjpeg$-turbo pour les images des pages de cours,"},
-    {14, 4, "$n  les polices Liberation pour les textes."},
-    {15.5, 4, "$n  Bon travail et bonne préparation du brevet\u00A0!"},
+    {6.5, 4, "$n  $gÉlèves$N\u00A0: choisir un exercice dans le sommaire,"},
+    {7.5, 4, "$n  répondre, puis lire la correction. Les imagiciels"},
+    {8.5, 4, "$n  s'animent à la souris ou au clavier (Tab, flèches)."},
+    {10, 4, "$n  $gProfesseurs$N\u00A0: le bilan de l'onglet Exercices donne"},
+    {11, 4, "$n  le pourcentage de réussite de la séance. Rien n'est"},
+    {12, 4, "$n  écrit sur le disque ni envoyé sur le réseau."},
+    {13.5, 4, "$n  $gLicence$N\u00A0: logiciel libre, GNU GPL version 3 ou ultérieure."},
+    {15.5, 4, "$n  Bon travail et bonne préparation au brevet\u00A0!"},
 };
 
 } // namespace

@@ -8,7 +8,7 @@ constexpr TnoeudArbre noeuds[] = {
     {1, 1, 0, "Les nombres"},
     {2, 2, 1, "Le point sur les nombres"},
     {3, 2, 1, "Diviseurs communs à deux nombres entiers"},
-    {4, 2, 1, "Recherche du PGCD: l'algorithme d'Euclide"},
+    {4, 2, 1, "Recherche du PGCD : l'algorithme d'Euclide"},
     {5, 2, 1, "Fractions irréductibles"},
     {6, 2, 1, "Troncature et arrondi (info)"},
     {7, 2, 1, "Critères de divisibilité (info)"},

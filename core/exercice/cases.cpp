@@ -182,3 +182,10 @@ QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n) {
     dessinerEtiquette(d, d.cases[n], canevas);
     return emprise;
 }
+
+void choisirCasesJustes(TdonneesCommunes& d) {
+    for (int n = 1; n <= nombreMaxCases; ++n) {
+        d.cases[n].choisie =
+            d.choixUnique ? n == d.caseJuste : d.casesJustes.test(static_cast<std::size_t>(n));
+    }
+}

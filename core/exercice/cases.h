@@ -27,6 +27,10 @@ void ajouterCaseJuste(TdonneesCommunes& d, int n, std::string_view texte, double
 // pixels, mesurée par le dessin même des étiquettes.
 double demiLargeurEtiquette(std::string_view texte);
 
+// Choisit les cases justes (casesJustes, ou caseJuste en choix unique) et aucune autre :
+// la réponse juste, montrée par la solution ou par la réponse modèle.
+void choisirCasesJustes(TdonneesCommunes& d);
+
 // La plus petite case active qui contient strictement le point (sourisX, sourisY) ; 0 si
 // aucune.
 int caseSousSouris(const TdonneesCommunes& d);

@@ -105,8 +105,16 @@ void lancerExercice(TdonneesCommunes& d, int index) {
             d.plateforme->redessinerControle(d.PageControle);
         }
     }
+    donnerFocusQuestion(d);
+}
+
+void donnerFocusQuestion(TdonneesCommunes& d) {
     if (d.nombreChamps > 0) {
         donnerFocus(d, d.Edit1);
+    } else if (d.BoutonCorrection != nullptr && d.BoutonCorrection->visible) {
+        donnerFocus(d, d.BoutonCorrection);
+    } else {
+        donnerFocus(d, nullptr);
     }
 }
 
@@ -206,9 +214,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
 
     if (suite) {
         redessinerZonesExercice(d);
-        if (d.nombreChamps > 0) {
-            donnerFocus(d, d.Edit1);
-        }
+        donnerFocusQuestion(d);
     }
     montrerDansLArbre(d);
 }

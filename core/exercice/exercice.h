@@ -14,6 +14,11 @@ void lancerExercice(TdonneesCommunes& d, int index);
 // Pose une question : la première d'une série (suite faux) ou la suivante (suite vrai).
 void poserQuestion(TdonneesCommunes& d, bool suite);
 
+// Donne le focus à la question ouverte : au premier champ, ou au bouton Correction montré
+// quand la question n'a pas de champ (cases, figure), sinon à aucun contrôle. Aucun bouton
+// caché d'une question précédente ne le garde.
+void donnerFocusQuestion(TdonneesCommunes& d);
+
 // Vide la zone de la solution, cache et vide celle de sa figure.
 void effacerSolution(TdonneesCommunes& d);
 

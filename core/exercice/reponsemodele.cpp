@@ -3,6 +3,7 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
+#include "core/exercice/cases.h"
 #include "core/exercice/repartition.h"
 
 #include <algorithm>
@@ -20,13 +21,6 @@ bool videAttendu(const TdonneesCommunes& d, int k) {
 void ecrireChamp(TdonneesCommunes& d, int k, const std::string& texte) {
     if (TchampSaisie* champ = champReponse(d, k)) {
         champ->texte = texte;
-    }
-}
-
-void choisirCasesJustes(TdonneesCommunes& d) {
-    for (int n = 1; n <= nombreMaxCases; ++n) {
-        d.cases[n].choisie =
-            d.choixUnique ? n == d.caseJuste : d.casesJustes.test(static_cast<std::size_t>(n));
     }
 }
 

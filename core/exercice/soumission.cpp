@@ -98,10 +98,22 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     return j.verdict;
 }
 
+namespace {
+
+// La question suivante, seulement d'une question finie dont le bouton Suite est montré et
+// jamais au-delà de la série : un bouton caché qui recevrait une touche ne passe rien.
+void passerALaSuite(TdonneesCommunes& d) {
+    if (d.questionTerminee && visible(d.BoutonSuite) && d.numeroQuestion < d.nombreQuestions) {
+        poserQuestion(d, true);
+    }
+}
+
+} // namespace
+
 void validerReponse(TdonneesCommunes& d) {
     if (d.questionTerminee) {
         if (visible(d.BoutonSuite)) {
-            poserQuestion(d, true);
+            passerALaSuite(d);
         } else if (visible(d.BoutonSommaire)) {
             activerOnglet(d, Onglet::Sommaire);
         }
@@ -400,6 +412,8 @@ void reessayer(TdonneesCommunes& d) {
     if (d.nombreChamps > 0) {
         const int k = d.champAReprendre >= 1 && d.champAReprendre <= 3 ? d.champAReprendre : 1;
         donnerFocus(d, champReponse(d, k));
+    } else {
+        donnerFocusQuestion(d);
     }
 }
 
@@ -422,12 +436,12 @@ void BoutonSolutionClick(TdonneesCommunes& d) {
 
 void BoutonSuiteClick(TdonneesCommunes& d) {
     if (d.delaiBoutons <= 0) {
-        poserQuestion(d, true);
+        passerALaSuite(d);
     }
 }
 
 void BoutonSommaireClick(TdonneesCommunes& d) {
-    if (d.delaiBoutons <= 0) {
+    if (d.delaiBoutons <= 0 && visible(d.BoutonSommaire)) {
         activerOnglet(d, Onglet::Sommaire);
         donnerFocus(d, d.ArbreChoixExercice);
     }

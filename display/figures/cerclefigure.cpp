@@ -7,6 +7,7 @@
 #include "display/zones/zoneaffichage.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -162,8 +163,20 @@ void TcercleFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
     if (etendue < 0) {
         etendue += 360;
     }
+    // Un angle orienté de plus de 180° dans le sens direct est l'angle de l'autre sens.
+    const double sens = plusCourt && genre == genreArc && etendue > 180 ? -1 : 1;
+    if (sens < 0) {
+        etendue -= 360;
+    }
     const int a16 = static_cast<int>(std::lround(depart * 16));
     const int e16 = static_cast<int>(std::lround(etendue * 16));
+    if (genre == genreArc) {
+        // L'emprise de l'arc : la vérification de la mise en page voit un arc coupé au bord.
+        QPainterPath chemin;
+        chemin.arcMoveTo(QRectF(boite), depart);
+        chemin.arcTo(QRectF(boite), depart, etendue);
+        canevas.noterForme(chemin.boundingRect().toAlignedRect());
+    }
     if (remplissage == 8 && genre == genreArc) {
         appliquerRemplissage(peintre, couleur, 1);
         peintre.drawChord(boite, a16, e16);
@@ -171,17 +184,18 @@ void TcercleFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
         appliquerRemplissage(peintre, couleur, remplissage);
         peintre.drawPie(boite, a16, e16);
     } else {
-        const int trait = genre == genreArc && (style == 2 || style == 3) ? style : 1;
+        // Arc et demi-ellipse en tirets (2) ou en pointillés (3) : une arête cachée.
+        const int trait = style == 2 || style == 3 ? style : 1;
         appliquerCrayon(peintre, couleur, trait, taille);
         peintre.setBrush(Qt::NoBrush);
         peintre.drawArc(boite, a16, e16);
         if (genre == genreArc) {
             canevas.definirCrayon(couleur, 1);
             if (style == 4 || style == 5) {
-                traitsDeFleche(canevas, c, pDebut, 60, 120);
+                traitsDeFleche(canevas, c, pDebut, 60 * sens, 120 * sens);
             }
             if (style == 4 || style == 7) {
-                traitsDeFleche(canevas, c, pFin, -60, -120);
+                traitsDeFleche(canevas, c, pFin, -60 * sens, -120 * sens);
             }
         }
     }

@@ -31,4 +31,7 @@ public:
     TpointMonde fin;
     // Demi-ellipse : 1 entière, 2 à 5 une moitié.
     int mode = 1;
+    // Arc d'un angle orienté : le plus court des deux arcs de A vers B, dans le sens direct
+    // ou dans l'autre (sa flèche suit le sens parcouru).
+    bool plusCourt = false;
 };

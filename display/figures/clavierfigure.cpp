@@ -7,6 +7,7 @@
 #include "display/zones/zoneaffichage.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -68,8 +69,16 @@ TpointMonde cible(const TzoneAffichage& zone, const TpointFigure& p, int sx, int
         if (!positionPoint(zone, p.parents[0], centre)) {
             return {p.x, p.y};
         }
-        // Droite et haut tournent dans le sens direct.
-        const double pas = std::max(q[2], 1.0) * ((sx + sy) > 0 ? 1 : -1);
+        // Le point tourne dans le sens où il suit la flèche à l'écran : celui dont la
+        // tangente va du côté de la flèche. Une flèche qui pointe vers le centre ou à
+        // l'opposé (le long du rayon) ne le déplace pas.
+        const double tx = -(p.y - centre.y);
+        const double ty = p.x - centre.x;
+        const double produit = tx * sx + ty * sy;
+        if (std::abs(produit) <= 1e-9 * std::hypot(tx, ty)) {
+            return {p.x, p.y};
+        }
+        const double pas = std::max(q[2], 1.0) * (produit > 0 ? 1 : -1);
         return constructions::rotationPoint(centre, {p.x, p.y}, pas);
     }
     default: {

@@ -298,6 +298,13 @@ int arcAngle(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur co
         {{o}, {a}, {b}});
 }
 
+int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur,
+               int style, int largeur) {
+    auto arc = nouvelleFigure<TcercleFigure>(TcercleFigure::genreArc, couleur, style, largeur);
+    arc->plusCourt = true;
+    return ajouterFigure(zone, nom, std::move(arc), {{o}, {a}, {b}});
+}
+
 int ellipse(TzoneAffichage& zone, Tnom nom, Tnom a, Tnom b, int mode, Tcouleur couleur, int style,
             int largeur) {
     auto e =

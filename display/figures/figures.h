@@ -41,6 +41,10 @@ int cercle(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tcouleur couleur, int
            int largeur);
 int arcAngle(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur, int style,
              int largeur);
+// L'arc d'un angle orienté de centre o, de la direction de a à celle de b : le plus court,
+// dans le sens direct ou dans l'autre selon le signe de l'angle.
+int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur,
+               int style, int largeur);
 int ellipse(TzoneAffichage& zone, Tnom nom, Tnom a, Tnom b, int mode, Tcouleur couleur, int style,
             int largeur);
 int perpendiculaire(TzoneAffichage& zone, Tnom nom, Tnom m, Tnom d, Tcouleur couleur, int style,

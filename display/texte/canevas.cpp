@@ -195,6 +195,10 @@ void Tcanevas::ecrire(int x, int y, const QString& texte) {
     }
 }
 
+void Tcanevas::noterForme(const QRect& r) {
+    noter(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+}
+
 void Tcanevas::noter(int gauche, int haut, int droite, int bas) {
     if (emprise_ != nullptr && droite > gauche && bas > haut) {
         const QRect r(gauche, haut, droite - gauche, bas - haut);

@@ -70,6 +70,9 @@ public:
         emprise_ = emprise;
         encres_ = encres;
     }
+    // Ajoute au suivi le rectangle d'une forme que l'appelant trace lui-même avec le peintre
+    // (un arc de figure).
+    void noterForme(const QRect& r);
 
     // Famille Qt qui sert un nom de police du programme.
     static QString familleDe(std::string_view nom);

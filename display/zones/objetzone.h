@@ -72,4 +72,7 @@ public:
     int taille = 0;
     int remplissage = 0;
     bool visible = true;
+    // Un fond rempli (polygone, cercle, arc) est peint sous les traits, sauf s'il sert de
+    // cache : il est alors peint à son rang, par-dessus ce qui le précède (cadre de lecture).
+    bool cache = false;
 };

@@ -80,6 +80,17 @@ void peindreObjet(TobjetZone& objet, Tcanevas& canevas, TzoneAffichage& zone) {
     }
 }
 
+enum class Tplan { fond, trait, point };
+
+Tplan planDe(const TobjetZone& objet) {
+    if (objet.classe == Tclasse::point) {
+        return Tplan::point;
+    }
+    const bool forme = objet.classe == Tclasse::polygone || objet.classe == Tclasse::cercle ||
+                       objet.classe == Tclasse::arc || objet.classe == Tclasse::figureArrondie;
+    return forme && objet.remplissage != 0 && !objet.cache ? Tplan::fond : Tplan::trait;
+}
+
 void curseur(TzoneAffichage& zone, Tcurseur forme) {
     if (zone.boite != nullptr && zone.boite->changerCurseur) {
         zone.boite->changerCurseur(forme);
@@ -162,11 +173,13 @@ void dessinerZone(TzoneAffichage& zone, QPainter& peintre) {
     if (zone.repere.visible) {
         zone.repere.peindre(canevas, zone);
     }
-    // Par indice : un objet qui ajouterait des objets en se peignant n'invalide rien.
-    for (const bool points : {false, true}) {
+    // Trois plans : les fonds remplis, puis les traits, textes et caches dans l'ordre de
+    // création, puis les points ; une droite créée avant le disque qu'elle traverse reste
+    // visible. Par indice : un objet qui ajouterait des objets en se peignant n'invalide rien.
+    for (const Tplan plan : {Tplan::fond, Tplan::trait, Tplan::point}) {
         for (int i = 1; i <= zone.nombreObjets(); ++i) {
             TobjetZone& objet = *zone.objet(i);
-            if ((objet.classe == Tclasse::point) == points) {
+            if (planDe(objet) == plan) {
                 peindreObjet(objet, canevas, zone);
             }
         }

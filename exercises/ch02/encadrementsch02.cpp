@@ -38,7 +38,13 @@ EncadrementApproche encadrementEcrit(int n, double unites, double bas, double ha
 
 void poser(TdonneesCommunes& d, bool arrondi) {
     const int n = static_cast<int>(nombres::hasardEntre(1, 3));
-    const double x = 10 * nombres::hasardReel();
+    double x = 10 * nombres::hasardReel();
+    // L'énoncé ne dit que « un nombre x » : une troncature nulle (0,0) serait aussi celle d'un
+    // x négatif, que l'encadrement « 0 <= x < 0,1 » ne contient pas. Le tirage s'écarte donc
+    // de 0 ; une troncature non nulle d'un nombre positif n'est celle d'aucun négatif.
+    while (!arrondi && std::trunc(x * puissanceDix(n)) < 1) {
+        x = 10 * nombres::hasardReel();
+    }
     const EncadrementApproche e = arrondi ? encadrementArrondi(n, x) : encadrementTroncature(n, x);
     preparerChamps(d, 1);
     d.typeReponse[1] = TgenreReponse::encadrement;

@@ -28,7 +28,7 @@ constexpr QuestionSaisie ages[] = {
 // nombres positifs et l'ordre des deux réponses.
 constexpr QuestionSaisie consecutifs[] = {
     {.enonce = {{2, "La différence entre les carrés de deux nombres entiers"},
-                {3, "consécutifs est égal à 35. Quels sont ces nombres ?"},
+                {3, "consécutifs est égale à 35. Quels sont ces nombres ?"},
                 {4, "(Nombres positifs.)  a. Le plus petit.  b. Le plus grand."}},
      .champs = {nombreAttendu(17), nombreAttendu(18)},
      .solution =
@@ -84,7 +84,7 @@ constexpr QuestionSaisie cadeau[] = {
 constexpr QuestionSaisie devinette[] = {
     {.enonce = {{2, "Hugo pense à un nombre et lui enlève 9."},
                 {3, "Il retire 4 au carré du résultat obtenu et trouve alors 0."},
-                {4, "A quel nombre a$-t$-il pensé ?"},
+                {4, "À quel nombre a$-t$-il pensé ?"},
                 {5.5, "S'il y a plusieurs possibilités, les donner toutes."},
                 {6.5, "Les solutions seront séparées par un point$-virgule."}},
      .champs = {texteAttendu(G::solutions, "7;11")},

@@ -283,7 +283,7 @@ constexpr QuestionSaisie encadrements[] = {
     {.enonce = {{2, "On sait que :  3 < x < 5"}, {4.5, "a.  -x    b.  10 x    c.  x + 10"}},
      .champs = {encadrement("-5 < -x < -3"), encadrement("30 < 10 x < 50"),
                 encadrement("13 < x + 10 < 15")},
-     .solution = {{2.5, "a.  On multiplie par -1 (négatif) et on change les sens\u00A0:  "
+     .solution = {{2.5, "a.  On multiplie par -1 (négatif) et on change le sens\u00A0:  "
                         "$r-1 *$n 3 > $r-1 *$n x > $r-1 *$n 5  donc  -5 < -x < -3"},
                   {3.5, "b.  On multiplie par 10\u00A0:  $r10 *$n 3 < $r10 *$n x < $r10 *$n 5  "
                         "donc  30 < 10 x < 50"},
@@ -296,7 +296,7 @@ constexpr QuestionSaisie encadrements[] = {
                         "donc  -4 <= 2 x < 8"},
                   {3.5, "b.  On soustrait 3\u00A0:  -2 $r-3$n <= x $r-3$n < 4 $r-3$n  donc  "
                         "-5 <= x - 3 < 1"},
-                  {4.5, "c.  On multiplie par -3 (négatif) et on change les sens\u00A0:  "
+                  {4.5, "c.  On multiplie par -3 (négatif) et on change le sens\u00A0:  "
                         "$r-3 *$n (-2) >= $r-3 *$n x > $r-3 *$n 4"},
                   {5.5, "     donc  -12 < -3 x <= 6"}}},
     {.enonce = {{2, "On sait que :  1 < x <= 6"}, {4.5, "a.  $Fx;2;    b.  -x + 1    c.  2 x - 1"}},
@@ -304,7 +304,7 @@ constexpr QuestionSaisie encadrements[] = {
                 encadrement("1 < 2 x - 1 <= 11")},
      .solution = {{2.5, "a.  On divise par 2\u00A0:  $F1;$r2$n; < $Fx;$r2$n; <= $F6;$r2$n;  donc  "
                         "$F1;2; < $Fx;2; <= 3"},
-                  {4, "b.  On multiplie par -1 (négatif) et on change les sens\u00A0:  "
+                  {4, "b.  On multiplie par -1 (négatif) et on change le sens\u00A0:  "
                       "-1 > -x >= -6"},
                   {5, "     On ajoute 1\u00A0:  -1 $r+ 1$n > -x $r+ 1$n >= -6 $r+ 1$n  donc  "
                       "-5 <= -x + 1 < 0"},

@@ -1,6 +1,7 @@
 #include "exercises/commun/conduite.h"
 
 #include "core/donneescommunes.h"
+#include "core/exercice/cases.h"
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/reponsemodele.h"
@@ -69,6 +70,8 @@ void juger(TdonneesCommunes& d) {
         offrirSolutionSiFaux(d);
     } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {
         jugerQuestionCases(d, *q, e->ligneExplication);
+        // Comme au jugement standard : la solution dès le troisième essai faux.
+        offrirSolutionSiFaux(d);
     } else {
         jugerReponseStandard(d);
     }
@@ -80,6 +83,10 @@ void juger(TdonneesCommunes& d) {
 
 void resoudre(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
+    // La solution demandée d'une question à cases montre les cases justes choisies.
+    if (d.solutionDemandee && questionCasesEnCours(d) != nullptr) {
+        choisirCasesJustes(d);
+    }
     if (e != nullptr && e->donnerSolution != nullptr) {
         e->donnerSolution(d);
     } else if (e != nullptr && (!e->questions.empty() || !e->questionsCases.empty())) {

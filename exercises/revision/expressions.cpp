@@ -50,7 +50,7 @@ constexpr QuestionSaisie questions[] = {
      .solution = {{2.5, "a. Nombre de livres de 2 cm\u00A0:  35 -x"},
                   {3.7, "b. Longueur\u00A0:  3 x + 2(35 -x) = 3 x + 70 -2 x = x + 70"}}},
     {.enonce = {{2, "Mon âge est x et mon frère a 3 ans de plus que moi."},
-                {3, "Exprimer en fonction de x (réduire les réponses):"},
+                {3, "Exprimer en fonction de x (réduire les réponses)\u00A0:"},
                 {4, "a. mon âge dans 5 ans"},
                 {5, "b. l'âge de mon frère dans 5 ans"},
                 {6, "c. la somme de nos âges dans 5 ans"}},

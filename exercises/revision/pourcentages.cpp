@@ -19,7 +19,7 @@ constexpr QuestionSaisie hausses[] = {
                 {3, "de 15 % dans l'année. Calculer sa taille actuelle en cm."}},
      .champs = {decimal(161)},
      .solution = {{2.5, "$F 15;100; * 140 = 21       La taille a augmenté de 21 cm."},
-                  {4, "La taille actuelle du  garçon est donc 161 cm."}},
+                  {4, "La taille actuelle du garçon est donc 161 cm."}},
      .cadre = {3.5, 46.5}},
     {.enonce = {{2, "Un fichier d'une taille de 350 ko a été infecté par un virus,"},
                 {3, "et sa taille a augmenté de 5 %. Calculer sa nouvelle taille."}},

@@ -114,7 +114,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasComparaison{"quotientQuotient", "x/2/3", "x/6", "x", 43, 15},
         CasComparaison{"attendueIncorrecte", "x", "x+", "x", 14, 16},
         CasComparaison{"racineDeLettre", "rac(x)", "x", "x", 14, 17},
-        CasComparaison{"facteurReductible", "(x+x)(x+1)", "2x(x+1)", "x", 16, 18}),
+        CasComparaison{"facteurReductible", "(x+x)(x+1)", "2x(x+1)", "x", 16, 18},
+        CasComparaison{"valeurApprochee", "2,6666666667", "8/3", "", 14, 20},
+        CasComparaison{"racineApprochee", "1,4142135624", "rac(2)", "", 14, 20},
+        CasComparaison{"coefficientApproche", "0,3333333333x+1", "x/3+1", "x", 43, 20}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Une évaluation qui échoue ne rend jamais deux expressions égales : ni par une valeur
@@ -126,8 +129,19 @@ INSTANTIATE_TEST_SUITE_P(
                     CasComparaison{"infinis", "((9p9)p9)p9", "((9p9)p9)p9", "", 14, 3},
                     CasComparaison{"infiniContreNombre", "((9p9)p9)p9", "2", "", 14, 3},
                     CasComparaison{"nombreContreInfini", "2", "((9p9)p9)p9", "", 14, 3},
-                    // En x = 1 seule la réponse échoue : c'est une différence.
-                    CasComparaison{"unPointDefaillant", "(x²-1)/(x-1)", "x+1", "x", 43, 3},
+                    // En x = 1 seule la réponse échoue : ce point est sauté, les valeurs
+                    // concordent ailleurs et la fraction se simplifie.
+                    CasComparaison{"unPointDefaillant", "(x²-1)/(x-1)", "x+1", "x", 43, 11},
+                    CasComparaison{"attendueDefaillante", "x+1", "(x²-1)/(x-1)", "x", 43, 0},
+                    CasComparaison{"deuxLettresDefaillantes", "x+y", "(x²-y²)/(x-y)", "xy", 43,
+                                   0},
+                    // Quatre points entiers sur onze où seule la réponse échoue : trop pour
+                    // conclure à l'égalité.
+                    CasComparaison{"tropDePointsDefaillants",
+                                   "(x^4-5x^2+4)/((x-1)(x+1)(x-2)(x+2))", "1", "x", 43, 3},
+                    // Hors de la grille, un point où une seule échoue reste une différence.
+                    CasComparaison{"defaillanteHorsGrille", "(100x-37)/(100x-37)", "1", "x", 43,
+                                   3},
                     // Les deux échouent en x = 0 : ce point est sauté, les autres concordent.
                     CasComparaison{"memePointDefaillant", "1/x+1", "(1+x)/x", "x", 43, 0},
                     // Elles échouent partout : aucun point comparé, pas d'égalité.

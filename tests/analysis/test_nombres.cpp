@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -170,6 +171,19 @@ TEST(Arithmetique, ReelsPresqueEntiers) {
     EXPECT_EQ(nombres::arrondiEntier(2.5), 3);
     EXPECT_EQ(nombres::arrondiEntier(2.49999), 2);
     EXPECT_EQ(nombres::arrondiEntier(-2.5), -2);
+}
+
+// Une valeur attendue a-t-elle une écriture décimale finie (au plus dix décimales) ? Les
+// arrondis de son calcul ne comptent pas, une fraction comme 8/3 ou 1/7 n'en a pas.
+TEST(Arithmetique, DecimalFini) {
+    for (const double x : {0.0, 2.5, -0.125, 0.1 + 0.2, 1.0 / 1024, 123456789.25, 1e12, 0.0000000001}) {
+        EXPECT_TRUE(nombres::estDecimalFini(x)) << x;
+    }
+    for (const double x : {8.0 / 3, -7.0 / 3, 1.0 / 7, 1.0 / 3e5, 1.4142135623730951, 1.0 / 65536}) {
+        EXPECT_FALSE(nombres::estDecimalFini(x)) << x;
+    }
+    EXPECT_FALSE(nombres::estDecimalFini(std::numeric_limits<double>::infinity()));
+    EXPECT_FALSE(nombres::estDecimalFini(std::numeric_limits<double>::quiet_NaN()));
 }
 
 TEST(Chaines, Operations) {

@@ -155,14 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Index, LibelleDeNoeud,
     testing::Values(CasLibelle{arbreTheme, 0, "Numérique"},
-                    CasLibelle{arbreTheme, 4, "Recherche du PGCD: l'algorithme d'Euclide"},
+                    CasLibelle{arbreTheme, 4, "Recherche du PGCD : l'algorithme d'Euclide"},
                     CasLibelle{arbreTheme, 33, "Produits \"en croix\" (info)"},
                     CasLibelle{arbreTheme, 76, "Bissectrice"},
                     CasLibelle{arbreTheme, 102, "Perpendiculaire et symétrique (axial)"},
                     CasLibelle{arbreTheme, 144, "Volume et aire latérale"},
                     CasLibelle{arbreAlphabetique, 0, "---------- A ----------"},
                     CasLibelle{arbreAlphabetique, 95, "Développer k (a + b)  ou  (a + b) (c + d)"},
-                    CasLibelle{arbreAlphabetique, 148, "Théorême de Pythagore"},
+                    CasLibelle{arbreAlphabetique, 148, "Théorème de Pythagore"},
                     CasLibelle{arbreAlphabetique, 217, "La \"réciproque\" du théorème de Thalès"},
                     CasLibelle{arbreAlphabetique, 365, "---------- V ----------"},
                     CasLibelle{arbreAlphabetique, 374, "Formulaire"}));

@@ -342,6 +342,50 @@ TEST_F(Soumission, SerieAvecDelaiDUnBattement) {
     EXPECT_EQ(plateforme.nombre(Appel::Question), 0) << "série finie : rien à confirmer";
 }
 
+// Suite et Sommaire n'agissent que montrés : un appui sur l'un d'eux caché (le clavier d'une
+// question qui n'est pas finie, ou après la dernière question) ne passe aucune question et
+// ne fait jamais dépasser la taille de la série.
+TEST_F(Soumission, SuiteEtSommaireCachesNeFontRien) {
+    lancerExercice(d, uniteessai::serieUnChamp);
+    BoutonSuiteClick(d);
+    EXPECT_EQ(d.numeroQuestion, 1) << "question ouverte : Suite est caché";
+    for (const char* reponse : {"12", "13", "14"}) {
+        repondre({reponse});
+        TimerTimer(d);
+        BoutonSuiteClick(d);
+    }
+    EXPECT_EQ(d.numeroQuestion, 3);
+    EXPECT_TRUE(d.questionTerminee);
+    for (int appui = 0; appui < 3; ++appui) {
+        BoutonSuiteClick(d);
+        validerReponse(d);
+    }
+    EXPECT_EQ(d.numeroQuestion, 3) << "jamais au-delà de la série";
+    EXPECT_EQ(controles.LabelTitreExercice.texte, std::string(18, ' ') + "Un champ (3/3)");
+
+    lancerExercice(d, uniteessai::bareme3);
+    d.PageControle->pageActive = Onglet::Exercices;
+    BoutonSommaireClick(d);
+    EXPECT_EQ(d.PageControle->pageActive, Onglet::Exercices) << "Sommaire caché";
+}
+
+// Une question sans champ donne le focus au bouton Correction, à l'ouverture comme après
+// Réessayer : aucun contrôle caché ne le garde.
+TEST_F(Soumission, SansChampLeFocusVaACorrection) {
+    lancerExercice(d, uniteessai::serieUnChamp);
+    repondre({"12"});
+    ASSERT_TRUE(controles.BoutonSuite.focus);
+    plateforme.reponsesOuiNon = {true}; // la série commencée est abandonnée
+    lancerExercice(d, uniteessai::casesMultiples);
+    ASSERT_EQ(d.numeroExercice, uniteessai::casesMultiples);
+    EXPECT_TRUE(controles.BoutonCorrection.focus);
+    EXPECT_FALSE(controles.BoutonSuite.focus);
+    validerReponse(d);
+    ASSERT_TRUE(controles.BoutonReessayer.focus);
+    reessayer(d);
+    EXPECT_TRUE(controles.BoutonCorrection.focus);
+}
+
 TEST_F(Soumission, AbandonDUneSerieDemandeConfirmation) {
     lancerExercice(d, uniteessai::serieUnChamp);
     plateforme.reponsesOuiNon = {false, true};

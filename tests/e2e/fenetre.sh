@@ -113,8 +113,9 @@ attendre_capture $((X + 730)) $((Y + 70)) 109102
 verifier $((X + 730)) $((Y + 70)) 109102 "onglet des exercices montré par le lancement"
 verifier $((X + 400)) $((Y + 15 + 40 + 341)) FFFFFF "bouton Correction"
 # L'index : l'en-tête « A » se déplie par son triangle, puis la feuille « Arrondi » (8e
-# ligne sous lui) est sélectionnée et choisie ; la fenêtre d'information s'ouvre à droite
-# du pointeur et en dessous (#E0FFE0), un clic sur elle la ferme.
+# ligne sous lui) est sélectionnée et choisie ; la fenêtre d'information s'ouvre dans la
+# fenêtre principale, à gauche du pointeur (à droite, elle dépasserait) et en dessous
+# (#E0FFE0, de x 108 à 476) ; un clic sur elle la ferme.
 xdotool mousemove --sync $((X + 5 + 4 * 157 + 78)) $((Y + 15 + 15)) click 1
 attendre_capture $((X + 209)) $((Y + 70)) F7D323
 verifier $((X + 209)) $((Y + 70)) F7D323 "barre de l'index"
@@ -122,11 +123,11 @@ xdotool mousemove --sync $((X + 412)) $((Y + 114)) click 1
 xdotool mousemove --sync $((X + 480)) $((Y + 114 + 8 * 17)) click 1
 sleep 0.2
 xdotool click 1
-attendre_capture $((X + 480 + 13)) $((Y + 250 + 21)) E0FFE0
-verifier $((X + 480 + 13)) $((Y + 250 + 21)) E0FFE0 "fenêtre d'information ouverte"
-xdotool mousemove --sync $((X + 600)) $((Y + 340)) click 1
-attendre_capture $((X + 480 + 13)) $((Y + 250 + 21)) FFFFFF
-verifier $((X + 480 + 13)) $((Y + 250 + 21)) FFFFFF "fenêtre d'information fermée"
+attendre_capture $((X + 108 + 13)) $((Y + 250 + 21)) E0FFE0
+verifier $((X + 108 + 13)) $((Y + 250 + 21)) E0FFE0 "fenêtre d'information ouverte"
+xdotool mousemove --sync $((X + 300)) $((Y + 340)) click 1
+attendre_capture $((X + 108 + 13)) $((Y + 250 + 21)) FFFFFF
+verifier $((X + 108 + 13)) $((Y + 250 + 21)) FFFFFF "fenêtre d'information fermée"
 
 # Retour à l'accueil par le bouton de la barre, puis « Quitter » : le programme se termine.
 xdotool mousemove --sync $((X + 5 + 4 + 15)) $((Y + 15 + 40 + 15)) click 1

@@ -107,14 +107,14 @@ TEST_F(ExercicesCh01, CasesDisposeesEnDeuxLignesDeTrois) {
     EXPECT_DOUBLE_EQ(d.etiquettes[d.cases[6].etiquette].demiLargeur, 7);
 }
 
-// Un point à la première tentative comptée, aucun ensuite ; la question reste ouverte et la
-// solution n'est jamais proposée, même après trois essais faux.
-TEST_F(ExercicesCh01, CasesSansSolutionEtPointsSelonLEssai) {
+// Un point à la première tentative comptée, aucun ensuite ; la solution est offerte dès le
+// troisième essai faux, comme aux autres questions.
+TEST_F(ExercicesCh01, CasesSolutionAuTroisiemeEssaiEtPointsSelonLEssai) {
     lancer(2);
     for (int essai = 1; essai <= 4; ++essai) {
         choisir({1});
-        EXPECT_FALSE(d.BoutonSolution->visible) << essai;
-        EXPECT_FALSE(d.solutionPermise) << essai;
+        EXPECT_EQ(d.BoutonSolution->visible, essai >= 3) << essai;
+        EXPECT_EQ(d.solutionPermise, essai >= 3) << essai;
         reessayer(d);
     }
     choisir({1, 3, 6});
@@ -129,6 +129,20 @@ TEST_F(ExercicesCh01, CasesSansSolutionEtPointsSelonLEssai) {
     EXPECT_FALSE(d.casesJustes.test(6));
     EXPECT_TRUE(d.casesJustes.test(2));
     EXPECT_TRUE(d.casesJustes.test(5));
+
+    // La solution demandée termine la question et montre les cases justes choisies.
+    for (int essai = 1; essai <= 3; ++essai) {
+        choisir({3});
+        reessayer(d);
+    }
+    choisir({3});
+    ASSERT_TRUE(d.BoutonSolution->visible);
+    BoutonSolutionClick(d);
+    EXPECT_TRUE(d.questionTerminee);
+    EXPECT_EQ(d.points, 0);
+    for (int n = 1; n <= 6; ++n) {
+        EXPECT_EQ(d.cases[n].choisie, n == 1 || n == 2 || n == 5) << n;
+    }
 }
 
 // ---- Réponses tapées, jugées par les vrais correcteurs ----

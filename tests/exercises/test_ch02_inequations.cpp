@@ -118,16 +118,21 @@ TEST(Approches99, LeSigneDeChaqueCoteCompte) {
 
 // Pour toute graine : le rang tiré (1 à 3) nomme la décimale de l'énoncé, la valeur montrée
 // est celle que gardent les entiers de l'énoncé, et l'encadrement attendu, repris par la
-// solution, l'entoure d'une demi-unité (arrondi) ou commence par elle (troncature).
+// solution, l'entoure d'une demi-unité (arrondi) ou commence par elle (troncature). Une
+// troncature n'est jamais nulle : « 0 <= x < 0,1 » ne vaudrait pas pour un x négatif, que
+// l'énoncé n'exclut pas (les graines 159 et 176 la tiraient nulle).
 TEST_F(ExercicesInegalites, ApprochesTiragesCoherents) {
     const char* rangs[] = {"dixième", "centième", "millième"};
     for (const int index : {99, 100}) {
-        for (std::uint64_t graine = 1; graine <= 60; ++graine) {
+        for (std::uint64_t graine = 1; graine <= 200; ++graine) {
             nombres::initialiserHasard(graine);
             lancer(index);
             const int n = d.zoneEnonce->entiers[1];
             const int unites = d.zoneEnonce->entiers[2];
             ASSERT_TRUE(n >= 1 && n <= 3) << graine;
+            if (index == 100) {
+                EXPECT_GE(unites, 1) << graine;
+            }
             const double p = std::pow(10.0, n);
             const std::string debut = index == 99 ? "L'arrondi au " : "La troncature au ";
             EXPECT_TRUE(ecrit(*d.zoneEnonce, debut + rangs[n - 1] + " d'un")) << graine;
@@ -144,6 +149,37 @@ TEST_F(ExercicesInegalites, ApprochesTiragesCoherents) {
             EXPECT_TRUE(
                 ecrit(*d.zoneSolution, "L'encadrement correspondant à " + fin + e.encadrement));
         }
+    }
+}
+
+// ---- Refus qui disent ce qu'il faut reprendre ----
+
+// 92 q1 : une borne recopiée de la calculatrice n'est pas la valeur exacte -7/3 ; 101 q1 : un
+// encadrement écrit avec « > » est refusé pour ses signes seuls, son milieu étant juste.
+TEST_F(ExercicesInegalites, RefusDeLaBorneApprocheeEtDesSignesSuperieurs) {
+    struct Cas {
+        int index;
+        std::vector<const char*> reponses;
+        Tverdict verdict;
+        std::vector<std::string> messages;
+    };
+    for (const Cas& c :
+         {Cas{92,
+              {"x>-2,333333333"},
+              Tverdict::malEcrit,
+              {"La réponse contient une valeur approchée.", "La valeur exacte est demandée."}},
+          Cas{101,
+              {"-3>-x>-5", "30<10x<50", "13<x+10<15"},
+              Tverdict::illisible,
+              {"La réponse  $ga$N  ne doit utiliser que les signes  <  ou  Infégal  (pour <=)"}}}) {
+        lancer(c.index, 1);
+        repondre(c.reponses);
+        EXPECT_EQ(d.codeVerdict, c.verdict) << c.index;
+        std::vector<std::string> lignes;
+        for (const TexteLigne& t : textesSolution()) {
+            lignes.push_back(t.texte);
+        }
+        EXPECT_EQ(lignes, c.messages) << c.index;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/ui/bancfenetre.h"
 #include "ui/fenetreprincipale.h"
 
+#include "content/imagiciels/imagiciels.h"
 #include "core/controles/arbre.h"
 #include "core/controles/bouton.h"
 #include "core/controles/champsaisie.h"
@@ -18,6 +19,7 @@
 #include "ui/arbrewidget.h"
 #include "ui/barreonglets.h"
 #include "ui/boutonimage.h"
+#include "ui/dessins.h"
 #include "ui/widgetzone.h"
 
 #include <QLineEdit>
@@ -42,6 +44,12 @@ TEST_F(Fenetre, DemarreSurLAccueilPuisEntreeMontreLeSommaire) {
     TFenetrePrincipale neuve(autre, &p);
     neuve.show();
     EXPECT_TRUE(neuve.accueilMontre());
+    // Le pointeur part sur « Entrée », éclairé comme au survol.
+    EXPECT_TRUE(autre.survolEntree);
+    const int actif = indiceObjet(*autre.zoneAccueil, "Entree_actif");
+    ASSERT_GT(actif, 0);
+    EXPECT_TRUE(autre.zoneAccueil->objet(actif)->visible);
+    EXPECT_EQ(neuve.zoneAccueil()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(neuve.size(), QSize(800, 600));
     EXPECT_EQ(neuve.windowTitle(), QStringLiteral("calvane 3e édition 2003"));
     QTest::mouseClick(neuve.zoneAccueil(), Qt::LeftButton, {}, centreEntree);
@@ -321,6 +329,83 @@ TEST_F(Fenetre, QuitterUneSerieInacheveeDemandeConfirmation) {
     lancer(uniteessai::bareme2);
     EXPECT_EQ(plateforme.nombre(TplateformeScriptee::Appel::Question), 2);
     EXPECT_EQ(d.numeroExercice, uniteessai::bareme2);
+}
+
+// Le clavier n'agit que sur un contrôle montré et actif : après une question finie sur
+// « Suite », un exercice sans champ lancé au clavier ne laisse pas le focus au bouton
+// caché ; Entrée juge la question (verdict compté) et le numéro ne dépasse jamais la série.
+TEST_F(Fenetre, EntreeApresUneSuiteCacheeJugeSansDepasserLaSerie) {
+    lancer(uniteessai::serieUnChamp);
+    repondre(1, "12");
+    fenetre->ticMinuterie(*d.Timer);
+    ASSERT_TRUE(montre(d.BoutonSuite));
+    ASSERT_TRUE(fenetre->bouton(*d.BoutonSuite)->hasFocus());
+
+    // Au clavier : l'onglet du sommaire, puis Entrée sur la feuille de l'exercice à cases.
+    plateforme.reponsesOuiNon = {true};
+    QTest::keyClick(fenetre.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(fenetre.get(), Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_EQ(feuilleActive(), 0);
+    TarbreWidget* arbre = fenetre->arbreExercices();
+    arbre->setFocus();
+    arbre->setCurrentItem(arbre->element(uniteessai::casesMultiples));
+    QTest::keyClick(arbre, Qt::Key_Return);
+    ASSERT_EQ(d.numeroExercice, uniteessai::casesMultiples);
+    ASSERT_EQ(feuilleActive(), 2);
+
+    for (int appui = 1; appui <= 5; ++appui) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << appui;
+        EXPECT_TRUE(focus->isVisible() && focus->isEnabled())
+            << appui << " : le focus est sur un contrôle caché ou inactif";
+        EXPECT_EQ(focus, fenetre->bouton(*d.BoutonCorrection))
+            << appui << " : " << focus->metaObject()->className();
+        QTest::keyClick(focus, Qt::Key_Return);
+        EXPECT_EQ(d.numeroQuestion, 1) << appui;
+        EXPECT_LE(d.numeroQuestion, d.nombreQuestions) << appui;
+        EXPECT_NE(d.codeVerdict, Tverdict::aucun) << appui << " : la question n'a pas été jugée";
+        if (montre(d.BoutonReessayer)) {
+            cliquer(d.BoutonReessayer);
+        }
+    }
+}
+
+// Un bouton caché ou inactif ne répond pas, même à un appel direct de son action.
+TEST_F(Fenetre, UnBoutonCacheNeRepondPas) {
+    lancer(uniteessai::bareme3);
+    TboutonImage* suite = fenetre->bouton(*d.BoutonSuite);
+    ASSERT_FALSE(suite->isVisible());
+    suite->click();
+    QTest::keyClick(suite, Qt::Key_Return);
+    QTest::keyClick(suite, Qt::Key_Space);
+    EXPECT_EQ(d.numeroQuestion, 1);
+    EXPECT_FALSE(d.questionTerminee);
+}
+
+// Le texte d'une construction dit de cliquer sur « Suite » : c'est le mot écrit sur le
+// bouton qui avance d'une étape, montré à côté de celui qui recule.
+TEST_F(Fenetre, LeBoutonDesEtapesPorteLeMotDuTexte) {
+    inscrireImagiciels();
+    d.numeroImagiciel = 1515;
+    ouvrirImagiciel(d);
+    fenetre->synchroniser();
+    bool invitation = false;
+    for (int i = 1; i <= d.zoneTexteImagiciel->nombreObjets(); ++i) {
+        const auto* t = dynamic_cast<const Ttexte*>(d.zoneTexteImagiciel->objet(i));
+        if (t != nullptr && t->visible && t->texte.starts_with("Cliquer sur le bouton")) {
+            invitation = true;
+            EXPECT_NE(t->texte.find(std::string("\"$g") + motPicto(Tpicto::Avancer) + "$N\""),
+                      std::string::npos)
+                << t->texte;
+        }
+    }
+    EXPECT_TRUE(invitation);
+    EXPECT_STREQ(motPicto(Tpicto::Avancer), "Suite");
+    TboutonImage* avancer = fenetre->bouton(*d.BoutonAvancer);
+    TboutonImage* reculer = fenetre->bouton(*d.BoutonReculer);
+    ASSERT_TRUE(avancer->isVisible());
+    ASSERT_TRUE(reculer->isVisible());
+    EXPECT_FALSE(reculer->geometry().intersects(avancer->geometry()));
 }
 
 TEST_F(Fenetre, UnAppuiSurUneCaseEnChoixUniqueSoumet) {

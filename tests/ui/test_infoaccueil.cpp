@@ -73,6 +73,31 @@ TEST_F(Information, ArrondiEtTroncatureOuvrentLaFichePresDuPointeur) {
     EXPECT_TRUE(info->placeEnHaut);
 }
 
+// Une fiche qui tient dans la fenêtre principale s'y loge : près du bord droit de la
+// fenêtre (où le bureau aurait encore la place à droite), elle passe à gauche du pointeur
+// et au-dessus ; au milieu du bas de la fenêtre, ni à droite ni à gauche : centrée dans la
+// fenêtre, au-dessus du pointeur.
+TEST_F(Information, UneFicheSeLogeDansLaFenetreQuandElleYTient) {
+    const QPoint coin = fenetre->mapToGlobal(QPoint(0, 0));
+    const QRect dedans(coin, fenetre->size());
+    ongletIndex();
+    pointeur = coin + QPoint(700, 500);
+    choisir(fenetre->arbreAlphabetique(), 17); // « Arrondi », 368 × 153
+    TInfoObj* info = fenetre->fenetreInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(dedans.contains(info->geometry())) << "dans la fenêtre";
+    EXPECT_EQ(info->pos(), pointeur + QPoint(-368 - 4, -153 - 4));
+
+    pointeur = coin + QPoint(400, 560);
+    fermerInfo();
+    QTest::mouseClick(fenetre->boutonQuitterSommaire(), Qt::LeftButton);
+    ASSERT_TRUE(fenetre->accueilMontre());
+    QTest::mouseClick(fenetre->zoneAccueil(), Qt::LeftButton, {}, QPoint(70, 546)); // 488 × 360
+    info = fenetre->fenetreInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->pos(), coin + QPoint((800 - 488) / 2, 560 - 360 - 4));
+}
+
 TEST_F(Information, LePointSurLesNombresMontreSaPageSansFenetre) {
     ongletIndex();
     choisir(fenetre->arbreTheme(), 2);

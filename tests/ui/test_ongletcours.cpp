@@ -2,6 +2,7 @@
 // page dès le premier affichage de l'onglet.
 
 #include "content/cours/pagescours.h"
+#include "core/controles/bouton.h"
 #include "core/donneescommunes.h"
 #include "core/plateforme/plateformescriptee.h"
 #include "core/renvoiscontenu.h"
@@ -66,6 +67,33 @@ TEST_F(OngletCours, LaBoiteDefileSurToutLaPageDesLePremierAffichage) {
     EXPECT_GT(hauteurPage, d.hauteurCours);
     EXPECT_EQ(defilement->widget()->height(), hauteurPage);
     EXPECT_GT(defilement->verticalScrollBar()->maximum(), 0);
+}
+
+// Les boutons posés sur la page (« S'exercer », « Retour ») restent entiers à gauche de la
+// barre de défilement quand elle est montrée : chaque page écrite qui a son bouton
+// « S'exercer », puis 1002 (la plus haute), qui montre « Retour ».
+TEST_F(OngletCours, LesBoutonsDeLaPageRestentALaGaucheDeLaBarre) {
+    const auto verifier = [&](const Tbouton* etat, const char* nom) {
+        TboutonImage* b = fenetre->bouton(*etat);
+        ASSERT_TRUE(b->isVisible()) << nom << " " << d.pageCours;
+        // La barre se montre dès que la page dépasse (sa mise en place attend la boucle).
+        const QScrollBar* barre = defilement->verticalScrollBar();
+        const int bord = barre->maximum() > 0 ? defilement->width() - barre->sizeHint().width()
+                                              : defilement->width();
+        EXPECT_LE(b->geometry().right(), bord - 1) << nom << " " << d.pageCours;
+    };
+    for (const int page : {1006, 1007, 1008, 1016, 1017, 1018, 1019, 1027, 1028, 1029, 1030,
+                           1038, 1039}) {
+        choisirPage(page - 1000);
+        ASSERT_EQ(d.pageCours, page);
+        verifier(d.BoutonPourSexercerSF, "S'exercer");
+    }
+    // Depuis une page, la suivante choisie dans l'arbre montre « Retour » : 1002, la plus
+    // haute, défile.
+    choisirPage(2);
+    ASSERT_EQ(d.pageCours, 1002);
+    ASSERT_GT(defilement->verticalScrollBar()->maximum(), 0);
+    verifier(d.BoutonRetour, "Retour");
 }
 
 } // namespace

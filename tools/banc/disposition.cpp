@@ -181,6 +181,15 @@ public:
                 textes.push_back(objet);
             }
         }
+        // Un cadre (consigne, action d'un imagiciel) ne passe pas non plus sous la figure ;
+        // il peut entourer un tableau ou un diagramme de l'énoncé.
+        for (const Objet& c : cadres) {
+            for (const Obstacle& o : obstacles) {
+                if (o.nom == "figure" && chevauchent(c.rectangle, o.rectangle)) {
+                    manquement(nomZone, c, "sur " + o.nom, o.rectangle);
+                }
+            }
+        }
         for (std::size_t a = 0; a < textes.size(); ++a) {
             const Objet& t = textes[a];
             for (const Obstacle& o : obstacles) {
@@ -245,20 +254,24 @@ public:
         }
     }
 
-    // Une zone de figure : tout ce qu'elle peint (points, étiquettes, textes) dans sa boîte.
+    // Une zone de figure : tout ce qu'elle peint (points, étiquettes, textes, arcs) dans sa
+    // boîte, à l'intérieur de son cadre d'un pixel et sans tolérance : une étiquette dont
+    // le haut touche le cadre est coupée. Un arc est une marque (d'angle, de compas) :
+    // coupé au bord, il ne se lit plus.
     void zoneDeFigure(const char* nomZone, const std::unique_ptr<TzoneAffichage>& zone) {
         if (!montree(zone)) {
             return;
         }
         marge_ = zone->marge;
-        const QRect bornes(0, 0, zone->boite->largeur, zone->boite->hauteur);
+        const QRect bornes(1, 1, zone->boite->largeur - 2, zone->boite->hauteur - 2);
         for (int i = 1; i <= zone->nombreObjets(); ++i) {
             TobjetZone& o = *zone->objet(i);
-            if (o.classe != Tclasse::point && o.classe != Tclasse::texte) {
+            if (o.classe != Tclasse::point && o.classe != Tclasse::texte &&
+                o.classe != Tclasse::arc) {
                 continue;
             }
             const QRect r = emprisePeinte(*zone, i);
-            if (!r.isEmpty() && !contient(bornes, r)) {
+            if (!r.isEmpty() && !bornes.contains(r)) {
                 const auto* t = dynamic_cast<const Ttexte*>(&o);
                 manquement(nomZone, {i, nomObjet(o), t != nullptr ? t->texte : o.nom, r},
                            "hors de la zone", bornes);

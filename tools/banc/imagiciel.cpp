@@ -85,7 +85,7 @@ void dessiner(TdonneesCommunes& d, const std::string& fichier) {
 } // namespace
 
 int commandeImagiciel(const std::vector<std::string>& brut) {
-    const Arguments arguments(brut, {"etape", "glisser", "png"}, {});
+    const Arguments arguments(brut, {"etape", "glisser", "planter", "png"}, {});
     if (arguments.positionnels().size() != 1) {
         throw ErreurArguments("un seul ID attendu");
     }
@@ -132,6 +132,19 @@ int commandeImagiciel(const std::vector<std::string>& brut) {
         sourisZone(f, px, py, 1);
         sourisZone(f, xEcran(f, wx), yEcran(f, wy), 3);
         sourisZone(f, xEcran(f, wx), yEcran(f, wy), 2);
+    }
+    // Une étiquette sans point posée en (X, Y) du monde : de quoi montrer que la vérification
+    // voit un texte coupé au bord de la figure.
+    if (const auto planter = arguments.valeur("planter")) {
+        std::stringstream flux(*planter);
+        std::string x, y, texte;
+        if (!std::getline(flux, x, ',') || !std::getline(flux, y, ',') ||
+            !std::getline(flux, texte)) {
+            throw ErreurArguments("--planter X,Y,TEXTE attendu");
+        }
+        TzoneAffichage& f = *d.zoneFigureImagiciel;
+        point(f, "plante", texte, Arguments::reel("planter", x), Arguments::reel("planter", y), 0,
+              0, 0, 0);
     }
     if (const auto png = arguments.valeur("png")) {
         dessiner(d, *png);

@@ -58,9 +58,11 @@ constexpr std::array sousCommandes{
                  "      être exacte, une réponse fausse ne doit pas l'être ; dernière ligne\n"
                  "      « N passed, M failed », code 1 en cas d'échec"},
     SousCommande{"imagiciel", &commandeImagiciel,
-                 "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--png FICHIER]\n"
+                 "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--planter X,Y,TEXTE]\n"
+                 "          [--png FICHIER]\n"
                  "      ouvre l'imagiciel ID (1500 à 1524), va à l'étape K, glisse à la souris le\n"
-                 "      point NOM jusqu'au point du monde (X, Y) ; --png : les deux zones de\n"
+                 "      point NOM jusqu'au point du monde (X, Y) ; --planter : ajoute l'étiquette\n"
+                 "      TEXTE en (X, Y) avant la vérification ; --png : les deux zones de\n"
                  "      l'onglet (782 × 500) ; → {\"titre\", \"etape\", \"texte\", \"figure\",\n"
                  "      \"manquements_disposition\" (la vérification de la mise en page)}"},
 };

@@ -1,6 +1,7 @@
 // Cible libFuzzer de l'analyse des réponses : préparation, analyse, évaluation, tests de
 // forme, comparaison (jusqu'à six lettres, points hors de la grille, tolérance relative),
-// listes de solutions (éléments trop longs), signes typographiques et lecture des nombres
+// listes de solutions (éléments trop longs), signes typographiques, lecture des nombres et
+// jugement d'un champ (nombres, listes, inégalités, encadrements, valeur exacte demandée)
 // sur un texte quelconque.
 // Le premier octet choisit les lettres permises et le code de forme ; le reste est le texte.
 // Les invariants vérifiés ici font planter la cible quand ils sont violés.
@@ -12,6 +13,8 @@
 #include "analysis/expressions/preparation.h"
 #include "analysis/expressions/solutions.h"
 #include "analysis/expressions/tabulationcourbe.h"
+#include "analysis/jugement/jugement.h"
+#include "analysis/nombres/arithmetique.h"
 #include "analysis/nombres/lecturenombre.h"
 
 #include <cmath>
@@ -92,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     // acceptée.
     const int code =
         static_cast<int>(analexpr::comparerExpressions(texte, texte, lettres, 1e-9, genre));
-    verifier(code >= 0 && code <= 19);
+    verifier(code >= 0 && code <= 20);
     if (e->erreur == TcodeErreur::aucune && e->constante && e->erreurCalcul) {
         verifier(code != 0);
     }
@@ -122,6 +125,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const nombres::LectureNombre nombre = nombres::lireNombre(texte);
     if (!nombre.estIllisible()) {
         verifier(std::isfinite(nombre.valeur));
+        nombres::estDecimalFini(nombre.valeur);
+    }
+
+    // Le texte jugé dans des champs dont l'attendu n'a pas d'écriture décimale finie : un
+    // verdict connu, et un refus (6 ou 9) dit toujours pourquoi.
+    struct ChampFuzz {
+        TgenreReponse genre;
+        const char* attendu;
+        double valeur;
+    };
+    static const ChampFuzz champs[] = {
+        {TgenreReponse::nombre, "", -8.0 / 3},
+        {TgenreReponse::fraction, "", 5.0 / 3},
+        {TgenreReponse::solutions, "rac(7);-rac(7)", 0},
+        {TgenreReponse::valeursOrdonnees, "1/3;2", 0},
+        {TgenreReponse::inegalite, "x>-7/3", 0},
+        {TgenreReponse::encadrement, "1/3<x<2/3", 0},
+        {TgenreReponse::expressionDenominateurs, "(x^2-1)/(x+1)", 0},
+    };
+    const ChampFuzz& champ = champs[choix % (sizeof champs / sizeof champs[0])];
+    jugement::TchampAJuger aJuger;
+    aJuger.genre = champ.genre;
+    aJuger.attendu = champ.attendu;
+    aJuger.valeurAttendue = champ.valeur;
+    aJuger.lettres = "x";
+    const std::string reponse = jugement::normaliserReponse(texte);
+    aJuger.reponse = reponse;
+    const jugement::TjugementChamp juge = jugement::jugerChamp(aJuger);
+    const int verdict = static_cast<int>(juge.verdict);
+    verifier(verdict == 1 || verdict == 3 || verdict == 6 || verdict == 9);
+    if (verdict == 6 || verdict == 9) {
+        verifier(!juge.messages.empty());
     }
     if (taille < 40) {
         analexpr::tabulerCourbe(texte, 7, -2, 2);

@@ -317,6 +317,26 @@ TEST_F(Imagiciel, CosinusDeZeroAQuatreVingtDix) {
     }
 }
 
+// La tangente se lit tant que son point T reste dans la zone : M s'arrête à 54°, le cadre
+// lit toujours une valeur, et T est sous le haut de la zone, même lâché vers 90°.
+TEST_F(Imagiciel, TangenteLueDansLaZone) {
+    ouvrir(1512);
+    TzoneAffichage& z = figure();
+    const struct {
+        double degres;
+        const char* tangente;
+        const char* angle;
+    } cas[] = {{90, "1,376", "54°"}, {70, "1,376", "54°"}, {54, "1,376", "54°"},
+               {45, "1,000", "45°"}, {0, "0,000", "0°"}};
+    for (const auto& c : cas) {
+        const double a = c.degres * M_PI / 180;
+        glisser("M", -5 + 10 * std::cos(a), -5 + 10 * std::sin(a));
+        EXPECT_EQ(etiquetteObjet(z, "dis1"), c.tangente) << c.degres;
+        EXPECT_EQ(etiquetteObjet(z, "ma"), c.angle) << c.degres;
+        EXPECT_LT(ordonneeObjet(z, "T"), z.yMax) << c.degres;
+    }
+}
+
 // Dans la rotation, les étiquettes A', B', C' tournent avec le triangle image : à tout angle,
 // aucun de leurs caractères ne tombe sur ce triangle (comme A, B, C hors du triangle ABC).
 TEST_F(Imagiciel, RotationEtiquettesDesImagesHorsDuTriangleImage) {
@@ -349,6 +369,110 @@ TEST_F(Imagiciel, RotationEtiquettesDesImagesHorsDuTriangleImage) {
     }
 }
 
+// Les fonds (disque, triangle, losange) sont peints sous les traits : le long des droites
+// que la figure montre, les pixels peints sont ceux du trait. 1506 : les trois médiatrices,
+// de chaque milieu au centre O ; 1523, dernière étape : le segment [AB] vert sous le losange
+// (hors de son milieu, où passe la médiatrice).
+TEST_F(Imagiciel, LesTraitsRestentVisiblesSurLesFonds) {
+    const struct {
+        int id;
+        int etapes;
+        const char* debut;
+        const char* fin;
+        unsigned couleur;
+    } cas[] = {{1506, 1, "I", "O", 0x000000},
+               {1506, 1, "J", "O", 0x000000},
+               {1506, 1, "K", "O", 0x000000},
+               {1523, 4, "A", "B", 0x008000}};
+    for (const auto& c : cas) {
+        ouvrir(c.id);
+        for (int k = 1; k < c.etapes; ++k) {
+            etapeSuivante(s.d);
+        }
+        TzoneAffichage& z = figure();
+        const QImage image = peindre(z);
+        const double x0 = abscisseObjet(z, c.debut);
+        const double y0 = ordonneeObjet(z, c.debut);
+        const double x1 = abscisseObjet(z, c.fin);
+        const double y1 = ordonneeObjet(z, c.fin);
+        for (const double t : {0.3, 0.4, 0.6, 0.7}) {
+            const int px = xEcran(z, x0 + t * (x1 - x0));
+            const int py = yEcran(z, y0 + t * (y1 - y0));
+            bool trait = false;
+            for (int dx = -1; dx <= 1; ++dx) {
+                for (int dy = -1; dy <= 1; ++dy) {
+                    trait = trait || (image.pixel(px + dx, py + dy) & 0xFFFFFF) == c.couleur;
+                }
+            }
+            EXPECT_TRUE(trait) << c.id << " [" << c.debut << c.fin << "] à " << t;
+        }
+    }
+}
+
+// L'angle de la rotation est dessiné par son arc le plus court, dans son sens : à −90° et à
+// −4° l'arc rose passe sous l'axe des abscisses (côté des angles négatifs), jamais par le
+// haut ; à +90° par le haut.
+TEST_F(Imagiciel, RotationArcDeLAngleDansSonSens) {
+    ouvrir(1504);
+    TzoneAffichage& z = figure();
+    const auto rose = [&](const QImage& image, double degres) {
+        // Le point de l'arc (rayon OM0 = 4,5) dans la direction donnée.
+        const double a = degres * M_PI / 180;
+        const int px = xEcran(z, 4.5 * std::cos(a));
+        const int py = yEcran(z, 4.5 * std::sin(a));
+        for (int dx = -1; dx <= 1; ++dx) {
+            for (int dy = -1; dy <= 1; ++dy) {
+                if ((image.pixel(px + dx, py + dy) & 0xFFFFFF) == 0xFF00FF) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    const struct {
+        double angle;
+        double dedans;
+        double dehors;
+    } cas[] = {{-90, -45, 90}, {-90, -60, 180}, {-4, -2, 90}, {-4, -2, -90}, {90, 45, -90}};
+    for (const auto& c : cas) {
+        const double a = c.angle * M_PI / 180;
+        glisser("M", 4.5 * std::cos(a), 4.5 * std::sin(a));
+        const QImage image = peindre(z);
+        EXPECT_TRUE(rose(image, c.dedans)) << c.angle << "° : l'arc passe à " << c.dedans << "°";
+        EXPECT_FALSE(rose(image, c.dehors)) << c.angle << "° : l'arc ne passe pas à " << c.dehors
+                                            << "°";
+    }
+}
+
+// Ce que montrent les dernières étapes est vrai : 1515, la longueur écrite sous [AB] suit B
+// déplacé ; 1521, le symétrique M et l'angle droit en H sont marqués ; 1513, la moitié
+// arrière de la base et le rayon, cachés par le cône, sont en tirets ou en pointillés.
+TEST_F(Imagiciel, LesDernieresEtapesMontrentCeQueLeTexteAnnonce) {
+    ouvrir(1515);
+    for (int k = 1; k < 6; ++k) {
+        etapeSuivante(s.d);
+    }
+    EXPECT_FALSE(dessine("K")) << "le « 6 » fixe est caché";
+    EXPECT_EQ(etiquetteObjet(figure(), "K2"), "6,0");
+    glisser("B", 2, -3);
+    EXPECT_TRUE(dessine("K2"));
+    EXPECT_EQ(etiquetteObjet(figure(), "K2"), "5,0");
+
+    ouvrir(1521);
+    EXPECT_FALSE(dessine("M"));
+    for (int k = 1; k < 4; ++k) {
+        etapeSuivante(s.d);
+    }
+    EXPECT_TRUE(dessine("M"));
+    EXPECT_TRUE(dessine("adH"));
+
+    ouvrir(1513);
+    const TobjetZone* arriere = figure().objet(indiceObjet(figure(), "elc"));
+    ASSERT_NE(arriere, nullptr);
+    EXPECT_EQ(arriere->style, 2);
+    EXPECT_EQ(figure().objet(indiceObjet(figure(), "[O1R1]"))->style, 3);
+}
+
 TEST_F(Imagiciel, RouvrirReconstruitDepuisLeDebut) {
     ouvrir(1501);
     const auto avant = etat(figure());
@@ -368,16 +492,17 @@ TEST_F(Imagiciel, LienOuvreLImagiciel) {
 }
 
 // Au clavier : la tabulation donne le clavier à M, les flèches le font tourner d'un degré
-// dans les bornes 0° … 90°, comme à la souris ; la figure suit.
+// dans les bornes 0° … 90°, comme à la souris ; la figure suit. La flèche droite mène M
+// vers la droite (l'angle diminue), la flèche haut vers le haut.
 TEST_F(Imagiciel, CosinusAuClavier) {
     ouvrir(1510);
     TzoneAffichage& z = figure();
     ASSERT_TRUE(toucheFigure(z, ToucheFigure::suivant));
     EXPECT_EQ(z.objetClavier, indiceObjet(z, "M"));
     ASSERT_TRUE(toucheFigure(z, ToucheFigure::droite));
-    EXPECT_EQ(etiquetteObjet(z, "ma"), "51°");
+    EXPECT_EQ(etiquetteObjet(z, "ma"), "49°");
     for (int k = 0; k < 60; ++k) {
-        toucheFigure(z, ToucheFigure::gauche);
+        toucheFigure(z, ToucheFigure::droite);
     }
     EXPECT_EQ(etiquetteObjet(z, "ma"), "0°");
     EXPECT_EQ(etiquetteObjet(z, "dis1"), "1,000");
@@ -387,6 +512,33 @@ TEST_F(Imagiciel, CosinusAuClavier) {
     EXPECT_EQ(etiquetteObjet(z, "ma"), "90°");
     EXPECT_EQ(etiquetteObjet(z, "dis1"), "0,000");
     EXPECT_FALSE(toucheFigure(z, ToucheFigure::suivant));
+}
+
+// Un point tenu sur un cercle suit la flèche à l'écran : chaque flèche le déplace d'un pas
+// du côté qu'elle montre (1513 : M sous le sommet du patron ; 1504 : M à 75° ; 1510 : M à
+// 50°).
+TEST_F(Imagiciel, LesFlechesDeplacentUnPointSurUnCercleDansLeurSens) {
+    const struct {
+        int id;
+        ToucheFigure touche;
+        int sx;
+        int sy;
+    } cas[] = {{1513, ToucheFigure::haut, 0, 1},    {1513, ToucheFigure::bas, 0, -1},
+               {1513, ToucheFigure::droite, 1, 0},  {1513, ToucheFigure::gauche, -1, 0},
+               {1504, ToucheFigure::haut, 0, 1},    {1504, ToucheFigure::bas, 0, -1},
+               {1504, ToucheFigure::droite, 1, 0},  {1504, ToucheFigure::gauche, -1, 0},
+               {1510, ToucheFigure::gauche, -1, 0}, {1510, ToucheFigure::bas, 0, -1}};
+    for (const auto& c : cas) {
+        ouvrir(c.id);
+        TzoneAffichage& z = figure();
+        z.objetClavier = indiceObjet(z, "M");
+        const double x = abscisseObjet(z, "M");
+        const double y = ordonneeObjet(z, "M");
+        ASSERT_TRUE(toucheFigure(z, c.touche)) << c.id;
+        const double dx = abscisseObjet(z, "M") - x;
+        const double dy = ordonneeObjet(z, "M") - y;
+        EXPECT_GT(dx * c.sx + dy * c.sy, 0) << c.id << " flèche (" << c.sx << ", " << c.sy << ")";
+    }
 }
 
 // Dans une construction, les points cachés ne prennent pas le clavier : à l'étape 1 de
