@@ -129,7 +129,10 @@ std::string nomObjet(const TobjetZone& o) {
 
 class Verification {
 public:
-    Verification(TdonneesCommunes& d, std::string_view moment) : d_(d), moment_(moment) {}
+    // `exercice` : les manquements nomment l'exercice et la question posés (pas dans les
+    // imagiciels).
+    Verification(TdonneesCommunes& d, std::string_view moment, bool exercice)
+        : d_(d), moment_(moment), exercice_(exercice) {}
 
     void zoneDeTexte(const char* nomZone, TzoneAffichage& zone,
                      const std::unique_ptr<TzoneAffichage>& figure, bool avecChamps) {
@@ -291,20 +294,24 @@ private:
         const double demiLigne = std::string_view(zone) == "solution" ? 0 : 0.5;
         const json place{{"ligne", auDixieme(coin.y() / 18 + demiLigne)},
                          {"colonne", auDixieme(coin.x() / 8 - marge_)}};
-        manquements_.push_back({{"moment", moment_},
-                                {"exercice", d_.numeroExercice},
-                                {"question", d_.numeroQuestion},
-                                {"zone", zone},
-                                {"objet", objet.nom},
-                                {"texte", objet.texte},
-                                {"rectangle", enJson(objet.rectangle)},
-                                {"place", place},
-                                {"regle", regle},
-                                {"contre", enJson(autre)}});
+        json m{{"moment", moment_},
+               {"zone", zone},
+               {"objet", objet.nom},
+               {"texte", objet.texte},
+               {"rectangle", enJson(objet.rectangle)},
+               {"place", place},
+               {"regle", regle},
+               {"contre", enJson(autre)}};
+        if (exercice_) {
+            m["exercice"] = d_.numeroExercice;
+            m["question"] = d_.numeroQuestion;
+        }
+        manquements_.push_back(std::move(m));
     }
 
     TdonneesCommunes& d_;
     std::string moment_;
+    bool exercice_;
     // La marge de la zone vérifiée, en colonnes.
     double marge_ = 0;
     json manquements_ = json::array();
@@ -313,7 +320,7 @@ private:
 } // namespace
 
 json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enonce) {
-    Verification v(d, moment);
+    Verification v(d, moment, true);
     if (enonce) {
         if (d.zoneEnonce) {
             v.zoneDeTexte("enonce", *d.zoneEnonce, d.zoneFigure, true);
@@ -331,7 +338,7 @@ json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enon
 }
 
 json verifierDispositionImagiciel(TdonneesCommunes& d, std::string_view moment) {
-    Verification v(d, moment);
+    Verification v(d, moment, false);
     if (d.zoneTexteImagiciel) {
         v.zoneDeTexte("texte", *d.zoneTexteImagiciel, d.zoneFigureImagiciel, false);
     }
