@@ -1,7 +1,18 @@
 #pragma once
 
 // Inscription du catalogue, à faire une fois au démarrage (programme, outil de banc, tests) :
-// les lignes des exercices des chapitres dans le registre commun, et le répartiteur du
-// registre pour chacun des quatorze codes de chapitre du noyau.
+// les lignes des exercices des unités dans le registre commun, et le répartiteur du registre
+// pour chacun des quatorze codes de chapitre du noyau. Les unités et leurs chapitres viennent
+// d'une seule liste (exercises/CMakeLists.txt), d'où unites.cpp est engendré.
+
+#include <span>
 
 void inscrireChapitres();
+
+// Les lignes de chaque unité de la liste ; inscrireChapitres les appelle.
+void inscrireUnites();
+
+// Les chapitres (1 à 14) dont chaque feuille a sa ligne, et ceux dont certaines seulement en
+// ont une.
+std::span<const int> chapitresEcrits();
+std::span<const int> chapitresPartiels();

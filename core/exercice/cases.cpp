@@ -7,6 +7,10 @@
 #include "display/texte/textemarque.h"
 #include "display/zones/zoneaffichage.h"
 
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
 namespace {
 
 double margeEnonce(const TdonneesCommunes& d) {
@@ -15,6 +19,17 @@ double margeEnonce(const TdonneesCommunes& d) {
 
 bool numeroValide(int n) {
     return n >= 1 && n <= nombreMaxCases;
+}
+
+// L'étiquette de la case, centrée sur elle d'après sa demi-largeur en colonnes de 8 pixels.
+void dessinerEtiquette(const TdonneesCommunes& d, const TcaseChoix& c, Tcanevas& canevas) {
+    if (!numeroValide(c.etiquette)) {
+        return;
+    }
+    const TetiquetteCase& e = d.etiquettes[c.etiquette];
+    double x = (c.xGauche + c.xDroite) / 2 - 8 * e.demiLargeur;
+    const double y = (c.yHaut + c.yBas) / 2 - 9;
+    dessinerTexteMarque(canevas, e.texte.texte(), x, y, 0x000000, 11, 11);
 }
 
 } // namespace
@@ -50,9 +65,21 @@ void disposerCasesPleineLargeur(TdonneesCommunes& d, int lignes, int colonnes, d
     disposerCases(d, lignes, colonnes, 680 - 8 * margeEnonce(d), hauteur);
 }
 
+double demiLargeurEtiquette(std::string_view texte) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    double x = 0;
+    dessinerTexteMarque(canevas, texte, x, 0, 0x000000, 11, 11);
+    return x / 16;
+}
+
 void etiquetterCase(TdonneesCommunes& d, int n, int k, std::string_view texte, double demiLargeur) {
     if (!numeroValide(n) || !numeroValide(k)) {
         return;
+    }
+    if (demiLargeur <= 0) {
+        demiLargeur = demiLargeurEtiquette(texte);
     }
     d.cases[n].etiquette = static_cast<std::uint8_t>(k);
     d.etiquettes[k].texte = texte;
@@ -138,13 +165,22 @@ void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas) {
         canevas.pinceauVide();
         canevas.rectangleArrondi(static_cast<int>(c.xGauche), static_cast<int>(c.yHaut),
                                  static_cast<int>(c.xDroite), static_cast<int>(c.yBas), coin);
-        if (numeroValide(c.etiquette)) {
-            const TetiquetteCase& e = d.etiquettes[c.etiquette];
-            double x = (c.xGauche + c.xDroite) / 2 - 8 * e.demiLargeur;
-            const double y = (c.yHaut + c.yBas) / 2 - 9;
-            dessinerTexteMarque(canevas, e.texte.texte(), x, y, 0x000000, 11, 11);
-        }
+        dessinerEtiquette(d, c, canevas);
     }
+}
+
+QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n) {
+    QRect emprise;
+    if (!numeroValide(n) || !d.cases[n].active) {
+        return emprise;
+    }
+    // Une image d'un pixel suffit : seul compte ce que le canevas note.
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    canevas.suivreEmprise(&emprise);
+    dessinerEtiquette(d, d.cases[n], canevas);
+    return emprise;
 }
 
 void choisirCasesJustes(TdonneesCommunes& d) {

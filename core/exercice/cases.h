@@ -7,6 +7,7 @@
 
 #include <string_view>
 
+class QRect;
 class Tcanevas;
 struct TdonneesCommunes;
 
@@ -16,9 +17,15 @@ void disposerCases(TdonneesCommunes& d, int lignes, int colonnes, double largeur
 // La même sur toute la largeur utile de l'énoncé (680 pixels moins la marge).
 void disposerCasesPleineLargeur(TdonneesCommunes& d, int lignes, int colonnes, double hauteur);
 
+// Étiquette la case n avec le texte k ; une demi-largeur nulle ou négative est mesurée sur le
+// texte (demiLargeurEtiquette), pour le centrer dans sa case.
 void etiquetterCase(TdonneesCommunes& d, int n, int k, std::string_view texte, double demiLargeur);
 void ajouterCase(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
 void ajouterCaseJuste(TdonneesCommunes& d, int n, std::string_view texte, double demiLargeur);
+
+// La moitié de l'avance de la plume sur le texte balisé d'une étiquette, en colonnes de 8
+// pixels, mesurée par le dessin même des étiquettes.
+double demiLargeurEtiquette(std::string_view texte);
 
 // Choisit les cases justes (casesJustes, ou caseJuste en choix unique) et aucune autre :
 // la réponse juste, montrée par la solution ou par la réponse modèle.
@@ -35,3 +42,7 @@ void basculerCase(TdonneesCommunes& d);
 
 // Peint les cases actives par-dessus la zone de l'énoncé.
 void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas);
+
+// Le rectangle, en pixels de la zone de l'énoncé, que peint l'étiquette de la case n, mesuré
+// par le dessin même ; vide pour une case inactive ou sans étiquette.
+QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n);

@@ -229,9 +229,9 @@ void conclureQuestion(TdonneesCommunes& d, Tverdict verdict, Tnotation notation)
     }
 }
 
-void offrirSolutionSiFaux(TdonneesCommunes& d) {
+void offrirSolutionSiFaux(TdonneesCommunes& d, int essai) {
     if (d.codeVerdict == Tverdict::faux) {
-        d.solutionPermise = d.essai > 2;
+        d.solutionPermise = essai > 0 && d.essai >= essai;
     }
 }
 

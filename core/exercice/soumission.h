@@ -32,8 +32,9 @@ enum class Tnotation {
 // déjà montré son refus).
 void conclureQuestion(TdonneesCommunes& d, Tverdict verdict, Tnotation notation);
 
-// Après une réponse conclue fausse, la solution est offerte dès le troisième essai.
-void offrirSolutionSiFaux(TdonneesCommunes& d);
+// Après une réponse conclue fausse, la solution est offerte dès l'essai donné (le troisième
+// par défaut) ; jamais pour un essai négatif.
+void offrirSolutionSiFaux(TdonneesCommunes& d, int essai = 3);
 
 // Correcteur propre à un exercice : juge la réponse, écrit ses messages et rend le verdict
 // de la question, que l'unité conclut par conclureQuestion.

@@ -20,7 +20,7 @@ void ajouterAideSupegal(TdonneesCommunes& d, double colonne, double ligne) {
     }
 }
 
-void ajouterRemarqueMultiChapitre(TdonneesCommunes& d) {
+void ajouterRemarqueMultiChapitre(TdonneesCommunes& d, double ligne) {
     ajouterLigneSolution(
-        d, "Remarque : cet exercice est accessible à partir de plusieurs chapitres.", 7);
+        d, "Remarque : cet exercice est accessible à partir de plusieurs chapitres.", ligne);
 }

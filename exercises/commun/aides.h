@@ -17,6 +17,6 @@ void ajouterAideCoordonnees(TdonneesCommunes& d, double ligne);
 // données de l'énoncé (réponses qui contiennent ≥ ou ≤ : l'élève les tape en deux signes).
 void ajouterAideSupegal(TdonneesCommunes& d, double colonne, double ligne);
 
-// La remarque « cet exercice est accessible à partir de plusieurs chapitres » à la ligne 7
-// de la zone de la solution, écrite dès l'énoncé.
-void ajouterRemarqueMultiChapitre(TdonneesCommunes& d);
+// La remarque « cet exercice est accessible à partir de plusieurs chapitres » à la ligne
+// donnée de la zone de la solution, écrite dès l'énoncé.
+void ajouterRemarqueMultiChapitre(TdonneesCommunes& d, double ligne);

@@ -26,7 +26,7 @@ int tailleSerie(const Texercice& e) {
 // Le cadre de la question à saisie posée s'il en a un, sinon celui de l'exercice.
 Cadre cadreConsigne(const TdonneesCommunes& d, const Texercice& e) {
     const QuestionSaisie* q = questionSaisieEnCours(d);
-    return q != nullptr && q->cadre.hauteur > 0 ? q->cadre : e.cadre;
+    return q != nullptr && q->cadre.present() ? q->cadre : e.cadre;
 }
 
 void poser(TdonneesCommunes& d) {
@@ -39,10 +39,7 @@ void poser(TdonneesCommunes& d) {
     d.bareme = e->bareme;
     d.pageCoursLiee = e->pageCours;
     d.premierFauxSeulement = e->premierFauxSeulement;
-    if (const Cadre cadre = cadreConsigne(d, *e); cadre.hauteur > 0) {
-        encadrerConsigne(d, cadre.hauteur, cadre.largeur);
-    }
-    ecrireLignesEnonce(d, e->consigne);
+    ecrireConsigne(d, cadreConsigne(d, *e), e->consigne);
     if (const QuestionSaisie* q = questionSaisieEnCours(d)) {
         poserQuestionSaisie(d, *q);
     } else if (const QuestionCases* q = questionCasesEnCours(d)) {
@@ -61,7 +58,7 @@ void poser(TdonneesCommunes& d) {
         e->figure(d);
     }
     if (e->multiChapitre) {
-        ajouterRemarqueMultiChapitre(d);
+        ajouterRemarqueMultiChapitre(d, e->ligneRemarqueMultiChapitre);
     }
 }
 
@@ -72,11 +69,15 @@ void juger(TdonneesCommunes& d) {
         // Comme au jugement standard.
         offrirSolutionSiFaux(d);
     } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {
-        jugerQuestionCases(d, *q);
+        jugerQuestionCases(d, *q, e->ligneExplication);
         // Comme au jugement standard : la solution dès le troisième essai faux.
         offrirSolutionSiFaux(d);
     } else {
         jugerReponseStandard(d);
+    }
+    // Le moment où la solution est offerte, quand la ligne en choisit un.
+    if (e != nullptr && e->essaiSolution != 0) {
+        offrirSolutionSiFaux(d, e->essaiSolution);
     }
 }
 

@@ -24,6 +24,9 @@ struct PlaceTexte {
     double ligne = 0;
 };
 
+// Valeur de `Texercice::essaiSolution` d'un exercice qui n'offre jamais sa solution.
+inline constexpr int solutionJamais = -1;
+
 // Étiquettes des champs : « Réponse : », « Réponse a : »… ; « a : », « b : »… ; aucune.
 enum class Etiquettes { reponses, lettres, aucune };
 
@@ -51,8 +54,15 @@ struct Texercice {
     PlaceTexte aideSupegal{};
     // En jugement à plusieurs champs, ne signaler que le premier champ faux.
     bool premierFauxSeulement = false;
-    // La remarque des exercices accessibles depuis plusieurs chapitres.
+    // La remarque des exercices accessibles depuis plusieurs chapitres, et sa ligne dans la
+    // zone de la solution.
     bool multiChapitre = false;
+    double ligneRemarqueMultiChapitre = 7;
+    // La ligne de la solution où s'écrit l'explication de la première case mal choisie.
+    double ligneExplication = 4.5;
+    // L'essai faux à partir duquel le bouton Solution est offert (solutionJamais : jamais) ;
+    // 0 laisse le moment de la conduite commune.
+    int essaiSolution = 0;
     // Construit la figure de la question posée.
     ProcedureChapitre figure = nullptr;
     // Tire et pose les données d'une question au hasard, après la consigne et la question

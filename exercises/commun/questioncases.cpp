@@ -42,7 +42,7 @@ void poserQuestionCases(TdonneesCommunes& d, const QuestionCases& q, const Dispo
     ecrireLignesEnonce(d, q.enonce);
 }
 
-void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q) {
+void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q, double ligneExplication) {
     if (d.casesChoisies == d.casesJustes) {
         conclureQuestion(d, Tverdict::exact, Tnotation::pointParEssai);
         return;
@@ -52,7 +52,7 @@ void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q) {
         const auto n = static_cast<std::size_t>(a);
         if (d.casesChoisies.test(n) != d.casesJustes.test(n)) {
             if (a <= nombreCases(q) && q.cases[a - 1].explication != nullptr) {
-                ajouterLigneSolution(d, q.cases[a - 1].explication, 4.5);
+                ajouterLigneSolution(d, q.cases[a - 1].explication, ligneExplication);
             }
             break;
         }

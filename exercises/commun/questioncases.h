@@ -11,7 +11,8 @@ struct TdonneesCommunes;
 
 struct CaseQuestion {
     const char* etiquette = nullptr;
-    // Demi-largeur du texte en colonnes de 8 pixels, pour le centrer dans sa case.
+    // Demi-largeur du texte en colonnes de 8 pixels, pour le centrer dans sa case ; 0 : mesurée
+    // sur l'étiquette.
     double demiLargeur = 0;
     bool juste = false;
     // Ce qu'est l'étiquette, écrit quand la case est mal choisie ; nul : pas de message.
@@ -46,5 +47,5 @@ void poserQuestionCases(TdonneesCommunes& d, const QuestionCases& q, const Dispo
 
 // Jugement d'une question à cases à choix multiple : exact quand les cases choisies sont les
 // cases justes ; sinon faux, avec l'explication de la première case mal choisie à la ligne
-// 4,5 de la solution.
-void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q);
+// donnée de la solution.
+void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q, double ligneExplication);

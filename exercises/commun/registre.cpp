@@ -3,6 +3,7 @@
 #include "exercises/commun/exercice.h"
 
 #include <map>
+#include <string>
 
 namespace {
 
@@ -15,7 +16,11 @@ std::map<int, const Texercice*>& lignes() {
 
 void inscrireExercices(std::span<const Texercice> table) {
     for (const Texercice& e : table) {
-        lignes()[e.index] = &e;
+        const auto [place, inseree] = lignes().try_emplace(e.index, &e);
+        if (!inseree) {
+            throw IndiceEnDouble("indice " + std::to_string(e.index) + " inscrit deux fois : « " +
+                                 place->second->titre + " » puis « " + e.titre + " »");
+        }
     }
 }
 

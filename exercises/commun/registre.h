@@ -8,9 +8,17 @@
 struct Texercice;
 
 #include <span>
+#include <stdexcept>
 
-// Ajoute des lignes au registre (la table doit vivre tout le programme) ; une ligne d'un
-// indice déjà inscrit remplace la précédente.
+// Deux lignes d'un même indice : la seconde remplacerait la première sans bruit. Le message
+// nomme l'indice et les titres des deux lignes.
+class IndiceEnDouble : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+// Ajoute des lignes au registre (la table doit vivre tout le programme). Une ligne d'un indice
+// déjà inscrit est refusée par IndiceEnDouble, et le registre garde la première.
 void inscrireExercices(std::span<const Texercice> lignes);
 
 // La ligne de l'exercice d'indice donné, nulle s'il n'en a pas.

@@ -90,14 +90,14 @@ TEST_F(Repartition, CodesSansUniteNeFontRien) {
 }
 
 // Le registre par indice : seule une ligne qui a une reprise restaure l'énoncé ; un indice
-// sans ligne ne pose rien et ne reprend rien ; une ligne inscrite de nouveau remplace
-// l'ancienne.
+// sans ligne ne pose rien et ne reprend rien ; une seconde ligne du même indice est refusée
+// et la première reste.
 TEST_F(Repartition, RegistreParIndice) {
     static constexpr Texercice lignes[] = {
         {.index = 300, .poserEnonce = &poser, .reprendreEnonce = &reprendre},
         {.index = 301, .poserEnonce = &poser},
     };
-    static constexpr Texercice remplacante[] = {{.index = 301, .reprendreEnonce = &reprendre}};
+    static constexpr Texercice enDouble[] = {{.index = 301, .reprendreEnonce = &reprendre}};
     effacerExercices();
     inscrireExercices(lignes);
     const int code = chapitreDExercice(300);
@@ -108,12 +108,12 @@ TEST_F(Repartition, RegistreParIndice) {
         poserEnonce(d);
         reprendreEnonce(d);
     }
-    inscrireExercices(remplacante);
+    EXPECT_THROW(inscrireExercices(enDouble), IndiceEnDouble);
     d.numeroExercice = 301;
     poserEnonce(d);
     reprendreEnonce(d);
     EXPECT_EQ(journal, (std::vector<std::string>{"poser 300", "reprendre 300", "poser 301",
-                                                 "reprendre 301"}));
+                                                 "poser 301"}));
     effacerExercices();
     inscrireChapitres();
 }

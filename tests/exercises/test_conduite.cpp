@@ -36,6 +36,8 @@ constexpr int indiceSansEtiquette = 5;
 constexpr int indiceCases = 6;
 constexpr int indiceTirage = 7;
 constexpr int indiceFigure = 9;
+constexpr int indiceParametres = 10;
+constexpr int indiceSansSolution = 11;
 
 constexpr LigneTexte consigneSaisie[] = {{2, "Calculer A et B."}};
 
@@ -105,6 +107,20 @@ constexpr Texercice lignesEssai[] = {
      .titre = "Essai à figure",
      .questions = questionsSaisie,
      .figure = &figureDeLaQuestion<figuresEssai, &noterFigure>},
+    // Les paramètres d'une ligne : explication des cases à la ligne 2,5, remarque des
+    // exercices de plusieurs chapitres à la ligne 9, solution offerte dès le premier essai faux.
+    {.index = indiceParametres,
+     .titre = "Essai à paramètres",
+     .questionsCases = questionsCases,
+     .grille = {.lignes = 1, .colonnes = 3, .largeur = 300},
+     .multiChapitre = true,
+     .ligneRemarqueMultiChapitre = 9,
+     .ligneExplication = 2.5,
+     .essaiSolution = 1},
+    {.index = indiceSansSolution,
+     .titre = "Essai sans solution offerte",
+     .essaiSolution = solutionJamais,
+     .poserEnonce = &poserTirage},
 };
 
 class Conduite : public ExercicesEssai {
@@ -298,6 +314,44 @@ TEST_F(Conduite, TirageRemarqueEtSolutionPreparee) {
     repondre({"3/4"});
     EXPECT_EQ(d.codeVerdict, Tverdict::exact);
     EXPECT_EQ(ligneSolution(3), "Solution préparée.");
+}
+
+// Les lignes de l'explication et de la remarque sont celles que la ligne de l'exercice donne.
+TEST_F(Conduite, LignesDeLExplicationEtDeLaRemarque) {
+    lancer(indiceParametres);
+    const std::string remarque =
+        "Remarque : cet exercice est accessible à partir de plusieurs chapitres.";
+    EXPECT_EQ(ligneSolution(9), remarque);
+    choisir({1, 2, 3});
+    EXPECT_EQ(d.codeVerdict, Tverdict::faux);
+    EXPECT_EQ(ligneSolution(2.5), "3 est impair.");
+    EXPECT_EQ(ligneSolution(4.5), "");
+}
+
+// Le bouton Solution : dès le troisième essai faux par défaut, dès l'essai que la ligne
+// choisit, jamais pour une ligne qui n'en offre pas.
+TEST_F(Conduite, MomentOuLaSolutionEstOfferte) {
+    struct Cas {
+        int index;
+        int essaisFaux;
+        bool offerte;
+    };
+    for (const Cas& c : {Cas{indiceTirage, 2, false}, Cas{indiceTirage, 3, true},
+                         Cas{indiceParametres, 1, true}, Cas{indiceSansSolution, 5, false}}) {
+        lancer(c.index);
+        for (int essai = 1; essai <= c.essaisFaux; ++essai) {
+            if (d.modeReponse == modeReponseCases) {
+                choisir({2});
+            } else {
+                repondre({"12"});
+            }
+            EXPECT_EQ(d.codeVerdict, Tverdict::faux) << c.index << " essai " << essai;
+            if (essai < c.essaisFaux) {
+                reessayer(d);
+            }
+        }
+        EXPECT_EQ(d.solutionPermise, c.offerte) << c.index << " après " << c.essaisFaux;
+    }
 }
 
 // La figure d'une question reçoit la ligne de même rang de sa table de paramètres.

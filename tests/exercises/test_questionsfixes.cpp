@@ -1,5 +1,6 @@
 #include "analysis/jugement/genresreponse.h"
 #include "core/arbres/arbreexercices.h"
+#include "core/identifiants.h"
 #include "exercises/commun/exercice.h"
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
@@ -103,24 +104,56 @@ INSTANTIATE_TEST_SUITE_P(
                     Serie{423, 1}, Serie{425, 1}, Serie{426, 1}, Serie{427, 1}),
     [](const auto& info) { return "index" + std::to_string(info.param.index); });
 
-// Chaque feuille des chapitres 1 et 10 a sa ligne, avec un titre : un groupe oublié à
-// l'inscription laisserait des feuilles sans énoncé. Les nœuds de groupe n'en ont pas.
+// Chaque feuille de chaque chapitre écrit (la liste des unités) a sa ligne, avec un titre,
+// lue dans l'arbre des exercices : un groupe oublié à l'inscription laisserait des feuilles
+// sans énoncé. Les nœuds de groupe n'en ont pas.
 TEST_F(QuestionsFixes, UneLigneParFeuille) {
     const TarbreContenu& arbre = arbreExercices();
-    for (const auto& [premier, dernier] : {std::pair{0, 62}, std::pair{399, 427}}) {
-        for (int index = premier; index <= dernier; ++index) {
-            const Texercice* e = exerciceInscrit(index);
-            if (arbre.aDesEnfants(index)) {
-                EXPECT_EQ(e, nullptr) << "nœud de groupe " << index;
+    ASSERT_FALSE(chapitresEcrits().empty());
+    for (const int chapitre : chapitresEcrits()) {
+        int feuilles = 0;
+        for (int index = 0; index < arbre.nombreNoeuds(); ++index) {
+            if (chapitreDExercice(index) != chapitre + 1) {
                 continue;
             }
-            ASSERT_NE(e, nullptr) << "feuille " << index;
+            const Texercice* e = exerciceInscrit(index);
+            if (arbre.aDesEnfants(index)) {
+                EXPECT_EQ(e, nullptr) << "chapitre " << chapitre << ", nœud de groupe " << index;
+                continue;
+            }
+            ++feuilles;
+            ASSERT_NE(e, nullptr) << "chapitre " << chapitre << ", feuille " << index;
             EXPECT_NE(std::string(e->titre), "") << index;
         }
+        EXPECT_GT(feuilles, 0) << "chapitre " << chapitre << " sans feuille";
     }
-    for (int index : {-1, 63, 428, 1000}) {
+    for (int index : {-1, 1000}) {
         EXPECT_EQ(exerciceInscrit(index), nullptr) << index;
     }
+}
+
+// Une ligne d'un indice déjà inscrit est refusée, le message nomme les deux lignes, et le
+// registre garde la première ; dans une même table comme d'une table à l'autre.
+TEST_F(QuestionsFixes, IndiceEnDoubleRefuse) {
+    static const Texercice premiere[] = {{.index = 2000, .titre = "Première ligne"}};
+    static const Texercice seconde[] = {{.index = 2001, .titre = "Autre"},
+                                        {.index = 2000, .titre = "Seconde ligne"}};
+    static const Texercice memeTable[] = {{.index = 2002, .titre = "Un"},
+                                          {.index = 2002, .titre = "Deux"}};
+    inscrireExercices(premiere);
+    try {
+        inscrireExercices(seconde);
+        FAIL() << "indice en double accepté";
+    } catch (const IndiceEnDouble& e) {
+        EXPECT_STREQ(e.what(),
+                     "indice 2000 inscrit deux fois : « Première ligne » puis « Seconde ligne »");
+    }
+    EXPECT_STREQ(exerciceInscrit(2000)->titre, "Première ligne");
+    EXPECT_THROW(inscrireExercices(memeTable), IndiceEnDouble);
+    EXPECT_STREQ(exerciceInscrit(2002)->titre, "Un");
+    // Les tables des unités n'ont aucun indice en double : inscrire de nouveau après avoir
+    // vidé le registre ne lève rien.
+    EXPECT_NO_THROW(inscrireChapitres());
 }
 
 // Les trois exercices « Développer, factoriser, calculer » ont chacun leur propre question.

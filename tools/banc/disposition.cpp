@@ -2,6 +2,7 @@
 
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
+#include "core/exercice/cases.h"
 #include "core/plateforme/plateforme.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/objettexte.h"
@@ -9,9 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QPointF>
 #include <QRect>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
@@ -67,6 +70,8 @@ struct Objet {
     std::string texte;
     QRect rectangle;
     std::vector<QRect> encres = {};
+    // Le coin haut-gauche où le texte est écrit, en pixels ; celui de son rectangle sinon.
+    std::optional<QPointF> ecrit = {};
 };
 
 // Deux textes se chevauchent quand l'encre d'un de leurs caractères (ou d'un trait de
@@ -85,19 +90,56 @@ bool encresChevauchent(const Objet& a, const Objet& b) {
     return false;
 }
 
+// Une case cliquable de la question, en pixels de la zone de l'énoncé, et son étiquette.
+struct Case {
+    int numero;
+    QRect rectangle;
+    Objet etiquette;
+};
+
+std::vector<Case> casesActives(const TdonneesCommunes& d) {
+    std::vector<Case> cases;
+    if (d.modeReponse != modeReponseCases) {
+        return cases;
+    }
+    for (int n = 1; n <= nombreMaxCases; ++n) {
+        const TcaseChoix& c = d.cases[n];
+        if (!c.active) {
+            continue;
+        }
+        const QRect r(QPoint(static_cast<int>(c.xGauche), static_cast<int>(c.yHaut)),
+                      QPoint(static_cast<int>(c.xDroite), static_cast<int>(c.yBas)));
+        const std::string texte = c.etiquette >= 1 && c.etiquette <= nombreMaxCases
+                                      ? std::string(d.etiquettes[c.etiquette].texte.texte())
+                                      : std::string();
+        cases.push_back(
+            {n, r, {n, "case " + std::to_string(n), texte, empriseEtiquetteCase(d, n)}});
+    }
+    return cases;
+}
+
+// Un nombre de lignes ou de colonnes au dixième, comme l'auteur les écrit.
+double auDixieme(double v) {
+    return std::round(v * 10) / 10;
+}
+
 std::string nomObjet(const TobjetZone& o) {
     return o.nom.empty() ? std::string("sans nom") : o.nom;
 }
 
 class Verification {
 public:
-    Verification(TdonneesCommunes& d, std::string_view moment) : d_(d), moment_(moment) {}
+    // `exercice` : les manquements nomment l'exercice et la question posés (pas dans les
+    // imagiciels).
+    Verification(TdonneesCommunes& d, std::string_view moment, bool exercice)
+        : d_(d), moment_(moment), exercice_(exercice) {}
 
     void zoneDeTexte(const char* nomZone, TzoneAffichage& zone,
                      const std::unique_ptr<TzoneAffichage>& figure, bool avecChamps) {
         if (zone.boite == nullptr) {
             return;
         }
+        marge_ = zone.marge;
         const QRect bornes(0, 0, zone.boite->largeur, zone.boite->hauteur);
         std::vector<Obstacle> obstacles;
         if (montree(figure)) {
@@ -128,6 +170,9 @@ public:
             const auto* t = dynamic_cast<const Ttexte*>(&o);
             Objet objet{i, nomObjet(o), t != nullptr ? t->texte : std::string(), r,
                         std::move(encres)};
+            if (t != nullptr) {
+                objet.ecrit = QPointF(t->x, t->y);
+            }
             if (!contient(bornes, r)) {
                 manquement(nomZone, objet, "hors de la zone", bornes);
             }
@@ -168,6 +213,48 @@ public:
                 }
             }
         }
+        if (avecChamps) {
+            verifierCases(nomZone, zone, textes, cadres);
+        }
+    }
+
+    // Les cases d'une question à cases : chaque étiquette dans sa case (une fraction dans sa
+    // hauteur), aucune case sur une autre ni sur un texte ou un cadre de l'énoncé.
+    void verifierCases(const char* nomZone, const TzoneAffichage& zone,
+                       const std::vector<Objet>& textes, const std::vector<Objet>& cadres) {
+        marge_ = zone.marge;
+        const std::vector<Case> cases = casesActives(d_);
+        for (std::size_t a = 0; a < cases.size(); ++a) {
+            const Case& k = cases[a];
+            const QRect& e = k.etiquette.rectangle;
+            if (!e.isEmpty()) {
+                if (e.height() > k.rectangle.height() + tolerance) {
+                    manquement(nomZone, k.etiquette, "plus haute que sa case", k.rectangle);
+                } else if (!contient(k.rectangle, e)) {
+                    manquement(nomZone, k.etiquette, "sort de sa case", k.rectangle);
+                }
+                for (const Case& autre : cases) {
+                    if (autre.numero != k.numero && chevauchent(e, autre.rectangle)) {
+                        manquement(nomZone, k.etiquette,
+                                   "dans la case " + std::to_string(autre.numero), autre.rectangle);
+                    }
+                }
+            }
+            for (std::size_t b = a + 1; b < cases.size(); ++b) {
+                if (chevauchent(k.rectangle, cases[b].rectangle)) {
+                    manquement(nomZone, {k.numero, k.etiquette.nom, k.etiquette.texte, k.rectangle},
+                               "sur la case " + std::to_string(cases[b].numero),
+                               cases[b].rectangle);
+                }
+            }
+            for (const std::vector<Objet>* enonce : {&textes, &cadres}) {
+                for (const Objet& t : *enonce) {
+                    if (chevauchent(t.rectangle, k.rectangle)) {
+                        manquement(nomZone, t, "sur la " + k.etiquette.nom, k.rectangle);
+                    }
+                }
+            }
+        }
     }
 
     // Une zone de figure : tout ce qu'elle peint (points, étiquettes, textes, arcs) dans sa
@@ -178,6 +265,7 @@ public:
         if (!montree(zone)) {
             return;
         }
+        marge_ = zone->marge;
         const QRect bornes(1, 1, zone->boite->largeur - 2, zone->boite->hauteur - 2);
         for (int i = 1; i <= zone->nombreObjets(); ++i) {
             TobjetZone& o = *zone->objet(i);
@@ -199,24 +287,40 @@ public:
 private:
     void manquement(const char* zone, const Objet& objet, const std::string& regle,
                     const QRect& autre) {
-        manquements_.push_back({{"moment", moment_},
-                                {"zone", zone},
-                                {"objet", objet.nom},
-                                {"texte", objet.texte},
-                                {"rectangle", enJson(objet.rectangle)},
-                                {"regle", regle},
-                                {"contre", enJson(autre)}});
+        // La place en unités de l'auteur : ligne de 18 pixels (celle qu'il donne à
+        // ajouterLigneEnonce écrit le haut du texte une demi-ligne plus haut, celle de
+        // ajouterLigneSolution l'y écrit), colonne de 8 pixels comptée depuis la marge.
+        const QPointF coin = objet.ecrit.value_or(QPointF(objet.rectangle.topLeft()));
+        const double demiLigne = std::string_view(zone) == "solution" ? 0 : 0.5;
+        const json place{{"ligne", auDixieme(coin.y() / 18 + demiLigne)},
+                         {"colonne", auDixieme(coin.x() / 8 - marge_)}};
+        json m{{"moment", moment_},
+               {"zone", zone},
+               {"objet", objet.nom},
+               {"texte", objet.texte},
+               {"rectangle", enJson(objet.rectangle)},
+               {"place", place},
+               {"regle", regle},
+               {"contre", enJson(autre)}};
+        if (exercice_) {
+            m["exercice"] = d_.numeroExercice;
+            m["question"] = d_.numeroQuestion;
+        }
+        manquements_.push_back(std::move(m));
     }
 
     TdonneesCommunes& d_;
     std::string moment_;
+    bool exercice_;
+    // La marge de la zone vérifiée, en colonnes.
+    double marge_ = 0;
     json manquements_ = json::array();
 };
 
 } // namespace
 
 json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enonce) {
-    Verification v(d, moment);
+    Verification v(d, moment, true);
     if (enonce) {
         if (d.zoneEnonce) {
             v.zoneDeTexte("enonce", *d.zoneEnonce, d.zoneFigure, true);
@@ -234,7 +338,7 @@ json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enon
 }
 
 json verifierDispositionImagiciel(TdonneesCommunes& d, std::string_view moment) {
-    Verification v(d, moment);
+    Verification v(d, moment, false);
     if (d.zoneTexteImagiciel) {
         v.zoneDeTexte("texte", *d.zoneTexteImagiciel, d.zoneFigureImagiciel, false);
     }

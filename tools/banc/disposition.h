@@ -3,7 +3,9 @@
 // Vérification de la mise en page d'une question posée, à partir des rectangles que peignent
 // les objets de ses zones : aucun texte sur la figure, un tableau, un diagramme ou un champ
 // de réponse ; rien hors de sa zone ; deux lignes de texte qui ne se chevauchent pas ; un
-// texte commencé dans un cadre qui s'y termine.
+// texte commencé dans un cadre qui s'y termine ; dans une question à cases, l'étiquette de
+// chaque case dans sa case (une fraction dans sa hauteur), aucune case sur une autre ni sur un
+// texte ou un cadre de l'énoncé.
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -13,7 +15,9 @@ struct TdonneesCommunes;
 
 // Les manquements de l'état présent de la zone de l'énoncé et de sa figure (`enonce`), ou de
 // la zone de la solution, de sa figure et de la figure de l'énoncé après la réponse ; chacun nomme
-// le moment donné, la zone, l'objet, son rectangle, la règle et le rectangle qu'il enfreint.
+// le moment donné, l'exercice et la question, la zone, l'objet (« case 2 » pour une case et son
+// étiquette), son rectangle, sa place en unités de l'auteur (ligne et colonne), la règle et le
+// rectangle qu'il enfreint.
 nlohmann::json verifierDisposition(TdonneesCommunes& d, std::string_view moment, bool enonce);
 
 // Les manquements du texte et de la figure de l'onglet des imagiciels à l'étape présente :

@@ -4,6 +4,7 @@
 #include "display/zones/boitepeinture.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/inscriptionchapitres.h"
+#include "tools/banc/applicationqt.h"
 
 namespace {
 
@@ -13,15 +14,24 @@ void poser(TplateformeScriptee& plateforme, TboitePeinture& boite, const Trectan
     plateforme.placerBoite(boite, r);
 }
 
+void (*inscriptionBanc)() = &inscrireChapitres;
+
 } // namespace
 
+void choisirInscriptionBanc(void (*inscription)()) {
+    inscriptionBanc = inscription != nullptr ? inscription : &inscrireChapitres;
+}
+
 EnvironnementBanc::EnvironnementBanc() {
+    // Poser un exercice mesure ses textes (lignes sans numéro, cadres, cases) : il faut les
+    // polices.
+    assurerApplication();
     // Les zones de texte de l'exercice ont la taille et la place de la fenêtre, pour que les
     // figures s'y calent et que la mise en page se vérifie comme l'élève la voit.
     poser(plateforme, controles.zoneTexteEnonce, rectangleTexteEnonce);
     poser(plateforme, controles.ZoneTexteSolution, rectangleTexteSolution);
     plateforme.effacerJournal();
-    inscrireChapitres();
+    inscriptionBanc();
 }
 
 bool questionPosee(const TdonneesCommunes& d) {

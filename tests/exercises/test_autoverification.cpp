@@ -1,0 +1,319 @@
+// L'auto-vérification de « calvane-banc parcours » sur des lignes d'essai inscrites au
+// catalogue : des fautes de mise en page plantées dans des questions à cases (étiquette dans
+// la case voisine, case trop basse pour sa fraction, cases l'une sur l'autre, texte de
+// l'énoncé sur les cases) la font échouer avec un manquement qui nomme l'exercice, la
+// question, la case, les rectangles et la place en lignes et colonnes ; la même question
+// juste la passe.
+
+#include "core/donneescommunes.h"
+#include "core/exercice/placement.h"
+#include "display/couleur.h"
+#include "display/figures/figures.h"
+#include "display/zones/objettexte.h"
+#include "display/zones/zoneaffichage.h"
+#include "exercises/commun/exercice.h"
+#include "exercises/commun/figurequestion.h"
+#include "exercises/commun/lignestexte.h"
+#include "exercises/commun/registre.h"
+#include "exercises/inscriptionchapitres.h"
+#include "tools/banc/autoverification.h"
+#include "tools/banc/environnementbanc.h"
+
+#include <nlohmann/json.hpp>
+
+#include <gtest/gtest.h>
+
+#include <span>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using json = nlohmann::json;
+
+// Feuilles du chapitre 3, qu'aucune unité n'écrit encore.
+constexpr int indiceJuste = 125;
+constexpr int indiceVoisine = 126;
+constexpr int indiceFraction = 127;
+constexpr int indiceEnonceSurCases = 128;
+constexpr int indiceCasesSuperposees = 129;
+constexpr int indiceCadreSurCases = 133;
+
+constexpr LigneTexte consigneCases[] = {{2, "Choisir les nombres positifs."}};
+constexpr QuestionCases casesJustes[] = {
+    {.cases = {{"$F1;2;", 1, true}, {"-3", 1, false}, {"4", 0.5, true}}}};
+// L'étiquette de la case 2 décalée de 30 colonnes vers la gauche : dans la case 1.
+constexpr QuestionCases casesVoisine[] = {
+    {.cases = {{"1", 0.5, true}, {"-3", 30, false}, {"4", 0.5, true}}}};
+constexpr LigneTexte enonceBas[] = {{2, "Choisir les nombres positifs."},
+                                    {13.2, "Une ligne écrite trop bas, sur les cases."}};
+
+// Les cases 1 et 2 posées l'une sur l'autre par le tirage propre de l'exercice.
+void superposerCases(TdonneesCommunes& d) {
+    d.cases[2].xGauche = d.cases[1].xGauche + 10;
+    d.cases[2].xDroite = d.cases[1].xDroite + 10;
+}
+
+// ---- Une unité de trois lignes écrite sans aucun numéro de ligne ni mesure de cadre : ----
+// ---- l'exemple de la recette « Un nouvel exercice » de docs/ARCHITECTURE.md, tel quel. ----
+
+constexpr int indiceSaisieDeuxLignes = 130;
+constexpr int indiceCasesSansMesure = 131;
+constexpr int indiceFigure = 132;
+
+using enum TgenreReponse;
+
+// Une série à saisie : consigne de deux lignes dans un cadre mesuré, une ligne d'énoncé par
+// question (dont une fraction), une solution de deux ou trois lignes.
+constexpr LigneTexte consigneDeuxLignes[] = {
+    {.texte = "Résoudre l'équation suivante, puis donner la solution"},
+    {.texte = "sous la forme d'un nombre entier ou d'une fraction\u00A0:"}};
+constexpr QuestionSaisie questionsDeuxLignes[] = {
+    {.enonce = {{.texte = "3 x + 4 = 19"}},
+     .champs = {nombreAttendu(5)},
+     .solution = {{.texte = "3 x + 4 $r-4$n = 19 $r-4$n"},
+                  {.texte = "3 x = 15"},
+                  {.texte = "x = 5"}}},
+    {.enonce = {{.texte = "$F2;3; x = 4"}},
+     .champs = {nombreAttendu(6)},
+     .solution = {{.texte = "x = 4 × $F3;2;"}, {.texte = "x = 6"}}},
+};
+
+// Une question à cases : les demi-largeurs des étiquettes mesurées, une fraction comprise.
+constexpr LigneTexte consigneCasesSansMesure[] = {{.texte = "Choisir les nombres positifs."}};
+constexpr QuestionCases casesSansMesure[] = {
+    {.cases = {{.etiquette = "$F-1;-2;",
+                .juste = true,
+                .explication = "Le quotient de deux négatifs est positif."},
+               {.etiquette = "-3²", .explication = "-3² est l'opposé de 9."},
+               {.etiquette = "(-3)²", .juste = true}},
+     .solution = {{.texte = "$F-1;-2; = $F1;2; et (-3)² = 9 sont positifs."}}}};
+
+// Une question avec sa figure : un segment dont la longueur est demandée.
+struct FigureSegment {
+    double longueur;
+};
+constexpr FigureSegment figuresSegment[] = {{4}};
+
+void figureSegment(TdonneesCommunes& d, const FigureSegment& f) {
+    placerFigureEnonceCarree(d);
+    if (!d.zoneFigure) {
+        return;
+    }
+    TzoneAffichage& z = *d.zoneFigure;
+    pointCache(z, "A", couleurs::noir, -f.longueur / 2, 0);
+    pointCache(z, "B", couleurs::noir, f.longueur / 2, 0);
+    segmentPointille(z, "A", "B", couleurs::bleu);
+}
+
+constexpr LigneTexte consigneFigure[] = {{.texte = "Sur la figure, le segment [AB] est tracé."},
+                                         {.texte = "Quelle est sa longueur\u00A0?"}};
+constexpr QuestionSaisie questionsFigure[] = {
+    {.champs = {nombreAttendu(4)}, .solution = {{.texte = "AB = 4"}}}};
+
+constexpr Texercice uniteSansMesure[] = {
+    {.index = indiceSaisieDeuxLignes,
+     .titre = "Équations",
+     .cadre = cadreMesure,
+     .consigne = consigneDeuxLignes,
+     .questions = questionsDeuxLignes},
+    {.index = indiceCasesSansMesure,
+     .titre = "Nombres positifs",
+     .cadre = cadreMesure,
+     .consigne = consigneCasesSansMesure,
+     .questionsCases = casesSansMesure,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
+    {.index = indiceFigure,
+     .titre = "Longueur lue sur une figure",
+     .cadre = cadreMesure,
+     .consigne = consigneFigure,
+     .questions = questionsFigure,
+     .figure = &figureDeLaQuestion<figuresSegment, &figureSegment>},
+};
+
+constexpr Texercice lignesEssai[] = {
+    {.index = indiceJuste,
+     .titre = "Cases justes",
+     .cadre = {2.3, 40},
+     .consigne = consigneCases,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
+    {.index = indiceVoisine,
+     .titre = "Étiquette dans la case voisine",
+     .consigne = consigneCases,
+     .questionsCases = casesVoisine,
+     .grille = {.lignes = 1, .colonnes = 3}},
+    {.index = indiceFraction,
+     .titre = "Case trop basse pour sa fraction",
+     .consigne = consigneCases,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 20}},
+    {.index = indiceEnonceSurCases,
+     .titre = "Énoncé sur les cases",
+     .consigne = enonceBas,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
+    {.index = indiceCadreSurCases,
+     .titre = "Cadre sur les cases",
+     .cadre = {13, 40},
+     .consigne = consigneCases,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40}},
+    {.index = indiceCasesSuperposees,
+     .titre = "Cases l'une sur l'autre",
+     .consigne = consigneCases,
+     .questionsCases = casesJustes,
+     .grille = {.lignes = 1, .colonnes = 3, .hauteur = 40},
+     .poserEnonce = &superposerCases},
+};
+
+void inscrireAvecEssais() {
+    inscrireChapitres();
+    inscrireExercices(lignesEssai);
+    inscrireExercices(uniteSansMesure);
+}
+
+class AutoVerification : public testing::Test {
+protected:
+    void SetUp() override { choisirInscriptionBanc(&inscrireAvecEssais); }
+    void TearDown() override {
+        choisirInscriptionBanc(nullptr);
+        effacerExercices();
+    }
+};
+
+// Les manquements du premier cas en échec de l'exercice.
+json manquements(const json& rapport) {
+    if (rapport.is_null() || rapport["detail_echecs"].empty()) {
+        return json::array();
+    }
+    return rapport["detail_echecs"][0].value("disposition", json::array());
+}
+
+bool aLaRegle(const json& liste, const std::string& objet, const std::string& regle) {
+    for (const json& m : liste) {
+        if (m["objet"] == objet && m["regle"] == regle) {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AutoVerification, CasesJustesPassent) {
+    BilanParcours bilan;
+    const json rapport = verifierExercice(indiceJuste, 2, bilan);
+    ASSERT_FALSE(rapport.is_null());
+    EXPECT_EQ(bilan.echecs, 0) << rapport.dump(1);
+    EXPECT_EQ(bilan.reussis, 2);
+}
+
+// L'unité écrite sans numéro de ligne ni mesure passe l'auto-vérification : lignes placées
+// l'une sous l'autre (la fraction comprise), cadre et cases à la mesure de leurs textes.
+TEST_F(AutoVerification, UniteSansMesurePasse) {
+    for (const Texercice& e : uniteSansMesure) {
+        BilanParcours bilan;
+        const json rapport = verifierExercice(e.index, 2, bilan);
+        ASSERT_FALSE(rapport.is_null()) << e.index;
+        EXPECT_EQ(bilan.echecs, 0) << rapport.dump(1);
+        EXPECT_GT(bilan.reussis, 0) << e.index;
+    }
+}
+
+// Les lignes sans numéro : la première à la ligne 2 de l'énoncé (2,5 de la solution), une
+// ligne simple sous une ligne simple à une ligne d'écart, plus autour d'une fraction ; un
+// numéro donné reste tel quel.
+TEST_F(AutoVerification, LignesSansNumeroSousLaPrecedente) {
+    EnvironnementBanc environnement;
+    TdonneesCommunes& d = environnement.d;
+    constexpr LigneTexte lignes[] = {{.texte = "Première"},   {.texte = "Deuxième"},
+                                     {.texte = "A = $F1;2;"}, {.texte = "Après la fraction"},
+                                     {9, "À la ligne 9"},     {.texte = "Suivante"}};
+    ecrireLignesEnonce(d, lignes);
+    ecrireLignesSolution(d, lignes);
+    std::vector<double> enonce;
+    std::vector<double> solution;
+    for (const auto& [zone, hauts, demiLigne] :
+         {std::tuple{d.zoneEnonce.get(), &enonce, 0.5},
+          std::tuple{d.zoneSolution.get(), &solution, 0.0}}) {
+        for (int i = 1; i <= zone->nombreObjets(); ++i) {
+            if (const auto* t = dynamic_cast<const Ttexte*>(zone->objet(i))) {
+                hauts->push_back(t->y / 18 + demiLigne);
+            }
+        }
+    }
+    for (const auto& [hauts, premiere] : {std::pair{&enonce, 2.0}, std::pair{&solution, 2.5}}) {
+        ASSERT_EQ(hauts->size(), 6u);
+        const std::vector<double>& l = *hauts;
+        EXPECT_DOUBLE_EQ(l[0], premiere);
+        EXPECT_DOUBLE_EQ(l[1], premiere + 1);
+        EXPECT_GT(l[2], l[1] + 1) << "la fraction déborde au-dessus de sa ligne";
+        EXPECT_GT(l[3], l[2] + 1) << "et au-dessous";
+        EXPECT_LT(l[3], l[1] + 4);
+        EXPECT_DOUBLE_EQ(l[4], 9);
+        EXPECT_DOUBLE_EQ(l[5], 10);
+    }
+}
+
+// Chaque faute plantée, la règle qu'elle enfreint et l'objet qui l'enfreint.
+struct Faute {
+    int index;
+    const char* objet;
+    const char* regle;
+};
+
+class FautesPlantees : public AutoVerification, public testing::WithParamInterface<Faute> {};
+
+TEST_P(FautesPlantees, NommeeAvecSaPlace) {
+    const Faute f = GetParam();
+    BilanParcours bilan;
+    const json rapport = verifierExercice(f.index, 1, bilan);
+    EXPECT_EQ(bilan.echecs, 1);
+    const json liste = manquements(rapport);
+    ASSERT_TRUE(aLaRegle(liste, f.objet, f.regle)) << rapport.dump(1);
+    for (const json& m : liste) {
+        EXPECT_EQ(m["exercice"], f.index);
+        EXPECT_EQ(m["question"], 1);
+        EXPECT_EQ(m["moment"], "enonce");
+        EXPECT_EQ(m["rectangle"].size(), 4u);
+        EXPECT_EQ(m["contre"].size(), 4u);
+        EXPECT_TRUE(m["place"].contains("ligne") && m["place"].contains("colonne"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FautesPlantees,
+                         testing::Values(Faute{indiceVoisine, "case 2", "sort de sa case"},
+                                         Faute{indiceVoisine, "case 2", "dans la case 1"},
+                                         Faute{indiceFraction, "case 1", "plus haute que sa case"},
+                                         Faute{indiceEnonceSurCases, "texte2", "sur la case 1"},
+                                         Faute{indiceCasesSuperposees, "case 1", "sur la case 2"},
+                                         Faute{indiceCadreSurCases, "cadreSt1", "sur la case 1"}));
+
+// La ligne écrite trop bas est placée en unités de l'auteur : ligne 13,2 et colonne 2, celle
+// des lignes d'énoncé.
+TEST_F(AutoVerification, PlaceEnLignesEtColonnes) {
+    BilanParcours bilan;
+    const json liste = manquements(verifierExercice(indiceEnonceSurCases, 1, bilan));
+    ASSERT_FALSE(liste.empty());
+    const json& m = liste[0];
+    EXPECT_EQ(m["texte"], "Une ligne écrite trop bas, sur les cases.");
+    EXPECT_DOUBLE_EQ(m["place"]["ligne"].get<double>(), 13.2) << m.dump();
+    EXPECT_DOUBLE_EQ(m["place"]["colonne"].get<double>(), 2) << m.dump();
+}
+
+// Une série fixe montre le même manquement à chaque graine : il n'est écrit qu'une fois, les
+// graines suivantes renvoient à la première.
+TEST_F(AutoVerification, ManquementNonRepeteParGraine) {
+    BilanParcours bilan;
+    const json rapport = verifierExercice(indiceFraction, 3, bilan);
+    ASSERT_EQ(rapport["detail_echecs"].size(), 3u) << rapport.dump(1);
+    EXPECT_FALSE(rapport["detail_echecs"][0]["disposition"].empty());
+    for (int g = 1; g < 3; ++g) {
+        const json& cas = rapport["detail_echecs"][static_cast<std::size_t>(g)];
+        EXPECT_FALSE(cas.contains("disposition")) << cas.dump();
+        EXPECT_EQ(cas["disposition_comme_graine"], 1);
+    }
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+// L'auto-vérification d'un exercice, que « parcours » passe sur chaque feuille : chaque
+// question, pour plusieurs graines, posée dans un environnement neuf ; la réponse modèle doit
+// être jugée exacte et terminer la question, une réponse fausse ne pas l'être, et la mise en
+// page de l'énoncé, de la solution et des messages être sans manquement (disposition.h).
+
+#include <nlohmann/json_fwd.hpp>
+
+struct BilanParcours {
+    int reussis = 0;
+    int echecs = 0;
+    int manquements = 0;
+};
+
+// Le rapport de l'exercice d'indice donné (index, titre, questions, cas, echecs,
+// detail_echecs), ses cas comptés dans le bilan ; nul quand l'exercice n'a pas d'énoncé. Un
+// manquement déjà signalé pour la même question à une graine précédente (une série fixe les
+// répète à l'identique) n'est pas recopié : le cas renvoie à la première graine qui l'a montré.
+nlohmann::json verifierExercice(int index, int graines, BilanParcours& bilan);
