@@ -120,8 +120,15 @@ TEST(ImagesPages, ChaqueBoutonDeLienTombeSurDuPapierBlanc) {
                 for (int x = b.x - bord; x <= b.x + b.largeur + bord; ++x) {
                     const int px = x - o.x;
                     const int py = y - o.y;
-                    const bool dehors =
-                        px < 0 || py < 0 || px >= image.width() || py >= image.height();
+                    // À droite de l'image, la zone du cours n'a que son fond : un bouton
+                    // qui part de l'image peut y déborder (celui de 12S1 finit 5 pixels plus
+                    // loin que la page). Au-dessus, à gauche et sous la page, il flotterait.
+                    const bool aDroite = px >= image.width() && b.x - o.x < image.width();
+                    const bool dehors = py < 0 || py >= image.height() ||
+                                        (!aDroite && (px < 0 || px >= image.width()));
+                    if (aDroite && !dehors) {
+                        continue;
+                    }
                     const QRgb p = dehors ? 0 : image.pixel(px, py);
                     if (dehors || autreEncre(p) || encreDeLien(p)) {
                         if (encres++ == 0) {
