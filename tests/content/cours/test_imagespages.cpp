@@ -9,6 +9,7 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -66,6 +67,16 @@ TEST(ImagesPages, ChaqueSourceDonneSesDeuxImages) {
         if (entreeNommee(nom)->exercice != 0) {
             EXPECT_LE(origineImagePage(*entreeNommee(nom)).x + simple.width(), 662) << fichier;
         }
+    }
+}
+
+// Toutes les pages de l'arbre des cours sont écrites : aucune ne montre le texte de l'image
+// manquante.
+TEST(ImagesPages, ChaquePageDeLArbreASonImage) {
+    const auto noms = pagesEcrites();
+    for (const TentreePage& e : tablePages()) {
+        EXPECT_NE(std::find(noms.begin(), noms.end(), e.nom), noms.end()) << e.nom;
+        EXPECT_FALSE(lire(fichierImagePage(e.nom)).isNull()) << e.nom;
     }
 }
 
