@@ -54,8 +54,10 @@ constexpr TboutonDePage boutonsPages[] = {
     {1129, {" Illustration de la rotation", 120, 270, 191, 1504}},
     {1130, {" Illustration de la rotation", 120, 360, 191, 1504}},
     {1131, {" Illustration de la rotation", 120, 300, 191, 1504}},
-    {1147, {" Illustration des médiatrices et du cercle circonscrit.", 120, 330, 378, 1506}},
-    {1147, {" Illustration des médianes et du cercle inscrit", 120, 370, 333, 1508}},
+    {1147, {" Illustration des médiatrices et du cercle circonscrit", 120, 330, 378, 1506}},
+    // Le libellé « … des médianes et du cercle inscrit » mêlait deux notions : la figure
+    // montre les médianes et leur point commun, le centre de gravité.
+    {1147, {" Illustration des médianes et du centre de gravité", 120, 370, 372, 1508}},
     {1147, {" Illustration des hauteurs et de l'orthocentre", 120, 410, 326, 1507}},
     {1147, {" Illustration des bissectrices et du cercle inscrit", 120, 450, 350, 1509}},
     {1153, {" Illustration de la rotation", 120, 300, 191, 1504}},
