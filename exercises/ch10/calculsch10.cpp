@@ -317,9 +317,10 @@ constexpr LigneTexte consigneQcm[] = {{4.5, "Choisir la bonne réponse\u00A0:"}}
 // ou non. La demi-largeur compte 0,38 colonne par caractère de la police des cases.
 constexpr CaseQuestion reponseQcm(int rang, int juste) {
     constexpr CaseQuestion reponses[] = {
-        {"Les droites (MN) et (BC) sont parallèles", 0.38 * 40},
-        {"Les droites (MN) et (BC) ne sont pas parallèles", 0.38 * 47},
-        {"On ne peut pas savoir si les droites (MN) et (BC) sont parallèles", 0.38 * 65},
+        {.etiquette = "Les droites (MN) et (BC) sont parallèles", .demiLargeur = 0.38 * 40},
+        {.etiquette = "Les droites (MN) et (BC) ne sont pas parallèles", .demiLargeur = 0.38 * 47},
+        {.etiquette = "On ne peut pas savoir si les droites (MN) et (BC) sont parallèles",
+         .demiLargeur = 0.38 * 65},
     };
     CaseQuestion c = reponses[rang - 1];
     c.juste = rang == juste;

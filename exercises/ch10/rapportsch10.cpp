@@ -128,14 +128,16 @@ constexpr LigneTexte consigneProportionnalite[] = {
 
 constexpr QuestionCases proportionnalite[] = {
     {.enonce = {},
-     .cases = {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5, .juste = true},
+               {.etiquette = "Non", .demiLargeur = 1.5}},
      .solution =
          {{3, "$F6;2; = 3\u00A0;  $F9;3; = 3\u00A0;  $F15;5; = 3\u00A0: les quotients sont égaux,"},
           {4.7, "c'est un tableau de proportionnalité."}},
      .figure =
          &figureDeLaQuestion<TableauDeuxLignes{{2, 3, 5}, {6, 9, 15}}, &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5},
+               {.etiquette = "Non", .demiLargeur = 1.5, .juste = true}},
      .solution = {{3, "$F10;4; = 2,5\u00A0;  $F15;6; = 2,5\u00A0;  $F24;10; = 2,4\u00A0: les "
                       "quotients ne sont "
                       "pas tous égaux,"},
@@ -143,7 +145,8 @@ constexpr QuestionCases proportionnalite[] = {
      .figure = &figureDeLaQuestion<TableauDeuxLignes{{4, 6, 10}, {10, 15, 24}},
                                    &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5, .juste = true},
+               {.etiquette = "Non", .demiLargeur = 1.5}},
      .solution =
          {{3, "$F4,5;1,5; = 3\u00A0;  $F6;2; = 3\u00A0;  $F10,5;3,5; = 3\u00A0: les quotients sont "
               "égaux,"},
@@ -151,7 +154,8 @@ constexpr QuestionCases proportionnalite[] = {
      .figure = &figureDeLaQuestion<TableauDeuxLignes{{1.5, 2, 3.5}, {4.5, 6, 10.5}},
                                    &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5},
+               {.etiquette = "Non", .demiLargeur = 1.5, .juste = true}},
      .solution = {{3,
                    "$F4;3; $= 1,33\u00A0;  $F8;7; $= 1,14\u00A0: les quotients ne sont pas égaux,"},
                   {4.7, "ce n'est pas un tableau de proportionnalité."}},
