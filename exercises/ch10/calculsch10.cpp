@@ -4,8 +4,6 @@
 #include "exercises/ch10/figuresch10.h"
 #include "exercises/commun/figurequestion.h"
 
-#include <iterator>
-
 namespace exo5ch10 {
 
 namespace {
@@ -30,7 +28,8 @@ constexpr QuestionSaisie rapportsAEcrire[] = {
            "Les points A, M, B sont alignés ainsi que les points A, N, C. Les droites (MN) et (BC) "
            "sont parallèles."},
           {3.5, "Donc d'après le théorème de Thalès : $FAM;AB; = $FAN;AC; = $FMN;BC; "},
-          {5.5, "a = AB \u00A0;  b = AN \u00A0;  c = BC"}}},
+          {5.5, "a = AB \u00A0;  b = AN \u00A0;  c = BC"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", 0.6}, &figureThales>},
     {.enonce = {{5, "$Fa;AB; = $FAN;b; = $Fc;BC;"}},
      .champs = {texteAttendu(deuxPoints, "AM"), texteAttendu(deuxPoints, "AC"),
                 texteAttendu(deuxPoints, "MN")},
@@ -39,7 +38,8 @@ constexpr QuestionSaisie rapportsAEcrire[] = {
            "Les points A, M, B sont alignés ainsi que les points A, N, C. Les droites (MN) et (BC) "
            "sont parallèles."},
           {3.5, "Donc d'après le théorème de Thalès : $FAM;AB; = $FAN;AC; = $FMN;BC; "},
-          {5.5, "a = AM \u00A0;  b = AC \u00A0;  c = MN"}}},
+          {5.5, "a = AM \u00A0;  b = AC \u00A0;  c = MN"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", 0.4}, &figureThales>},
     {.enonce = {{5, "$FAB;a; = $Fb;AN; = $FBC;c;"}},
      .champs = {texteAttendu(deuxPoints, "AM"), texteAttendu(deuxPoints, "AC"),
                 texteAttendu(deuxPoints, "MN")},
@@ -48,7 +48,8 @@ constexpr QuestionSaisie rapportsAEcrire[] = {
            "Les points M, A, B sont alignés ainsi que les points N, A, C. Les droites (MN) et (BC) "
            "sont parallèles."},
           {3.5, "Donc d'après le théorème de Thalès : $FAM;AB; = $FAN;AC; = $FMN;BC; "},
-          {5.5, "a = AM \u00A0;  b = AC \u00A0;  c = MN"}}},
+          {5.5, "a = AM \u00A0;  b = AC \u00A0;  c = MN"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", -0.5}, &figureThales>},
     {.enonce = {{5, "$Fa;AC; = $FAM;b; = $FMN;c;"}},
      .champs = {texteAttendu(deuxPoints, "AN"), texteAttendu(deuxPoints, "AB"),
                 texteAttendu(deuxPoints, "BC")},
@@ -57,18 +58,13 @@ constexpr QuestionSaisie rapportsAEcrire[] = {
            "Les points M, A, B sont alignés ainsi que les points N, A, C. Les droites (MN) et (BC) "
            "sont parallèles."},
           {3.5, "Donc d'après le théorème de Thalès : $FAM;AB; = $FAN;AC; = $FMN;BC; "},
-          {5.5, "a = AN \u00A0;  b = AB \u00A0;  c = BC"}}},
+          {5.5, "a = AN \u00A0;  b = AB \u00A0;  c = BC"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", -0.75}, &figureThales>},
 };
 
-// La figure de chaque question : le rapport k place M et N.
-constexpr FigureThales figures407[] = {
-    {"AMNBC", 0.6}, {"AMNBC", 0.4}, {"AMNBC", -0.5}, {"AMNBC", -0.75}};
-static_assert(std::size(figures407) == std::size(rapportsAEcrire));
-
 // 407 : les champs nomment des segments de la figure, dont les points sont A, B, C, M, N.
-void figureRapportsEgaux(TdonneesCommunes& d) {
+void nommerPointsRapportsEgaux(TdonneesCommunes& d) {
     d.lettresPoints = "ABCMN";
-    figureDeLaQuestion<figures407, &figureThales>(d);
 }
 
 // ---- Index 408 à 411 : deux longueurs par le théorème de Thalès ----
@@ -87,7 +83,8 @@ constexpr QuestionSaisie calculsBase1[] = {
            "Donc d'après le théorème de Thalès : $FSR;ST; = $FSH;SU; = $FRH;TU;  c'est$-à$-dire  "
            "$F 4;ST; = $F 5;SU; = $F 7;21; = $F1;3;"},
           {5.5, "a. $F 4;ST; = $F1;3;   donc  ST = 12"},
-          {7.5, "b. $F 5;SU; = $F1;3;   donc  SU = 15"}}},
+          {7.5, "b. $F 5;SU; = $F1;3;   donc  SU = 15"}},
+     .figure = &figureDeLaQuestion<FigureThales{"SHRUT", -1.0 / 3}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en A. (RH) et (TU) sont parallèles."},
                 {3, "AR = 5 ; AT = 12 ; AH = 6 ; TU = 18"},
                 {4, "Calculer :  a. RH     b. AU"}},
@@ -100,7 +97,8 @@ constexpr QuestionSaisie calculsBase1[] = {
            "Donc d'après le théorème de Thalès : $FAR;AT; = $FAH;AU; = $FRH;TU;  c'est$-à$-dire  "
            "$F 5;12; = $F 6;AU; = $FRH;18;"},
           {5.5, "a. $F 5;12; = $FRH;18;   donc  12 RH = 90  donc  RH = 7,5"},
-          {7.5, "b. $F 5;12; = $F 6;AU;   donc  5 AU = 72  donc  AU = 14,4"}}},
+          {7.5, "b. $F 5;12; = $F 6;AU;   donc  5 AU = 72  donc  AU = 14,4"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AHRUT", 5.0 / 12}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en S. (RH) et (TU) sont parallèles."},
                 {3, "SR = 6 ; ST = 7,5 ; RH = 2 ; SU = 5"},
                 {4, "Calculer :  a. SH     b. TU"}},
@@ -113,7 +111,8 @@ constexpr QuestionSaisie calculsBase1[] = {
            "Donc d'après le théorème de Thalès : $FSR;ST; = $FSH;SU; = $FRH;TU;  c'est$-à$-dire  "
            "$F 6;7,5; = $FSH; 5; = $F 2;TU;"},
           {5.5, "a. $F 6;7,5; = $FSH; 5;   donc  7,5 SH = 30  donc  SH = 4"},
-          {7.5, "b. $F 6;7,5; = $F 2;TU;   donc  6 TU = 15  donc  TU = 2,5"}}},
+          {7.5, "b. $F 6;7,5; = $F 2;TU;   donc  6 TU = 15  donc  TU = 2,5"}},
+     .figure = &figureDeLaQuestion<FigureThales{"SRHTU", -0.8}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en S. (RH) et (TU) sont parallèles."},
                 {3, "SH = 3 ; SU = 5 ; ST = 7 ; RH = 6,6"},
                 {4, "Calculer :  a. SR     b. TU"}},
@@ -126,12 +125,9 @@ constexpr QuestionSaisie calculsBase1[] = {
            "Donc d'après le théorème de Thalès : $FSR;ST; = $FSH;SU; = $FRH;TU;  c'est$-à$-dire  "
            "$FSR; 7; = $F3;5; = $F6,6;TU;"},
           {5.5, "a. $FSR; 7; = $F3;5;   donc  5 SR = 21  donc  SR = $F21; 5;"},
-          {7.5, "b. $F3;5; = $F6,6;TU;   donc  3 TU = 33  donc  TU = 11"}}},
+          {7.5, "b. $F3;5; = $F6,6;TU;   donc  3 TU = 33  donc  TU = 11"}},
+     .figure = &figureDeLaQuestion<FigureThales{"SRHTU", -0.6}, &figureThales>},
 };
-
-constexpr FigureThales figures408[] = {
-    {"SHRUT", -1.0 / 3}, {"AHRUT", 5.0 / 12}, {"SRHTU", -0.8}, {"SRHTU", -0.6}};
-static_assert(std::size(figures408) == std::size(calculsBase1));
 
 // Index 409 : « Calculs de base avec le théorème de Thalès, série 2 ».
 constexpr QuestionSaisie calculsBase2[] = {
@@ -147,7 +143,8 @@ constexpr QuestionSaisie calculsBase2[] = {
            "Donc d'après le théorème de Thalès : $FOM;OP; = $FON;OQ; = $FMN;PQ;  c'est$-à$-dire  "
            "$F 3;7,5; = $F 2;OQ; = $F 4;PQ; = 0,4"},
           {5.5, "a. $F 2;OQ; = 0,4   donc  0,4 OQ = 2  donc  OQ = 5"},
-          {7.5, "b. $F 4;PQ; = 0,4   donc  0,4 PQ = 4  donc  PQ = 10"}}},
+          {7.5, "b. $F 4;PQ; = 0,4   donc  0,4 PQ = 4  donc  PQ = 10"}},
+     .figure = &figureDeLaQuestion<FigureThales{"OMNPQ", 0.4}, &figureThales>},
     {.enonce = {{2, "(EG) et (FH) sont sécantes en I. (EF) et (GH) sont parallèles."},
                 {3, "IE = 6\u00A0; IG = 3\u00A0; IF = 5\u00A0; GH = 4"},
                 {4, "Calculer :  a. IH     b. EF"}},
@@ -160,7 +157,8 @@ constexpr QuestionSaisie calculsBase2[] = {
            "Donc d'après le théorème de Thalès : $FIE;IG; = $FIF;IH; = $FEF;GH;  c'est$-à$-dire  "
            "$F 6; 3; = $F 5;IH; = $FEF; 4; = 2"},
           {5.5, "a. $F 5;IH; = 2   donc  2 IH = 5  donc  IH = 2,5"},
-          {7.5, "b. $FEF; 4; = 2   donc  EF = 8"}}},
+          {7.5, "b. $FEF; 4; = 2   donc  EF = 8"}},
+     .figure = &figureDeLaQuestion<FigureThales{"IEFGH", -2}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en S. (RH) et (TU) sont parallèles."},
                 {3, "SR = 4,5\u00A0; ST = 7,5\u00A0; SH = 3,6\u00A0; TU = 5"},
                 {4, "Calculer :  a. SU     b. RH"}},
@@ -173,7 +171,8 @@ constexpr QuestionSaisie calculsBase2[] = {
            "Donc d'après le théorème de Thalès : $FSR;ST; = $FSH;SU; = $FRH;TU;  c'est$-à$-dire  "
            "$F4,5;7,5; = $F3,6;SU; = $FRH; 5; = 0,6"},
           {5.5, "a. $F3,6;SU; = 0,6   donc  0,6 SU = 3,6  donc  SU = 6"},
-          {7.5, "b. $FRH; 5; = 0,6   donc  RH = 3"}}},
+          {7.5, "b. $FRH; 5; = 0,6   donc  RH = 3"}},
+     .figure = &figureDeLaQuestion<FigureThales{"SRHTU", 0.6}, &figureThales>},
     {.enonce = {{2, "(DB) et (EC) sont sécantes en A. (DE) et (BC) sont parallèles."},
                 {3, "AD = 2\u00A0; AB = 5\u00A0; DE = 3,2\u00A0; AE = 2,6"},
                 {4, "Calculer :  a. BC     b. AC"}},
@@ -186,12 +185,9 @@ constexpr QuestionSaisie calculsBase2[] = {
            "Donc d'après le théorème de Thalès : $FAD;AB; = $FAE;AC; = $FDE;BC;  c'est$-à$-dire  "
            "$F 2; 5; = $F2,6;AC; = $F3,2;BC;"},
           {5.5, "a. $F 2; 5; = $F3,2;BC;   donc  2 BC = 16  donc  BC = 8"},
-          {7.5, "b. $F 2; 5; = $F2,6;AC;   donc  2 AC = 13  donc  AC = 6,5"}}},
+          {7.5, "b. $F 2; 5; = $F2,6;AC;   donc  2 AC = 13  donc  AC = 6,5"}},
+     .figure = &figureDeLaQuestion<FigureThales{"ADEBC", -0.4}, &figureThales>},
 };
-
-constexpr FigureThales figures409[] = {
-    {"OMNPQ", 0.4}, {"IEFGH", -2}, {"SRHTU", 0.6}, {"ADEBC", -0.4}};
-static_assert(std::size(figures409) == std::size(calculsBase2));
 
 // Index 410 : « Calculs complémentaires, série 1 » : une somme ou une différence d'abord.
 constexpr QuestionSaisie calculsComplementaires1[] = {
@@ -208,7 +204,8 @@ constexpr QuestionSaisie calculsComplementaires1[] = {
            "$F 3; 5; = $F4,5;AC; = $FMN; 7;"},
           {5, "Les points A, M, B sont alignés dans cet ordre\u00A0: AB = AM + MB = 3 + 2 = 5"},
           {6.5, "a. $F 3; 5; = $F4,5;AC;   donc  3 AC = 22,5  donc  AC = 7,5"},
-          {8.3, "b. $F 3; 5; = $FMN; 7;   donc  5 MN = 21  donc  MN = 4,2"}}},
+          {8.3, "b. $F 3; 5; = $FMN; 7;   donc  5 MN = 21  donc  MN = 4,2"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", 0.6}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en A. (RH) et (TU) sont parallèles."},
                 {3, "AT = 10\u00A0; RT = 4\u00A0; AH = 4,2\u00A0; TU = 7,5"},
                 {4, "Calculer :  a. RH     b. HU"}},
@@ -222,11 +219,9 @@ constexpr QuestionSaisie calculsComplementaires1[] = {
            "$F 6;10; = $F4,2;AU; = $FRH;7,5; = 0,6"},
           {5, "Les points A, R, T sont alignés dans cet ordre\u00A0: AR = AT -RT = 10 -4 = 6"},
           {6.5, "a. $FRH;7,5; = 0,6   donc  RH = 4,5"},
-          {8.3, "b. $F4,2;AU; = 0,6   donc  AU = 7   donc  HU = AU -AH = 7 -4,2 = 2,8"}}},
+          {8.3, "b. $F4,2;AU; = 0,6   donc  AU = 7   donc  HU = AU -AH = 7 -4,2 = 2,8"}},
+     .figure = &figureDeLaQuestion<FigureThales{"ARHTU", 0.6}, &figureThales>},
 };
-
-constexpr FigureThales figures410[] = {{"AMNBC", 0.6}, {"ARHTU", 0.6}};
-static_assert(std::size(figures410) == std::size(calculsComplementaires1));
 
 // Index 411 : « Calculs complémentaires, série 2 » (triangles opposés par le sommet).
 constexpr QuestionSaisie calculsComplementaires2[] = {
@@ -244,7 +239,8 @@ constexpr QuestionSaisie calculsComplementaires2[] = {
           {5, "Le point O est sur le segment [AC]\u00A0: OA = AC -OC = 10 -6 = 4"},
           {6.5, "a. $FAB; 9; = $F2;3;   donc  3 AB = 18  donc  AB = 6"},
           {8.3,
-           "b. $F 3;OD; = $F2;3;   donc  2 OD = 9  donc  OD = 4,5   donc  BD = OB + OD = 7,5"}}},
+           "b. $F 3;OD; = $F2;3;   donc  2 OD = 9  donc  OD = 4,5   donc  BD = OB + OD = 7,5"}},
+     .figure = &figureDeLaQuestion<FigureThales{"OABCD", -2.0 / 3}, &figureThales>},
     {.enonce = {{2, "(RT) et (HU) sont sécantes en S. (RH) et (TU) sont parallèles."},
                 {3, "SR = 2,4\u00A0; RT = 6\u00A0; SU = 4,5\u00A0; TU = 5,4"},
                 {4, "Calculer :  a. RH     b. HU"}},
@@ -258,11 +254,9 @@ constexpr QuestionSaisie calculsComplementaires2[] = {
            "$F2,4;3,6; = $FSH;4,5; = $FRH;5,4; = $F2;3;"},
           {5, "Le point S est sur le segment [RT]\u00A0: ST = RT -SR = 6 -2,4 = 3,6"},
           {6.5, "a. $FRH;5,4; = $F2;3;   donc  3 RH = 10,8  donc  RH = 3,6"},
-          {8.3, "b. $FSH;4,5; = $F2;3;   donc  SH = 3   donc  HU = SH + SU = 3 + 4,5 = 7,5"}}},
+          {8.3, "b. $FSH;4,5; = $F2;3;   donc  SH = 3   donc  HU = SH + SU = 3 + 4,5 = 7,5"}},
+     .figure = &figureDeLaQuestion<FigureThales{"SRHTU", -2.0 / 3}, &figureThales>},
 };
-
-constexpr FigureThales figures411[] = {{"OABCD", -2.0 / 3}, {"SRHTU", -2.0 / 3}};
-static_assert(std::size(figures411) == std::size(calculsComplementaires2));
 
 // ---- Index 414 : « Réciproque du théorème de Thalès, avec les calculs intermédiaires » ----
 // Le champ c attend « O » quand les deux rapports sont égaux, « N » sinon.
@@ -281,7 +275,8 @@ constexpr QuestionSaisie reciproques[] = {
                   {6.5, "c. $FAM;AB; <> $FAN;AC;\u00A0: si (MN) et (BC) étaient parallèles, ces "
                         "rapports seraient "
                         "égaux (théorème de Thalès)."},
-                  {8, "Donc les droites (MN) et (BC) ne sont pas parallèles."}}},
+                  {8, "Donc les droites (MN) et (BC) ne sont pas parallèles."}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", -0.85}, &figureThales>},
     {.enonce = {{4, "AB = 10 ; AN = 6 ; AM = 7,5 ; NC = 2"}},
      .champs = {nombreAttendu(0.75), nombreAttendu(0.75), texteEtValeur(ouiNon, "O", 0)},
      .solution =
@@ -290,7 +285,8 @@ constexpr QuestionSaisie reciproques[] = {
           {6.5, "c. Les points A, M, B et les points A, N, C sont alignés dans le même ordre et "
                 "$FAM;AB; = $FAN;AC;."},
           {8, "Donc d'après la réciproque du théorème de Thalès, les droites (MN) et (BC) sont "
-              "parallèles."}}},
+              "parallèles."}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", 0.75}, &figureThales>},
     {.enonce = {{4, "AB = 9 ; AC = 7,5 ; AM = 6 ; AN = 5"}},
      .champs = {nombreAttendu(2.0 / 3), nombreAttendu(2.0 / 3), texteEtValeur(ouiNon, "O", 0)},
      .solution =
@@ -299,7 +295,8 @@ constexpr QuestionSaisie reciproques[] = {
           {6.5, "c. Les points M, A, B et les points N, A, C sont alignés dans le même ordre et "
                 "$FAM;AB; = $FAN;AC;."},
           {8, "Donc d'après la réciproque du théorème de Thalès, les droites (MN) et (BC) sont "
-              "parallèles."}}},
+              "parallèles."}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", -0.67}, &figureThales>},
     {.enonce = {{4, "AB = 5 ; AC = 8 ; MB = 9 ; AN = 6,4"}},
      .champs = {nombreAttendu(0.8), nombreAttendu(0.8), texteEtValeur(ouiNon, "O", 0)},
      .solution =
@@ -308,12 +305,9 @@ constexpr QuestionSaisie reciproques[] = {
           {6.5, "c. Les points M, A, B et les points N, A, C sont alignés dans le même ordre et "
                 "$FAM;AB; = $FAN;AC;."},
           {8, "Donc d'après la réciproque du théorème de Thalès, les droites (MN) et (BC) sont "
-              "parallèles."}}},
+              "parallèles."}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", -0.8}, &figureThales>},
 };
-
-constexpr FigureThales figures414[] = {
-    {"AMNBC", -0.85}, {"AMNBC", 0.75}, {"AMNBC", -0.67}, {"AMNBC", -0.8}};
-static_assert(std::size(figures414) == std::size(reciproques));
 
 // ---- Index 415 : « Q. C. M. » sur le parallélisme de (MN) et (BC) ----
 
@@ -323,9 +317,10 @@ constexpr LigneTexte consigneQcm[] = {{4.5, "Choisir la bonne réponse\u00A0:"}}
 // ou non. La demi-largeur compte 0,38 colonne par caractère de la police des cases.
 constexpr CaseQuestion reponseQcm(int rang, int juste) {
     constexpr CaseQuestion reponses[] = {
-        {"Les droites (MN) et (BC) sont parallèles", 0.38 * 40},
-        {"Les droites (MN) et (BC) ne sont pas parallèles", 0.38 * 47},
-        {"On ne peut pas savoir si les droites (MN) et (BC) sont parallèles", 0.38 * 65},
+        {.etiquette = "Les droites (MN) et (BC) sont parallèles", .demiLargeur = 0.38 * 40},
+        {.etiquette = "Les droites (MN) et (BC) ne sont pas parallèles", .demiLargeur = 0.38 * 47},
+        {.etiquette = "On ne peut pas savoir si les droites (MN) et (BC) sont parallèles",
+         .demiLargeur = 0.38 * 65},
     };
     CaseQuestion c = reponses[rang - 1];
     c.juste = rang == juste;
@@ -403,35 +398,31 @@ constexpr Texercice exercices[] = {
      .consigne = consigneRapportsEgaux,
      .questions = rapportsAEcrire,
      .etiquettes = Etiquettes::lettres,
-     .figure = &figureRapportsEgaux},
+     .poserEnonce = &nommerPointsRapportsEgaux},
     {.index = 408,
      .titre = "Calculs de base avec le théorème de Thalès, série 1",
      .bareme = 4,
      .pageCours = pageCalculs,
      .cadre = {4.3, 52},
-     .questions = calculsBase1,
-     .figure = &figureDeLaQuestion<figures408, &figureThales>},
+     .questions = calculsBase1},
     {.index = 409,
      .titre = "Calculs de base avec le théorème de Thalès, série 2",
      .bareme = 4,
      .pageCours = pageCalculs,
      .cadre = {4.3, 52},
-     .questions = calculsBase2,
-     .figure = &figureDeLaQuestion<figures409, &figureThales>},
+     .questions = calculsBase2},
     {.index = 410,
      .titre = "Calculs complémentaires avec le théorème de Thalès, série 1",
      .bareme = 4,
      .pageCours = pageCalculs,
      .cadre = {4.3, 52},
-     .questions = calculsComplementaires1,
-     .figure = &figureDeLaQuestion<figures410, &figureThales>},
+     .questions = calculsComplementaires1},
     {.index = 411,
      .titre = "Calculs complémentaires avec le théorème de Thalès, série 2",
      .bareme = 4,
      .pageCours = pageCalculs,
      .cadre = {4.3, 52},
-     .questions = calculsComplementaires2,
-     .figure = &figureDeLaQuestion<figures411, &figureThales>},
+     .questions = calculsComplementaires2},
     {.index = 414,
      .titre = "Réciproque du théorème de Thalès, avec les calculs intermédiaires",
      .bareme = 4,
@@ -439,8 +430,7 @@ constexpr Texercice exercices[] = {
      .cadre = {7.3, 52},
      .consigne = consigneReciproque,
      .questions = reciproques,
-     .premierFauxSeulement = true,
-     .figure = &figureDeLaQuestion<figures414, &figureThales>},
+     .premierFauxSeulement = true},
     {.index = 415,
      .titre = "Réciproque du théorème de Thalès. Q. C. M.",
      .bareme = 2,

@@ -11,8 +11,10 @@ namespace exo5ch10 {
 // Une configuration de Thalès : un mot de cinq lettres, le sommet commun S puis A, B, C, D,
 // avec (AC) et (BD) sécantes en S et (AB)//(CD) ; le rapport k place A = S + k(C − S) et
 // B = S + k(D − S) (k > 0 : triangles emboîtés, k < 0 : triangles opposés par le sommet).
+// Les lettres sont dans un tableau, pour que les paramètres s'écrivent dans la ligne de la
+// question (exercises/commun/figurequestion.h).
 struct FigureThales {
-    const char* lettres;
+    char lettres[6];
     double k;
 };
 

@@ -68,13 +68,14 @@ constexpr QuestionSaisie deuxSecantes[] = {
                 {4, "OA = 8 ; OB = 10 ; OC = 2 ; DC = 1,5 (en cm)."},
                 {5, "Calculer :  a. AB     b. OD"}},
      .champs = {nombreAttendu(6), nombreAttendu(2.5)},
-     .solution = {
-         {2.5,
-          "Les points A, O, C sont alignés ainsi que les points B, O, D. Les droites (AB) et (CD)"},
-         {3.8,
-          "sont parallèles. D'après le théorème de Thalès\u00A0: $FOA;OC; = $FOB;OD; = $FAB;CD;"},
-         {5.5, "a. $FAB;1,5; = $F8;2; = 4   donc  AB = 6"},
-         {7.2, "b. $F10;OD; = 4   donc  4 OD = 10  donc  OD = 2,5"}}}};
+     .solution =
+         {{2.5, "Les points A, O, C sont alignés ainsi que les points B, O, D. Les droites (AB) et "
+                "(CD)"},
+          {3.8,
+           "sont parallèles. D'après le théorème de Thalès\u00A0: $FOA;OC; = $FOB;OD; = $FAB;CD;"},
+          {5.5, "a. $FAB;1,5; = $F8;2; = 4   donc  AB = 6"},
+          {7.2, "b. $F10;OD; = 4   donc  4 OD = 10  donc  OD = 2,5"}},
+     .figure = &figureDeLaQuestion<FigureThales{"OABCD", -4}, &figureThales>}};
 
 // Index 427 : « Avec une double inconnue » : AM = $F1;3; AB.
 constexpr QuestionSaisie doubleInconnue[] = {
@@ -84,16 +85,14 @@ constexpr QuestionSaisie doubleInconnue[] = {
                 {5.5, "a. Calculer MN."},
                 {7, "b. On pose AN = x et on donne NC = 4,5. Calculer x."}},
      .champs = {nombreAttendu(3), nombreAttendu(2.25)},
-     .solution = {
-         {2.5,
-          "D'après le théorème de Thalès\u00A0: $FAM;AB; = $FAN;AC; = $FMN;BC;  soit  $F2;6; = "
-          "$FAN;AC; = $FMN;9;"},
-         {4, "a. $FMN;9; = $F1;3;   donc  MN = 3"},
-         {5.5,
-          "b. $Fx;x + 4,5; = $F1;3;   donc  3 x = x + 4,5   donc  2 x = 4,5   donc  x = 2,25"}}}};
-
-constexpr FigureThales figure426[] = {{"OABCD", -4}};
-constexpr FigureThales figure427[] = {{"AMNBC", 1.0 / 3}};
+     .solution =
+         {{2.5,
+           "D'après le théorème de Thalès\u00A0: $FAM;AB; = $FAN;AC; = $FMN;BC;  soit  $F2;6; = "
+           "$FAN;AC; = $FMN;9;"},
+          {4, "a. $FMN;9; = $F1;3;   donc  MN = 3"},
+          {5.5,
+           "b. $Fx;x + 4,5; = $F1;3;   donc  3 x = x + 4,5   donc  2 x = 4,5   donc  x = 2,25"}},
+     .figure = &figureDeLaQuestion<FigureThales{"AMNBC", 1.0 / 3}, &figureThales>}};
 
 // Index 423 : « Rapports » : BM / BA est tiré au hasard, sa ligne suit la deuxième.
 constexpr LigneTexte consigneRapports[] = {
@@ -134,15 +133,13 @@ constexpr Texercice exercices[] = {
      .bareme = 3,
      .cadre = {5.3, 52},
      .questions = deuxSecantes,
-     .premierFauxSeulement = true,
-     .figure = &figureDeLaQuestion<figure426, &figureThales>},
+     .premierFauxSeulement = true},
     {.index = 427,
      .titre = "Problème - Avec une double inconnue",
      .bareme = 5,
      .cadre = {7.3, 52},
      .questions = doubleInconnue,
-     .premierFauxSeulement = true,
-     .figure = &figureDeLaQuestion<figure427, &figureThales>},
+     .premierFauxSeulement = true},
 };
 
 } // namespace

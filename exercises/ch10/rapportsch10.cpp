@@ -3,8 +3,6 @@
 #include "exercises/ch10/figuresch10.h"
 #include "exercises/commun/figurequestion.h"
 
-#include <iterator>
-
 namespace exo5ch10 {
 
 namespace {
@@ -79,7 +77,8 @@ constexpr QuestionSaisie inconnueDeuxFois[] = {
 
 // Index 404 : « Évaluer des rapports à partir de trois points alignés ». Une à trois
 // égalités à compléter : le cadre descend d'une ligne par égalité, le barème vaut 3 pour
-// trois ou deux champs, 2 pour un seul.
+// trois ou deux champs, 2 pour un seul. La figure de chaque question place B sur [AC] à la
+// position AB / AC de sa ligne.
 constexpr LigneTexte consigneCompleter[] = {{3.5, "Compléter :"}};
 
 constexpr QuestionSaisie rapportsTroisPoints[] = {
@@ -92,7 +91,8 @@ constexpr QuestionSaisie rapportsTroisPoints[] = {
                   {4.2, "b. $FBC;AB; = $F1;5; * $F5;4; = $F1;4;   donc  BC = $F1;4;*AB"},
                   {5.9, "c. $FAB;BC; = $F4;5; * $F5;1; = 4   donc  AB = 4*BC"}},
      .bareme = 3,
-     .cadre = {6.8, 44}},
+     .cadre = {6.8, 44},
+     .figure = &figureDeLaQuestion<0.8, &figurePointsAlignes>},
     {.enonce = {{2, "B est le point de [AC] tel que AB = 7 et BC = 4."},
                 {4.5, "a. BC = ….*AC"},
                 {5.5, "b. BC = ….*AB"},
@@ -102,7 +102,8 @@ constexpr QuestionSaisie rapportsTroisPoints[] = {
                   {4.2, "b. $FBC;AB; = $F4;7;   donc  BC = $F4;7;*AB"},
                   {5.9, "c. $FAB;BC; = $F7;4;   donc  AB = $F7;4;*BC"}},
      .bareme = 3,
-     .cadre = {6.8, 44}},
+     .cadre = {6.8, 44},
+     .figure = &figureDeLaQuestion<7.0 / 11, &figurePointsAlignes>},
     {.enonce = {{2, "B est le point de [AC] tel que AB = $F2;3;*AC."},
                 {4.5, "a. BC = ….*AC"},
                 {5.5, "b. AB = ….*BC"}},
@@ -110,17 +111,15 @@ constexpr QuestionSaisie rapportsTroisPoints[] = {
      .solution = {{2.5, "a. BC = AC -AB = AC -$F2;3;*AC = $F1;3;*AC"},
                   {4.2, "b. $FAB;BC; = $F2;3; * $F3;1; = 2   donc  AB = 2*BC"}},
      .bareme = 3,
-     .cadre = {5.8, 44}},
+     .cadre = {5.8, 44},
+     .figure = &figureDeLaQuestion<2.0 / 3, &figurePointsAlignes>},
     {.enonce = {{2, "B est le point de [AC] tel que BC = 3*AB."}, {4.5, "a. AB = ….*AC"}},
      .champs = {nombreAttendu(0.25)},
      .solution = {{2.5, "a. AC = AB + BC = AB + 3*AB = 4*AB   donc  AB = $F1;4;*AC"}},
      .bareme = 2,
-     .cadre = {4.8, 44}},
+     .cadre = {4.8, 44},
+     .figure = &figureDeLaQuestion<0.25, &figurePointsAlignes>},
 };
-
-// La position de B sur [AC] (AB / AC) dans la figure de chaque question de 404.
-constexpr double positionsB[] = {0.8, 7.0 / 11, 2.0 / 3, 0.25};
-static_assert(std::size(positionsB) == std::size(rapportsTroisPoints));
 
 // Index 405 : « Contrôler la proportionnalité » : les deux lignes du tableau, « Oui » ou
 // « Non ».
@@ -129,34 +128,40 @@ constexpr LigneTexte consigneProportionnalite[] = {
 
 constexpr QuestionCases proportionnalite[] = {
     {.enonce = {},
-     .cases = {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5, .juste = true},
+               {.etiquette = "Non", .demiLargeur = 1.5}},
      .solution =
          {{3, "$F6;2; = 3\u00A0;  $F9;3; = 3\u00A0;  $F15;5; = 3\u00A0: les quotients sont égaux,"},
-          {4.7, "c'est un tableau de proportionnalité."}}},
+          {4.7, "c'est un tableau de proportionnalité."}},
+     .figure =
+         &figureDeLaQuestion<TableauDeuxLignes{{2, 3, 5}, {6, 9, 15}}, &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5},
+               {.etiquette = "Non", .demiLargeur = 1.5, .juste = true}},
      .solution = {{3, "$F10;4; = 2,5\u00A0;  $F15;6; = 2,5\u00A0;  $F24;10; = 2,4\u00A0: les "
                       "quotients ne sont "
                       "pas tous égaux,"},
-                  {4.7, "ce n'est pas un tableau de proportionnalité."}}},
+                  {4.7, "ce n'est pas un tableau de proportionnalité."}},
+     .figure = &figureDeLaQuestion<TableauDeuxLignes{{4, 6, 10}, {10, 15, 24}},
+                                   &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, true}, {"Non", 1.5, false}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5, .juste = true},
+               {.etiquette = "Non", .demiLargeur = 1.5}},
      .solution =
          {{3, "$F4,5;1,5; = 3\u00A0;  $F6;2; = 3\u00A0;  $F10,5;3,5; = 3\u00A0: les quotients sont "
               "égaux,"},
-          {4.7, "c'est un tableau de proportionnalité."}}},
+          {4.7, "c'est un tableau de proportionnalité."}},
+     .figure = &figureDeLaQuestion<TableauDeuxLignes{{1.5, 2, 3.5}, {4.5, 6, 10.5}},
+                                   &tableauProportionnalite>},
     {.enonce = {},
-     .cases = {{"Oui", 1.5, false}, {"Non", 1.5, true}},
+     .cases = {{.etiquette = "Oui", .demiLargeur = 1.5},
+               {.etiquette = "Non", .demiLargeur = 1.5, .juste = true}},
      .solution = {{3,
                    "$F4;3; $= 1,33\u00A0;  $F8;7; $= 1,14\u00A0: les quotients ne sont pas égaux,"},
-                  {4.7, "ce n'est pas un tableau de proportionnalité."}}},
+                  {4.7, "ce n'est pas un tableau de proportionnalité."}},
+     .figure =
+         &figureDeLaQuestion<TableauDeuxLignes{{3, 7, 12}, {4, 8, 13}}, &tableauProportionnalite>},
 };
-
-constexpr TableauDeuxLignes tableaux[] = {{{2, 3, 5}, {6, 9, 15}},
-                                          {{4, 6, 10}, {10, 15, 24}},
-                                          {{1.5, 2, 3.5}, {4.5, 6, 10.5}},
-                                          {{3, 7, 12}, {4, 8, 13}}};
-static_assert(std::size(tableaux) == std::size(proportionnalite));
 
 constexpr Texercice exercices[] = {
     {.index = 401,
@@ -180,15 +185,13 @@ constexpr Texercice exercices[] = {
      .bareme = 3,
      .consigne = consigneCompleter,
      .questions = rapportsTroisPoints,
-     .etiquettes = Etiquettes::lettres,
-     .figure = &figureDeLaQuestion<positionsB, &figurePointsAlignes>},
+     .etiquettes = Etiquettes::lettres},
     {.index = 405,
      .titre = "Contrôler la proportionnalité",
      .cadre = {2.3, 52},
      .consigne = consigneProportionnalite,
      .questionsCases = proportionnalite,
-     .grille = {.lignes = 1, .colonnes = 2, .largeur = 240, .choixUnique = true},
-     .figure = &figureDeLaQuestion<tableaux, &tableauProportionnalite>},
+     .grille = {.lignes = 1, .colonnes = 2, .largeur = 240, .choixUnique = true}},
 };
 
 } // namespace

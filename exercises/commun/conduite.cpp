@@ -29,6 +29,17 @@ Cadre cadreConsigne(const TdonneesCommunes& d, const Texercice& e) {
     return q != nullptr && q->cadre.present() ? q->cadre : e.cadre;
 }
 
+// La figure propre à la question posée ; nulle si elle n'en a pas.
+ProcedureChapitre figureDeLaQuestionPosee(const TdonneesCommunes& d) {
+    if (const QuestionSaisie* q = questionSaisieEnCours(d)) {
+        return q->figure;
+    }
+    if (const QuestionCases* q = questionCasesEnCours(d)) {
+        return q->figure;
+    }
+    return nullptr;
+}
+
 void poser(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
     if (e == nullptr) {
@@ -56,6 +67,9 @@ void poser(TdonneesCommunes& d) {
     }
     if (e->figure != nullptr) {
         e->figure(d);
+    }
+    if (const ProcedureChapitre figure = figureDeLaQuestionPosee(d)) {
+        figure(d);
     }
     if (e->multiChapitre) {
         ajouterRemarqueMultiChapitre(d, e->ligneRemarqueMultiChapitre);

@@ -81,3 +81,12 @@ struct Texercice {
     ProcedureChapitre donnerReponseModele = nullptr;
     ProcedureChapitre donnerReponseFausse = nullptr;
 };
+
+// Une ligne qui reprend une ligne de base et n'en change que quelques champs, quand des
+// lignes partagent presque tout (la seconde entrée d'un exercice, les séries d'un même
+// exercice) :
+//   constexpr Texercice e254 = reprise(e95, [](Texercice& e) { e.index = 254; });
+template <class Changements> constexpr Texercice reprise(Texercice base, Changements changer) {
+    changer(base);
+    return base;
+}

@@ -1,18 +1,16 @@
 #pragma once
 
-// La figure d'une série fixe quand elle change d'une question à l'autre : une table de ses
-// paramètres (lettres, rapport, position d'un point, nombres d'un tableau…), une ligne par
-// question dans l'ordre de la table des questions, et la procédure qui construit la figure à
-// partir d'une ligne. `&figureDeLaQuestion<table, &construire>` se met dans `.figure` de la
-// ligne de l'exercice.
-
-#include "exercises/commun/serie.h"
-
-#include <iterator>
+// La figure propre à une question d'une série fixe : ses paramètres (lettres, rapport,
+// position d'un point, nombres d'un tableau…) s'écrivent dans la ligne de la question, avec la
+// procédure qui construit la figure à partir d'eux :
+//   .figure = &figureDeLaQuestion<FigureThales{"SHRUT", -1.0 / 3}, &figureThales>
+// Les paramètres sont une valeur constante d'un type « structurel » (un nombre, ou une
+// structure aux membres publics sans pointeur vers un texte : des lettres s'écrivent dans un
+// tableau de caractères) ; le compilateur vérifie qu'ils sont du type que la procédure reçoit.
 
 struct TdonneesCommunes;
 
-// Construit la figure de la question posée à partir de sa ligne de `parametres`.
-template <const auto& parametres, auto construire> void figureDeLaQuestion(TdonneesCommunes& d) {
-    construire(d, parametres[rangQuestion(d, std::size(parametres))]);
+// Construit la figure à partir des paramètres de la question.
+template <auto parametres, auto construire> void figureDeLaQuestion(TdonneesCommunes& d) {
+    construire(d, parametres);
 }

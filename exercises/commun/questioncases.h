@@ -24,6 +24,8 @@ struct QuestionCases {
     LigneTexte enonce[4]{};
     CaseQuestion cases[12];
     LigneTexte solution[6]{};
+    // La figure propre à la question (exercises/commun/figurequestion.h).
+    void (*figure)(TdonneesCommunes&) = nullptr;
 };
 
 // La grille des cases d'un exercice : lignes et colonnes, largeur totale en pixels (0 : toute

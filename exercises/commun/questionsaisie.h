@@ -47,13 +47,16 @@ constexpr ChampAttendu texteEtValeur(TgenreReponse genre, const char* attendue, 
 
 // Une question à saisie. Les lignes de l'énoncé s'ajoutent à la consigne de l'exercice ;
 // un barème non nul remplace celui de l'exercice pour cette question, un cadre non nul le
-// cadre de sa consigne (une question qui a plus ou moins de lignes que les autres).
+// cadre de sa consigne (une question qui a plus ou moins de lignes que les autres) ; une
+// figure propre à la question, construite après celle de l'exercice
+// (exercises/commun/figurequestion.h).
 struct QuestionSaisie {
     LigneTexte enonce[8];
     ChampAttendu champs[3];
     LigneTexte solution[8];
     int bareme = 0;
     Cadre cadre{};
+    void (*figure)(TdonneesCommunes&) = nullptr;
 };
 
 // Le nombre de champs de la question : ceux qui précèdent le premier champ absent.

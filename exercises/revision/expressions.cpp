@@ -61,16 +61,17 @@ constexpr QuestionSaisie questions[] = {
           {4.9, "c. Somme de nos âges dans 5 ans\u00A0:  x + 5 + x + 8 = 2 x + 13"}}},
 };
 
-constexpr Texercice ecrireUneExpression(int index) {
-    return {.index = index,
-            .titre = "Écrire une expression",
-            .bareme = 3,
-            .questions = questions,
-            .aideSaisie = true,
-            .multiChapitre = true};
-}
+constexpr Texercice ecrireUneExpression = {.index = 70,
+                                           .titre = "Écrire une expression",
+                                           .bareme = 3,
+                                           .questions = questions,
+                                           .aideSaisie = true,
+                                           .multiChapitre = true};
 
-constexpr Texercice exercices[] = {ecrireUneExpression(70), ecrireUneExpression(244)};
+constexpr Texercice exercices[] = {
+    ecrireUneExpression,
+    reprise(ecrireUneExpression, [](Texercice& e) { e.index = 244; }),
+};
 
 } // namespace
 

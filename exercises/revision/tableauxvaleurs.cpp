@@ -181,20 +181,18 @@ void solutionRepresentation(TdonneesCommunes& d) {
     }
 }
 
-constexpr Texercice representation(int index) {
-    return {.index = index,
-            .titre = "Représenter un tableau de valeurs",
-            .bareme = 3,
-            .cadre = {6, 43.5},
-            .consigne = consigneRepresenter,
-            .multiChapitre = true,
-            .figure = &figureRepresentation,
-            .poserEnonce = &poserRepresentation,
-            .jugerReponse = &jugerRepresentation,
-            .donnerSolution = &solutionRepresentation,
-            .donnerReponseModele = &representationModele,
-            .donnerReponseFausse = &representationFausse};
-}
+constexpr Texercice representation = {.index = 200,
+                                      .titre = "Représenter un tableau de valeurs",
+                                      .bareme = 3,
+                                      .cadre = {6, 43.5},
+                                      .consigne = consigneRepresenter,
+                                      .multiChapitre = true,
+                                      .figure = &figureRepresentation,
+                                      .poserEnonce = &poserRepresentation,
+                                      .jugerReponse = &jugerRepresentation,
+                                      .donnerSolution = &solutionRepresentation,
+                                      .donnerReponseModele = &representationModele,
+                                      .donnerReponseFausse = &representationFausse};
 
 // ---------------------------------------------------------------------------------------
 // 201 et 248 : lire les ordonnées sur le graphique.
@@ -253,20 +251,23 @@ void solutionLecture(TdonneesCommunes& d) {
         5.7);
 }
 
-constexpr Texercice lecture(int index) {
-    return {.index = index,
-            .titre = "Lire un graphique",
-            .bareme = 3,
-            .cadre = {6, 43.5},
-            .consigne = consigneLire,
-            .multiChapitre = true,
-            .figure = &figureLecture,
-            .poserEnonce = &poserLecture,
-            .donnerSolution = &solutionLecture};
-}
+constexpr Texercice lecture = {.index = 201,
+                               .titre = "Lire un graphique",
+                               .bareme = 3,
+                               .cadre = {6, 43.5},
+                               .consigne = consigneLire,
+                               .multiChapitre = true,
+                               .figure = &figureLecture,
+                               .poserEnonce = &poserLecture,
+                               .donnerSolution = &solutionLecture};
 
-constexpr Texercice exercices[] = {representation(200), representation(247), lecture(201),
-                                   lecture(248)};
+// 247 et 248 : les secondes entrées de 200 et 201.
+constexpr Texercice exercices[] = {
+    representation,
+    reprise(representation, [](Texercice& e) { e.index = 247; }),
+    lecture,
+    reprise(lecture, [](Texercice& e) { e.index = 248; }),
+};
 
 } // namespace
 

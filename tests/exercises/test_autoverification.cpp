@@ -95,7 +95,6 @@ constexpr QuestionCases casesSansMesure[] = {
 struct FigureSegment {
     double longueur;
 };
-constexpr FigureSegment figuresSegment[] = {{4}};
 
 void figureSegment(TdonneesCommunes& d, const FigureSegment& f) {
     placerFigureEnonceCarree(d);
@@ -111,7 +110,9 @@ void figureSegment(TdonneesCommunes& d, const FigureSegment& f) {
 constexpr LigneTexte consigneFigure[] = {{.texte = "Sur la figure, le segment [AB] est tracé."},
                                          {.texte = "Quelle est sa longueur\u00A0?"}};
 constexpr QuestionSaisie questionsFigure[] = {
-    {.champs = {nombreAttendu(4)}, .solution = {{.texte = "AB = 4"}}}};
+    {.champs = {nombreAttendu(4)},
+     .solution = {{.texte = "AB = 4"}},
+     .figure = &figureDeLaQuestion<FigureSegment{4}, &figureSegment>}};
 
 constexpr Texercice uniteSansMesure[] = {
     {.index = indiceSaisieDeuxLignes,
@@ -129,8 +130,7 @@ constexpr Texercice uniteSansMesure[] = {
      .titre = "Longueur lue sur une figure",
      .cadre = cadreMesure,
      .consigne = consigneFigure,
-     .questions = questionsFigure,
-     .figure = &figureDeLaQuestion<figuresSegment, &figureSegment>},
+     .questions = questionsFigure},
 };
 
 constexpr Texercice lignesEssai[] = {

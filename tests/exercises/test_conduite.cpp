@@ -38,6 +38,7 @@ constexpr int indiceTirage = 7;
 constexpr int indiceFigure = 9;
 constexpr int indiceParametres = 10;
 constexpr int indiceSansSolution = 11;
+constexpr int indiceFigureCases = 12;
 
 constexpr LigneTexte consigneSaisie[] = {{2, "Calculer A et B."}};
 
@@ -69,13 +70,29 @@ void poserTirage(TdonneesCommunes& d) {
     d.texte1 = "Solution préparée.";
 }
 
-// Les paramètres de la figure de chaque question de questionsSaisie, et une « figure » qui
-// écrit celui qu'elle reçoit.
-constexpr const char* figuresEssai[] = {"figure de la question 1", "figure de la question 2"};
+// Une « figure » qui écrit le paramètre qu'elle reçoit de la ligne de sa question.
+struct FigureEssai {
+    char texte[32];
+};
 
-void noterFigure(TdonneesCommunes& d, const char* parametre) {
-    ajouterLigneEnonce(d, parametre, 6);
+void noterFigure(TdonneesCommunes& d, const FigureEssai& f) {
+    ajouterLigneEnonce(d, f.texte, 6);
 }
+
+// Deux questions à saisie et deux questions à cases, chacune avec sa figure.
+constexpr QuestionSaisie questionsAFigure[] = {
+    {.champs = {nombreAttendu(1)},
+     .figure = &figureDeLaQuestion<FigureEssai{"figure de la question 1"}, &noterFigure>},
+    {.champs = {nombreAttendu(2)},
+     .figure = &figureDeLaQuestion<FigureEssai{"figure de la question 2"}, &noterFigure>},
+};
+
+constexpr QuestionCases casesAFigure[] = {
+    {.cases = {{"1", 0.5, true}, {"2", 0.5, false}},
+     .figure = &figureDeLaQuestion<FigureEssai{"figure des cases 1"}, &noterFigure>},
+    {.cases = {{"1", 0.5, false}, {"2", 0.5, true}},
+     .figure = &figureDeLaQuestion<FigureEssai{"figure des cases 2"}, &noterFigure>},
+};
 
 constexpr Texercice lignesEssai[] = {
     {.index = indiceSaisie,
@@ -103,10 +120,11 @@ constexpr Texercice lignesEssai[] = {
      .bareme = 2,
      .multiChapitre = true,
      .poserEnonce = &poserTirage},
-    {.index = indiceFigure,
-     .titre = "Essai à figure",
-     .questions = questionsSaisie,
-     .figure = &figureDeLaQuestion<figuresEssai, &noterFigure>},
+    {.index = indiceFigure, .titre = "Essai à figure", .questions = questionsAFigure},
+    {.index = indiceFigureCases,
+     .titre = "Essai à cases et figure",
+     .questionsCases = casesAFigure,
+     .grille = {.choixUnique = true}},
     // Les paramètres d'une ligne : explication des cases à la ligne 2,5, remarque des
     // exercices de plusieurs chapitres à la ligne 9, solution offerte dès le premier essai faux.
     {.index = indiceParametres,
@@ -354,13 +372,26 @@ TEST_F(Conduite, MomentOuLaSolutionEstOfferte) {
     }
 }
 
-// La figure d'une question reçoit la ligne de même rang de sa table de paramètres.
+// La figure d'une question, à saisie ou à cases, reçoit les paramètres écrits dans sa ligne,
+// et seulement ceux-là.
 TEST_F(Conduite, FigureDeLaQuestionPosee) {
-    for (int question : {1, 2}) {
-        lancer(indiceFigure, question);
+    struct Cas {
+        int index;
+        int question;
+        const char* figure;
+        const char* autre;
+    };
+    const Cas cas[] = {
+        {indiceFigure, 1, "figure de la question 1", "figure de la question 2"},
+        {indiceFigure, 2, "figure de la question 2", "figure de la question 1"},
+        {indiceFigureCases, 1, "figure des cases 1", "figure des cases 2"},
+        {indiceFigureCases, 2, "figure des cases 2", "figure des cases 1"},
+    };
+    for (const Cas& c : cas) {
+        lancer(c.index, c.question);
         const auto enonce = textes(*d.zoneEnonce);
-        EXPECT_TRUE(contient(enonce, figuresEssai[question - 1])) << question;
-        EXPECT_FALSE(contient(enonce, figuresEssai[2 - question])) << question;
+        EXPECT_TRUE(contient(enonce, c.figure)) << c.index << " " << c.question;
+        EXPECT_FALSE(contient(enonce, c.autre)) << c.index << " " << c.question;
     }
 }
 

@@ -156,6 +156,42 @@ TEST_F(QuestionsFixes, IndiceEnDoubleRefuse) {
     EXPECT_NO_THROW(inscrireChapitres());
 }
 
+// La seconde entrée d'un exercice (une feuille d'un autre chapitre) reprend la ligne de la
+// première et ne change que l'indice : même titre, mêmes données, mêmes procédures.
+TEST_F(QuestionsFixes, SecondeEntreeIdentiqueHormisLIndice) {
+    struct Paire {
+        int premiere;
+        int seconde;
+    };
+    const Paire paires[] = {{73, 253}, {95, 254}, {70, 244}, {200, 247}, {201, 248}};
+    for (const Paire& p : paires) {
+        const Texercice* a = exerciceInscrit(p.premiere);
+        const Texercice* b = exerciceInscrit(p.seconde);
+        ASSERT_NE(a, nullptr) << p.premiere;
+        ASSERT_NE(b, nullptr) << p.seconde;
+        const std::string ou = std::to_string(p.premiere) + " et " + std::to_string(p.seconde);
+        EXPECT_STREQ(a->titre, b->titre) << ou;
+        EXPECT_EQ(a->bareme, b->bareme) << ou;
+        EXPECT_EQ(a->pageCours, b->pageCours) << ou;
+        EXPECT_EQ(a->cadre.hauteur, b->cadre.hauteur) << ou;
+        EXPECT_EQ(a->cadre.largeur, b->cadre.largeur) << ou;
+        EXPECT_EQ(a->consigne.data(), b->consigne.data()) << ou;
+        EXPECT_EQ(a->questions.data(), b->questions.data()) << ou;
+        EXPECT_EQ(a->questions.size(), b->questions.size()) << ou;
+        EXPECT_EQ(a->questionsCases.data(), b->questionsCases.data()) << ou;
+        EXPECT_EQ(a->nombreQuestions, b->nombreQuestions) << ou;
+        EXPECT_EQ(a->aideSaisie, b->aideSaisie) << ou;
+        EXPECT_EQ(a->aideSupegal.ligne, b->aideSupegal.ligne) << ou;
+        EXPECT_TRUE(a->multiChapitre && b->multiChapitre) << ou;
+        EXPECT_EQ(a->figure, b->figure) << ou;
+        EXPECT_EQ(a->poserEnonce, b->poserEnonce) << ou;
+        EXPECT_EQ(a->jugerReponse, b->jugerReponse) << ou;
+        EXPECT_EQ(a->donnerSolution, b->donnerSolution) << ou;
+        EXPECT_EQ(a->donnerReponseModele, b->donnerReponseModele) << ou;
+        EXPECT_EQ(a->donnerReponseFausse, b->donnerReponseFausse) << ou;
+    }
+}
+
 // Les trois exercices « Développer, factoriser, calculer » ont chacun leur propre question.
 TEST_F(QuestionsFixes, DevelopperFactoriserCalculerUneQuestionChacun) {
     const char* expressions[] = {"On pose : A = (2 x + 1)² -16",
