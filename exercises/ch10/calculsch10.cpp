@@ -17,7 +17,7 @@ constexpr int pageReciproque = 1093;
 
 constexpr LigneTexte consigneRapportsEgaux[] = {
     {2, "(MB) et (NC) sont sécantes en A. (MN) et (BC) sont parallèles."},
-    {3.5, "Remplacer a, b et c sachant que(MN)//(BC) :"}};
+    {3.5, "Remplacer a, b et c sachant que (MN)//(BC) :"}};
 
 constexpr QuestionSaisie rapportsAEcrire[] = {
     {.enonce = {{5, "$FAM;a; = $Fb;AC; = $FMN;c;"}},
