@@ -28,7 +28,7 @@ constexpr QuestionSaisie situations[] = {
      .champs = {oui, nombreAttendu(1.2)},
      .solution = {{2.5, "a. Le prix de x stylos est 1,2 * x\u00A0: f(x) = 1,2 x."},
                   {3.7, "    Le prix est proportionnel au nombre de stylos\u00A0: f est linéaire."},
-                  {4.9, "b. Le coefficient de f est 1,2."}}},
+                  {4.9, "b. f(x) = a x avec a = 1,2\u00A0: le coefficient de f est 1,2."}}},
     {.enonce = {{.texte = "Un taxi fait payer 3 € de prise en charge, puis 1,50 € par km."},
                 {.texte = "On note f(x) le prix en euros d'une course de x km."},
                 {.texte = "a. La fonction f est$-elle linéaire\u00A0? (répondre O ou N)"},
@@ -43,7 +43,7 @@ constexpr QuestionSaisie situations[] = {
      .champs = {oui, nombreAttendu(4)},
      .solution = {{2.5, "a. Le périmètre d'un carré de côté x est 4 * x\u00A0: f(x) = 4 x."},
                   {3.7, "    f est linéaire."},
-                  {4.9, "b. Le coefficient de f est 4."}}},
+                  {4.9, "b. f(x) = a x avec a = 4\u00A0: le coefficient de f est 4."}}},
     {.enonce = {{.texte = "Un carré a pour côté x cm. On note f(x) son aire en cm²."},
                 {.texte = "a. La fonction f est$-elle linéaire\u00A0? (répondre O ou N)"},
                 {.texte = "b. Calculer f(10)."}},
@@ -59,7 +59,7 @@ constexpr QuestionSaisie situations[] = {
      .champs = {oui, nombreAttendu(90)},
      .solution = {{2.5, "a. En x heures, la voiture parcourt 90 * x km\u00A0: f(x) = 90 x."},
                   {3.7, "    La distance est proportionnelle à la durée\u00A0: f est linéaire."},
-                  {4.9, "b. Le coefficient de f est 90."}}},
+                  {4.9, "b. f(x) = a x avec a = 90\u00A0: le coefficient de f est 90."}}},
 };
 
 // ---------------------------------------------------------------------------------------

@@ -126,6 +126,7 @@ void figureDroiteLue(TdonneesCommunes& d) {
     }
     const DroiteTiree t = gardee(d);
     pointCache(*z, "K", noir, t.r, t.q);
+    cacherObjet(*z, "K");
     droiteParPoints(*z, "O", "K", noir, 1, 2);
 }
 
@@ -224,6 +225,7 @@ void figureTrace(TdonneesCommunes& d) {
     }
     const DroiteTiree t = gardee(d);
     pointCache(*z, "K", noir, t.r, t.q);
+    cacherObjet(*z, "K");
     pointSurGrille(*z, "A", bleu, -6, 3, -10, 10, 1, -10, 10, 1, -1.3, -0.2);
     pointSurGrille(*z, "B", bleu, 6, 3, -10, 10, 1, -10, 10, 1, 0.4, -0.2);
     droiteParPoints(*z, "A", "B", bleu, 1, 2);

@@ -178,9 +178,9 @@ void solutionCoefficient(TdonneesCommunes& d) {
     ajouterLigneSolution(d, "c. " + k + " = 1 " + (hausse ? "+ " : "- ") +
                                 texteReelVirgule(p / 100.0) + " = 1 " + (hausse ? "+ " : "- ") +
                                 "$F " + entier(p) + ";100;", 5.5);
-    ajouterLigneSolution(d, std::string("   Les prix ont ") + (hausse ? "augmenté" : "baissé") +
-                                " de " + entier(p) + " %\u00A0: la réponse est " +
-                                (hausse ? "+" : "-") + entier(p) + ".", 7.2);
+    ajouterLigneSolution(d, "   (" + k + " - 1) * 100 = " + (hausse ? "" : "-") + entier(p) +
+                                "\u00A0: les prix ont " + (hausse ? "augmenté" : "baissé") +
+                                " de " + entier(p) + " %.", 7.2);
 }
 
 constexpr Texercice exercices[] = {

@@ -68,6 +68,7 @@ void tracer(TzoneAffichage& z, const Graphique& g, int i, double cx) {
             continue;
         }
         pointCache(z, nom, bleu, cx + x, y);
+        cacherObjet(z, nom);
         if (!precedent.empty()) {
             segment(z, precedent, nom, bleu, 1, 2);
         }
@@ -81,6 +82,9 @@ void repereNumerote(TzoneAffichage& z, int i, double cx) {
     pointCache(z, "X" + n, noir, cx + demiRepere, 0);
     pointCache(z, "y" + n, noir, cx, -demiRepere);
     pointCache(z, "Y" + n, noir, cx, demiRepere);
+    for (const std::string& nom : {"x" + n, "X" + n, "y" + n, "Y" + n}) {
+        cacherObjet(z, nom);
+    }
     segment(z, "x" + n, "X" + n, gris, 1, 1);
     segment(z, "y" + n, "Y" + n, gris, 1, 1);
     point(z, "O" + n, "O", cx, 0, -1.2, 0.1, noir, 2);
