@@ -130,11 +130,9 @@ Tverdict juger(TdonneesCommunes& d) {
     if (m.juste()) {
         return Tverdict::exact;
     }
+    // La première ligne porte une fraction : une ligne vide la sépare de la seconde.
     ajouterMessage(d, m.lignes[0]);
-    // Deux lignes à fraction : une ligne vide les sépare.
-    if (m.lignes[1].find("$F") != std::string::npos) {
-        ajouterMessage(d, "");
-    }
+    ajouterMessage(d, "");
     ajouterMessage(d, m.lignes[1]);
     return Tverdict::faux;
 }
