@@ -221,6 +221,29 @@ class Question:
     def cases(self):
         if self.q["cases"]:
             self.controle(any(c["juste"] for c in self.q["cases"]), "aucune case juste")
+        if self.q["index"] in (224, 228):
+            self.graphiques_des_cases()
+
+    def graphiques_des_cases(self):
+        """224 : une case est juste quand les points tracés de son graphique sont sur une
+        droite par l'origine de son repère ; 228 : quand cette droite monte."""
+        points = {p["nom"]: (p["x"], p["y"]) for p in self.q["figure"]}
+        for c in self.q["cases"]:
+            i = c["numero"]
+            ox, oy = points[f"O{i}"]
+            trace = [(x - ox, y - oy) for n, (x, y) in points.items() if n.startswith(f"g{i - 1}_")]
+            if not self.controle(len(trace) >= 2, f"graphique {i} sans tracé"):
+                continue
+            x0, y0 = trace[-1]
+            droite_origine = all(abs(x * y0 - y * x0) < 1e-9 for x, y in trace)
+            if self.q["index"] == 224:
+                self.controle(c["juste"] == droite_origine,
+                              f"case {i} {'juste' if c['juste'] else 'fausse'} pour un graphique "
+                              f"{'' if droite_origine else 'qui n’est pas une '}droite par l'origine")
+            else:
+                montante = (trace[-1][1] - trace[0][1]) * (trace[-1][0] - trace[0][0]) > 0
+                self.controle(droite_origine, f"graphique {i} : pas une droite par l'origine")
+                self.controle(c["juste"] == montante, f"case {i} : coefficient de signe contraire")
 
 
 def verifier_question(q, verifier):
