@@ -97,10 +97,16 @@ std::vector<std::string> lignesMediane(const Tserie& s) {
                          " est pair\u00A0: la médiane est la moyenne des valeurs de rangs $F" +
                          std::to_string(n) + ";2; = " + std::to_string(m) + " et " +
                          std::to_string(m + 1) + ".");
-        lignes.push_back(ligneRang(s, m));
-        lignes.push_back(ligneRang(s, m + 1));
         const double a = valeurDeRang(s, m).value_or(0);
         const double b = valeurDeRang(s, m + 1).value_or(0);
+        lignes.push_back(ligneRang(s, m));
+        if (a == b) {
+            lignes.push_back("La valeur de rang " + std::to_string(m + 1) + " est aussi " +
+                             ecrit(b) + ".");
+            lignes.push_back("La médiane est " + ecrit(*mediane) + ".");
+            return lignes;
+        }
+        lignes.push_back(ligneRang(s, m + 1));
         lignes.push_back("Médiane = $F" + ecrit(a) + " + " + ecrit(b) + ";2; = " +
                          ecrit(*mediane));
         return lignes;
@@ -188,8 +194,7 @@ void poserEffectifsCumulesDecroissants(TdonneesCommunes& d) {
     valeursSerie(s, 1, 0);
     preparerChamps(d, 1);
     attendreListe(d, 1, listeEffectifsCumulesDecroissants(s));
-    ajouterLigneEnonce(d, "Une enquête sur le nombre de vélos par foyer a donné les résultats", 2);
-    ajouterLigneEnonce(d, "suivants\u00A0:", 3);
+    ajouterLigneEnonce(d, "Une enquête sur le nombre de vélos par foyer a donné ces résultats\u00A0:", 2);
     tableauEnonce(d, 3, 5, 5, 4.4, "25;5;5;5;5", "1.3;1.3;1.3",
                   texteValeurs(s, "Nombre de vélos") + "\\  Effectif\\" + texteEffectifs(s) +
                       "\\  Effectif cumulé décroissant\\ \\ \\ \\ ");
