@@ -19,7 +19,7 @@ constexpr QuestionSaisie temperatures[] = {
      .champs = {nombreAttendu(10, decimal), nombreAttendu(1.5, decimal), nombreAttendu(1.4, decimal)},
      .solution = {{.texte = "Températures rangées\u00A0: -4   -2   -1   0   1   2   3   4   5   6"},
                   {.texte = "a. Étendue = 6 - (-4) = 10\u00A0: l'étendue est 10 °C."},
-                  {.texte = "b. 10 valeurs\u00A0: la médiane est la moyenne des 5$0e$1 et 6$0e$1, 1 et 2\u00A0:"},
+                  {.texte = "b. 10 valeurs\u00A0: la médiane est la moyenne des 5$0e$1 et 6$0e$1 valeurs, 1 et 2\u00A0:"},
                   {.texte = "médiane = $F1 + 2;2; = 1,5"},
                   {.texte = "c. moyenne = $F-2 + 3 + 5 + (-4) + 0 + 1 + 4 + (-1) + 2 + 6;10; = $F14;10; = 1,4"}}}};
 
@@ -29,7 +29,7 @@ constexpr TableauDonnees vitesses346 = {
     .colonnes = 6,
     .colonne = 3,
     .ligne = 4.4,
-    .largeurs = "14;8;8;8;8;8",
+    .largeurs = "14;9;9;9;9;10",
     .hauteurs = "1.3;1.3",
     .cellules = "Vitesse (km/h)\\[50 ; 60[\\[60 ; 70[\\[70 ; 80[\\[80 ; 90[\\[90 ; 100[\\  "
                 "Effectif\\24\\46\\70\\40\\20"};

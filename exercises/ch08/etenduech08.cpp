@@ -31,10 +31,10 @@ constexpr TableauDonnees feuille342 = {
     .tableur = true};
 
 constexpr QuestionSaisie etendueTableur[] = {
-    {.enonce = {{6.8, "Pour la feuille de calcul représentée ci$-dessus :"},
-                {7.8, "a. quelle formule, utilisant la fonction MIN, faut$-il écrire en B2\u00A0?"},
-                {8.8, "b. quelle formule, utilisant la fonction MAX, faut$-il écrire en D2\u00A0?"},
-                {9.8, "c. quelle formule faut$-il écrire en F2 pour obtenir l'étendue\u00A0?"}},
+    {.enonce = {{6.1, "Pour la feuille de calcul représentée ci$-dessus :"},
+                {7.1, "a. quelle formule, utilisant la fonction MIN, faut$-il écrire en B2\u00A0?"},
+                {8.1, "b. quelle formule, utilisant la fonction MAX, faut$-il écrire en D2\u00A0?"},
+                {9.1, "c. quelle formule faut$-il écrire en F2 pour obtenir l'étendue\u00A0?"}},
      .champs = {formuleAttendue(4, "B1:H1", "=MIN(B1:H1)"),
                 formuleAttendue(3, "B1:H1", "=MAX(B1:H1)"),
                 formuleAttendue(2, "D2-B2", "=D2-B2")},

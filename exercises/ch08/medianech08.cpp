@@ -41,7 +41,7 @@ constexpr QuestionSaisie medianeTableur[] = {
      .champs = {formuleAttendue(5, "B1:J1", "=MEDIANE(B1:J1)")},
      .solution = {{.texte = "Les notes sont dans les cellules B1 à J1\u00A0: = MEDIANE(B1:J1)"},
                   {.texte = "Rangées par ordre croissant\u00A0: 7   8   9   10   11   12   13   14   15"},
-                  {.texte = "Il y a 9 notes\u00A0: la formule donne la 5$0e$1, 11."}},
+                  {.texte = "Il y a 9 notes\u00A0: la formule donne la 5$0e$1 note, 11."}},
      .figure = &tableauDeLaQuestion<feuille339>}};
 
 constexpr Texercice exercices[] = {
