@@ -20,7 +20,8 @@ constexpr TableauDonnees notes316 = {.lignes = 2,
 
 constexpr QuestionSaisie frequences[] = {
     {.enonce = {{2, "a. Calculer l'effectif total de cette série statistique :"},
-                {6.8, "b. Donner la liste des fréquences, en écriture décimale."}},
+                {6.8, "b. Donner la liste des fréquences."},
+                {7.8, "Écrire les fréquences en écriture décimale."}},
      .champs = {nombreAttendu(20, entier), texteAttendu(valeursOrdonnees, "0,15;0,25;0,3;0,2;0,1")},
      .solution = {{.texte = "a. 3 + 5 + 6 + 4 + 2 = 20\u00A0: l'effectif total est 20."},
                   {.texte = "b. La fréquence d'une valeur est son effectif divisé par l'effectif total\u00A0:"},
@@ -147,7 +148,7 @@ constexpr Texercice exercices[] = {
      .titre = "Calcul des fréquences",
      .bareme = 3,
      .questions = frequences,
-     .poserEnonce = &aideListe<8.0>},
+     .poserEnonce = &aideListe<8.8>},
     {.index = 317,
      .titre = "Calcul des effectifs à partir des fréquences",
      .bareme = 3,
