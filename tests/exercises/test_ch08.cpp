@@ -260,6 +260,23 @@ TEST_F(ExercicesCh08, SecteursJugesEtSolution) {
               (std::vector<int>{108, 72, 144, 36}));
 }
 
+// Réponse fausse d'un diagramme en barres : une unité de plus à la première barre, une de
+// moins quand elle est déjà en haut (20) ; sans diagramme, rien.
+TEST_F(ExercicesCh08, BarresFaussesRestentDansLaFigure) {
+    lancer(327);
+    Tdiagramme* g = diagrammeFigure();
+    ASSERT_NE(g, nullptr);
+    placerValeursFausses(d);
+    EXPECT_EQ(g->valeurs[0], 17);
+    d.zoneFigure->entiers[1] = 20;
+    placerValeursFausses(d);
+    EXPECT_EQ(g->valeurs[0], 19);
+    lancer(331);
+    placerValeursAttendues(d);
+    placerValeursFausses(d);
+    EXPECT_EQ(d.zoneFigure->indexDiagramme, 0);
+}
+
 // Formules de tableur : la formule juste (en minuscules et avec des blancs aussi), une autre
 // plage, une formule sans « = » ou sans la fonction demandée.
 struct CasFormule {
