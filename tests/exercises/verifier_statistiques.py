@@ -336,6 +336,22 @@ def verifier_diagramme(verifier, ou, q, enonce, tableau, listes):
         verifier(ecrit(a) in texte, ou, f"la solution ne donne pas {ecrit(a)}")
 
 
+def calculs_de(solution):
+    """Les calculs « a = b = … » des lignes de la solution, un par morceau : trois espaces ou
+    plus, « : », la fin d'une phrase ou « , qui donne » les séparent ; les mots qui précèdent
+    un calcul (« Elle donne 25 + 8 = 33 ») ou qui suivent son résultat (« = 26 réponses »)
+    sont ôtés ; une inégalité n'est pas un calcul."""
+    calculs = []
+    for ligne in solution:
+        for m in re.split(r" {3,}|\s:\s|(?<=\d)\.\s+|,\s+qui donne\s+", ligne):
+            if "=" not in m or "<=" in m or ">=" in m:
+                continue
+            m = re.sub(r"^(?:[A-Za-zÀ-ÿ'’]+\s+)+(?=[\d$(-])", "", m.strip())
+            m = re.sub(r"(\d°?)\s+[A-Za-zÀ-ÿ'’ ]+\.?$", r"\1", m)
+            calculs.append(m.replace("×", "*"))
+    return calculs
+
+
 def verifier_question(q, verifier):
     if q["index"] not in INDICES:
         return False
@@ -344,6 +360,8 @@ def verifier_question(q, verifier):
     solution = [s["texte"] for s in sorted(q["solution"], key=lambda s: s["ligne"])]
     tableau = next((t for t in q["tableaux"] if t["nom"] == "t1"), None)
     listes = listes_enonce(enonce)
+    # Chaque égalité « a = b = … » des lignes de la solution, comme pour les autres chapitres.
+    verifier_questions.verifier_egalites(ou, verifier_questions.Lecteur(""), calculs_de(solution))
     if q.get("diagramme"):
         verifier_diagramme(verifier, ou, q, enonce, tableau, listes)
         return True
