@@ -352,6 +352,21 @@ def calculs_de(solution):
     return calculs
 
 
+def verifier_calculs(verifier, ou, calculs):
+    """Deux membres voisins de chaque calcul sont égaux (lus comme dans la vérification
+    commune). Les fautes passent par `verifier`, celui de l'appelant : lancée comme programme,
+    la vérification commune a ses propres listes de fautes, que celles du module importé ne
+    sont pas."""
+    lecteur = verifier_questions.Lecteur("")
+    for texte in calculs:
+        for morceau in verifier_questions.morceaux(texte):
+            _, lus = verifier_questions.membres_lus(lecteur, morceau)
+            for a, b in zip(lus, lus[1:]):
+                if a is None or b is None or a.free_symbols or b.free_symbols:
+                    continue
+                verifier(verifier_questions.egal_numerique(a, b), ou, f"« {texte} » : {a} ≠ {b}")
+
+
 def verifier_question(q, verifier):
     if q["index"] not in INDICES:
         return False
@@ -360,8 +375,7 @@ def verifier_question(q, verifier):
     solution = [s["texte"] for s in sorted(q["solution"], key=lambda s: s["ligne"])]
     tableau = next((t for t in q["tableaux"] if t["nom"] == "t1"), None)
     listes = listes_enonce(enonce)
-    # Chaque égalité « a = b = … » des lignes de la solution, comme pour les autres chapitres.
-    verifier_questions.verifier_egalites(ou, verifier_questions.Lecteur(""), calculs_de(solution))
+    verifier_calculs(verifier, ou, calculs_de(solution))
     if q.get("diagramme"):
         verifier_diagramme(verifier, ou, q, enonce, tableau, listes)
         return True
