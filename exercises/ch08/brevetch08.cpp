@@ -31,7 +31,7 @@ constexpr TableauDonnees vitesses346 = {
     .ligne = 4.4,
     .largeurs = "14;9;9;9;9;10",
     .hauteurs = "1.3;1.3",
-    .cellules = "Vitesse (km/h)\\[50 ; 60[\\[60 ; 70[\\[70 ; 80[\\[80 ; 90[\\[90 ; 100[\\  "
+    .cellules = "Vitesse (km/h)\\[50\u00A0; 60[\\[60\u00A0; 70[\\[70\u00A0; 80[\\[80\u00A0; 90[\\[90\u00A0; 100[\\  "
                 "Effectif\\24\\46\\70\\40\\20"};
 
 constexpr QuestionSaisie vitesses[] = {
@@ -45,7 +45,7 @@ constexpr QuestionSaisie vitesses[] = {
                   {.texte = "$F70;200; × 100 = 35   $F40;200; × 100 = 20   $F20;200; × 100 = 10"},
                   {.texte = "b. Effectifs cumulés croissants\u00A0: 24   70   140   180   200"},
                   {.texte = "200 véhicules\u00A0: la médiane est entre les vitesses de rangs 100 et 101,"},
-                  {.texte = "dans la classe [70 ; 80[ car 70 < 100 et 101 <= 140. La borne inférieure est 70."}},
+                  {.texte = "dans la classe [70\u00A0; 80[ car 70 < 100 et 101 <= 140. La borne inférieure est 70."}},
      .figure = &tableauDeLaQuestion<vitesses346>}};
 
 constexpr Texercice exercices[] = {
