@@ -16,17 +16,20 @@ constexpr TableauDonnees notes316 = {.lignes = 2,
                                      .ligne = 3.8,
                                      .largeurs = "12;4;4;4;4;4",
                                      .hauteurs = "1.3;1.3",
-                                     .cellules = "Note\\8\\10\\12\\14\\16\\  Effectif\\3\\5\\6\\4\\2"};
+                                     .cellules =
+                                         "Note\\8\\10\\12\\14\\16\\  Effectif\\3\\5\\6\\4\\2"};
 
 constexpr QuestionSaisie frequences[] = {
     {.enonce = {{2, "a. Calculer l'effectif total de cette série statistique :"},
                 {6.8, "b. Donner la liste des fréquences."},
                 {7.8, "Écrire les fréquences en écriture décimale."}},
      .champs = {nombreAttendu(20, entier), texteAttendu(valeursOrdonnees, "0,15;0,25;0,3;0,2;0,1")},
-     .solution = {{.texte = "a. 3 + 5 + 6 + 4 + 2 = 20\u00A0: l'effectif total est 20."},
-                  {.texte = "b. La fréquence d'une valeur est son effectif divisé par l'effectif total\u00A0:"},
-                  {.texte = "$F3;20; = 0,15   $F5;20; = 0,25   $F6;20; = 0,3   $F4;20; = 0,2   "
-                            "$F2;20; = 0,1"}},
+     .solution =
+         {{.texte = "a. 3 + 5 + 6 + 4 + 2 = 20\u00A0: l'effectif total est 20."},
+          {.texte =
+               "b. La fréquence d'une valeur est son effectif divisé par l'effectif total\u00A0:"},
+          {.texte = "$F3;20; = 0,15   $F5;20; = 0,25   $F6;20; = 0,3   $F4;20; = 0,2   "
+                    "$F2;20; = 0,1"}},
      .figure = &tableauDeLaQuestion<notes316>}};
 
 // Index 317 : les effectifs retrouvés à partir des fréquences en pourcentage.
@@ -44,10 +47,12 @@ constexpr QuestionSaisie effectifsParFrequences[] = {
                 {3, "utilisé pour venir au collège. Voici les fréquences en pourcentage\u00A0:"},
                 {7.3, "Donner la liste des effectifs."}},
      .champs = {texteAttendu(valeursOrdonnees, "3;7;9;6")},
-     .solution = {{.texte = "L'effectif d'une valeur est l'effectif total multiplié par sa fréquence\u00A0:"},
-                  {.texte = "25 × $F12;100; = 3   25 × $F28;100; = 7   25 × $F36;100; = 9   "
-                            "25 × $F24;100; = 6"},
-                  {.texte = "Vérification\u00A0: 3 + 7 + 9 + 6 = 25."}},
+     .solution =
+         {{.texte =
+               "L'effectif d'une valeur est l'effectif total multiplié par sa fréquence\u00A0:"},
+          {.texte = "25 × $F12;100; = 3   25 × $F28;100; = 7   25 × $F36;100; = 9   "
+                    "25 × $F24;100; = 6"},
+          {.texte = "Vérification\u00A0: 3 + 7 + 9 + 6 = 25."}},
      .figure = &tableauDeLaQuestion<transports317>}};
 
 // Index 319 : une moyenne calculée sur une liste de 32 réponses, puis sur un tableau.
@@ -69,9 +74,10 @@ constexpr QuestionSaisie moyenneListe[] = {
                 {7, "b. Dans une autre rue, les réponses sont données par ce tableau\u00A0:"},
                 {11, "Calculer la moyenne à partir de ce tableau."}},
      .champs = {nombreAttendu(1.375, decimal), nombreAttendu(1.68, decimal)},
-     .solution = {{.texte = "a. La liste compte 4 fois 0, 15 fois 1, 10 fois 2 et 3 fois 3\u00A0:"},
-                  {.texte = "moyenne = $F0 × 4 + 1 × 15 + 2 × 10 + 3 × 3;32; = $F44;32; = 1,375"},
-                  {.texte = "b. moyenne = $F0 × 3 + 1 × 8 + 2 × 9 + 3 × 4 + 4 × 1;25; = $F42;25; = 1,68"}},
+     .solution =
+         {{.texte = "a. La liste compte 4 fois 0, 15 fois 1, 10 fois 2 et 3 fois 3\u00A0:"},
+          {.texte = "moyenne = $F0 × 4 + 1 × 15 + 2 × 10 + 3 × 3;32; = $F44;32; = 1,375"},
+          {.texte = "b. moyenne = $F0 × 3 + 1 × 8 + 2 × 9 + 3 × 4 + 4 × 1;25; = $F42;25; = 1,68"}},
      .figure = &tableauDeLaQuestion<vehicules319>}};
 
 // Index 320 : une moyenne à partir d'un tableau d'effectifs.
@@ -90,41 +96,45 @@ constexpr QuestionSaisie moyenneTableau[] = {
                 {7.3, "a. Calculer le nombre de familles interrogées."},
                 {8.3, "b. Calculer le nombre moyen d'enfants par famille."}},
      .champs = {nombreAttendu(40, entier), nombreAttendu(1.85)},
-     .solution = {{.texte = "a. 6 + 10 + 12 + 8 + 4 = 40\u00A0: 40 familles ont été interrogées."},
-                  {.texte = "b. moyenne = $F0 × 6 + 1 × 10 + 2 × 12 + 3 × 8 + 4 × 4;40; = $F74;40; = 1,85"}},
+     .solution =
+         {{.texte = "a. 6 + 10 + 12 + 8 + 4 = 40\u00A0: 40 familles ont été interrogées."},
+          {.texte =
+               "b. moyenne = $F0 × 6 + 1 × 10 + 2 × 12 + 3 × 8 + 4 × 4;40; = $F74;40; = 1,85"}},
      .figure = &tableauDeLaQuestion<enfants320>}};
 
 // Index 324 : fréquences cumulées croissantes.
-constexpr TableauDonnees pointures324 = {.lignes = 2,
-                                        .colonnes = 6,
-                                        .colonne = 5,
-                                        .ligne = 3.8,
-                                        .largeurs = "12;4;4;4;4;4",
-                                        .hauteurs = "1.3;1.3",
-                                        .cellules =
-                                            "Pointure\\36\\37\\38\\39\\40\\  Effectif\\5\\10\\15\\12\\8"};
+constexpr TableauDonnees pointures324 = {
+    .lignes = 2,
+    .colonnes = 6,
+    .colonne = 5,
+    .ligne = 3.8,
+    .largeurs = "12;4;4;4;4;4",
+    .hauteurs = "1.3;1.3",
+    .cellules = "Pointure\\36\\37\\38\\39\\40\\  Effectif\\5\\10\\15\\12\\8"};
 
 constexpr QuestionSaisie frequencesCroissantes[] = {
     {.enonce = {{2, "a. Calculer l'effectif total de cette série statistique :"},
                 {6.8, "b. Donner la liste des fréquences cumulées croissantes."},
                 {7.8, "Écrire les fréquences en écriture décimale."}},
      .champs = {nombreAttendu(50, entier), texteAttendu(valeursOrdonnees, "0,1;0,3;0,6;0,84;1")},
-     .solution = {{.texte = "a. 5 + 10 + 15 + 12 + 8 = 50\u00A0: l'effectif total est 50."},
-                  {.texte = "b. Fréquences\u00A0: $F5;50; = 0,1   $F10;50; = 0,2   $F15;50; = 0,3   "
-                            "$F12;50; = 0,24   $F8;50; = 0,16"},
-                  {.texte = "Fréquences cumulées croissantes\u00A0: 0,1   0,1 + 0,2 = 0,3   0,3 + 0,3 = 0,6"},
-                  {.texte = "0,6 + 0,24 = 0,84   0,84 + 0,16 = 1"}},
+     .solution =
+         {{.texte = "a. 5 + 10 + 15 + 12 + 8 = 50\u00A0: l'effectif total est 50."},
+          {.texte = "b. Fréquences\u00A0: $F5;50; = 0,1   $F10;50; = 0,2   $F15;50; = 0,3   "
+                    "$F12;50; = 0,24   $F8;50; = 0,16"},
+          {.texte =
+               "Fréquences cumulées croissantes\u00A0: 0,1   0,1 + 0,2 = 0,3   0,3 + 0,3 = 0,6"},
+          {.texte = "0,6 + 0,24 = 0,84   0,84 + 0,16 = 1"}},
      .figure = &tableauDeLaQuestion<pointures324>}};
 
 // Index 325 : fréquences cumulées décroissantes.
 constexpr TableauDonnees trajets325 = {.lignes = 2,
-                                      .colonnes = 5,
-                                      .colonne = 5,
-                                      .ligne = 3.8,
-                                      .largeurs = "14;4;4;4;4",
-                                      .hauteurs = "1.3;1.3",
-                                      .cellules =
-                                          "Durée (min)\\10\\15\\20\\25\\  Effectif\\6\\14\\12\\8"};
+                                       .colonnes = 5,
+                                       .colonne = 5,
+                                       .ligne = 3.8,
+                                       .largeurs = "14;4;4;4;4",
+                                       .hauteurs = "1.3;1.3",
+                                       .cellules =
+                                           "Durée (min)\\10\\15\\20\\25\\  Effectif\\6\\14\\12\\8"};
 
 constexpr QuestionSaisie frequencesDecroissantes[] = {
     {.enonce = {{2, "a. Calculer l'effectif total de cette série statistique :"},
@@ -132,8 +142,9 @@ constexpr QuestionSaisie frequencesDecroissantes[] = {
                 {7.8, "Écrire les fréquences en écriture décimale."}},
      .champs = {nombreAttendu(40, entier), texteAttendu(valeursOrdonnees, "1;0,85;0,5;0,2")},
      .solution = {{.texte = "a. 6 + 14 + 12 + 8 = 40\u00A0: l'effectif total est 40."},
-                  {.texte = "b. Fréquences\u00A0: $F6;40; = 0,15   $F14;40; = 0,35   $F12;40; = 0,3   "
-                            "$F8;40; = 0,2"},
+                  {.texte =
+                       "b. Fréquences\u00A0: $F6;40; = 0,15   $F14;40; = 0,35   $F12;40; = 0,3   "
+                       "$F8;40; = 0,2"},
                   {.texte = "Fréquences cumulées décroissantes\u00A0: 1   1 - 0,15 = 0,85"},
                   {.texte = "0,85 - 0,35 = 0,5   0,5 - 0,3 = 0,2"}},
      .figure = &tableauDeLaQuestion<trajets325>}};

@@ -11,9 +11,10 @@ using enum TgenreReponse;
 
 // Index 341 : l'étendue d'une liste de masses.
 constexpr QuestionSaisie etendueListe[] = {
-    {.enonce = {{2, "Voici les masses, en kg, de douze melons\u00A0:"},
-                {3, "1,25   0,98   1,4   1,12   0,86   1,31   1,05   1,18   0,93   1,27   1,36   1,02"},
-                {4.5, "Calculer l'étendue de cette série."}},
+    {.enonce =
+         {{2, "Voici les masses, en kg, de douze melons\u00A0:"},
+          {3, "1,25   0,98   1,4   1,12   0,86   1,31   1,05   1,18   0,93   1,27   1,36   1,02"},
+          {4.5, "Calculer l'étendue de cette série."}},
      .champs = {nombreAttendu(0.54, decimal)},
      .solution = {{.texte = "La plus grande masse est 1,4 kg et la plus petite 0,86 kg."},
                   {.texte = "Étendue = 1,4 - 0,86 = 0,54"},
@@ -27,7 +28,8 @@ constexpr TableauDonnees feuille342 = {
     .ligne = 2,
     .largeurs = "9;5;9;5;9;5;5;5",
     .hauteurs = "1.5;1.5",
-    .cellules = "Saut (m)\\3,85\\4,12\\3,6\\4,3\\3,95\\4,05\\3,72\\Minimum\\ \\Maximum\\ \\Étendue\\ \\ \\ ",
+    .cellules = "Saut (m)\\3,85\\4,12\\3,6\\4,3\\3,95\\4,05\\3,72\\Minimum\\ \\Maximum\\ "
+                "\\Étendue\\ \\ \\ ",
     .tableur = true};
 
 constexpr QuestionSaisie etendueTableur[] = {
@@ -36,11 +38,12 @@ constexpr QuestionSaisie etendueTableur[] = {
                 {8.1, "b. quelle formule, utilisant la fonction MAX, faut$-il écrire en D2\u00A0?"},
                 {9.1, "c. quelle formule faut$-il écrire en F2 pour obtenir l'étendue\u00A0?"}},
      .champs = {formuleAttendue(4, "B1:H1", "=MIN(B1:H1)"),
-                formuleAttendue(3, "B1:H1", "=MAX(B1:H1)"),
-                formuleAttendue(2, "D2-B2", "=D2-B2")},
-     .solution = {{.texte = "a. Les longueurs sont dans les cellules B1 à H1\u00A0: = MIN(B1:H1), qui donne 3,6."},
+                formuleAttendue(3, "B1:H1", "=MAX(B1:H1)"), formuleAttendue(2, "D2-B2", "=D2-B2")},
+     .solution = {{.texte = "a. Les longueurs sont dans les cellules B1 à H1\u00A0: = MIN(B1:H1), "
+                            "qui donne 3,6."},
                   {.texte = "b. = MAX(B1:H1), qui donne 4,3."},
-                  {.texte = "c. L'étendue est le maximum (D2) moins le minimum (B2)\u00A0: = D2 - B2"},
+                  {.texte =
+                       "c. L'étendue est le maximum (D2) moins le minimum (B2)\u00A0: = D2 - B2"},
                   {.texte = "Elle donne 4,3 - 3,6 = 0,7."}},
      .figure = &tableauDeLaQuestion<feuille342>}};
 
@@ -54,13 +57,15 @@ constexpr QuestionSaisie troisIndicateurs[] = {
                 {7.5, "c. Calculer la moyenne de cette série."}},
      .champs = {nombreAttendu(13, decimal), nombreAttendu(11.5, decimal),
                 nombreAttendu(11.55, decimal)},
-     .solution = {{.texte = "Notes rangées\u00A0: 6  7  8  9  9  10  10  10  11  11  12  12  12  13  13  14  14  "
-                            "15  16  19"},
-                  {.texte = "a. Étendue = 19 - 6 = 13"},
-                  {.texte = "b. 20 notes\u00A0: la médiane est la moyenne des 10$0e$1 et 11$0e$1 notes, "
-                            "11 et 12\u00A0:"},
-                  {.texte = "médiane = $F11 + 12;2; = 11,5"},
-                  {.texte = "c. La somme des 20 notes est 231\u00A0: moyenne = $F231;20; = 11,55"}}}};
+     .solution = {
+         {.texte =
+              "Notes rangées\u00A0: 6  7  8  9  9  10  10  10  11  11  12  12  12  13  13  14  14  "
+              "15  16  19"},
+         {.texte = "a. Étendue = 19 - 6 = 13"},
+         {.texte = "b. 20 notes\u00A0: la médiane est la moyenne des 10$0e$1 et 11$0e$1 notes, "
+                   "11 et 12\u00A0:"},
+         {.texte = "médiane = $F11 + 12;2; = 11,5"},
+         {.texte = "c. La somme des 20 notes est 231\u00A0: moyenne = $F231;20; = 11,55"}}}};
 
 constexpr Texercice exercices[] = {
     {.index = 341, .titre = "Étendue d'une série", .bareme = 5, .questions = etendueListe},

@@ -52,7 +52,8 @@ constexpr QuestionSaisie diagrammesBarres[] = {
                 {3, "temps de transport entre le domicile et le lieu de travail."},
                 {9.5, "Réaliser le diagramme correspondant."}},
      .solution = {{.texte = "La hauteur de chaque barre est l'effectif de la durée\u00A0:"},
-                  {.texte = "< 30 min\u00A0: 16    30 à 45 min\u00A0: 14    45 min à 1 h\u00A0: 20"},
+                  {.texte =
+                       "< 30 min\u00A0: 16    30 à 45 min\u00A0: 14    45 min à 1 h\u00A0: 20"},
                   {.texte = "1 h à 1 h 30\u00A0: 19    1 h 30 à 2 h\u00A0: 12    > 2 h\u00A0: 5"}},
      .bareme = 2,
      .figure = &transportEtDiagramme},
@@ -97,19 +98,22 @@ constexpr QuestionSaisie anglesSecteurs[] = {
                 {7.8, "Donner les angles en degrés, dans l'ordre du tableau."}},
      .champs = {nombreAttendu(40, entier), texteAttendu(valeursOrdonnees, "90;54;126;72;18")},
      .solution = {{.texte = "a. 10 + 6 + 14 + 8 + 2 = 40\u00A0: l'effectif total est 40."},
-                  {.texte = "b. Les angles sont proportionnels aux effectifs, et 40 correspond à 360°."},
+                  {.texte =
+                       "b. Les angles sont proportionnels aux effectifs, et 40 correspond à 360°."},
                   {.texte = "Angle = effectif × $F360;40; = effectif × 9"},
-                  {.texte = "10 × 9 = 90°   6 × 9 = 54°   14 × 9 = 126°   8 × 9 = 72°   2 × 9 = 18°"}},
+                  {.texte =
+                       "10 × 9 = 90°   6 × 9 = 54°   14 × 9 = 126°   8 × 9 = 72°   2 × 9 = 18°"}},
      .figure = &tableauDeLaQuestion<sports328>}};
 
 // Index 329 : deux diagrammes circulaires à tracer.
 constexpr TableauDonnees options329 = {.lignes = 2,
-                                      .colonnes = 6,
-                                      .colonne = 3,
-                                      .ligne = 4.4,
-                                      .largeurs = "9;4;4;4;4;4",
-                                      .hauteurs = "1.3;1.3",
-                                      .cellules = "Option\\A\\B\\C\\D\\E\\  Effectif\\8\\12\\15\\14\\11"};
+                                       .colonnes = 6,
+                                       .colonne = 3,
+                                       .ligne = 4.4,
+                                       .largeurs = "9;4;4;4;4;4",
+                                       .hauteurs = "1.3;1.3",
+                                       .cellules =
+                                           "Option\\A\\B\\C\\D\\E\\  Effectif\\8\\12\\15\\14\\11"};
 
 constexpr DiagrammeATracer secteursOptions = {.categories = 5,
                                               .genre = Tdiagramme::secteurs,
@@ -117,13 +121,14 @@ constexpr DiagrammeATracer secteursOptions = {.categories = 5,
                                               .libelles = "A\\B\\C\\D\\E",
                                               .attendues = "48\\72\\90\\84\\66"};
 
-constexpr TableauDonnees voix329 = {.lignes = 2,
-                                   .colonnes = 5,
-                                   .colonne = 3,
-                                   .ligne = 4.4,
-                                   .largeurs = "13;6;6;6;6",
-                                   .hauteurs = "1.3;1.3",
-                                   .cellules = "Liste\\Rouge\\Bleue\\Verte\\Jaune\\  Nombre de voix\\9\\6\\12\\3"};
+constexpr TableauDonnees voix329 = {
+    .lignes = 2,
+    .colonnes = 5,
+    .colonne = 3,
+    .ligne = 4.4,
+    .largeurs = "13;6;6;6;6",
+    .hauteurs = "1.3;1.3",
+    .cellules = "Liste\\Rouge\\Bleue\\Verte\\Jaune\\  Nombre de voix\\9\\6\\12\\3"};
 
 constexpr DiagrammeATracer secteursVoix = {.categories = 4,
                                            .genre = Tdiagramme::secteurs,
@@ -145,15 +150,18 @@ constexpr QuestionSaisie diagrammesCirculaires[] = {
     {.enonce = {{2, "Le tableau donne la répartition des 60 élèves de 3$0e$1 d'un collège"},
                 {3, "entre cinq options A, B, C, D et E\u00A0:"},
                 {7.5, "Réaliser le diagramme circulaire correspondant."}},
-     .solution = {{.texte = "Les angles sont proportionnels aux effectifs, et 60 correspond à 360°."},
+     .solution = {{.texte =
+                       "Les angles sont proportionnels aux effectifs, et 60 correspond à 360°."},
                   {.texte = "Angle = effectif × $F360;60; = effectif × 6"},
-                  {.texte = "A\u00A0: 8 × 6 = 48°    B\u00A0: 12 × 6 = 72°    C\u00A0: 15 × 6 = 90°"},
+                  {.texte =
+                       "A\u00A0: 8 × 6 = 48°    B\u00A0: 12 × 6 = 72°    C\u00A0: 15 × 6 = 90°"},
                   {.texte = "D\u00A0: 14 × 6 = 84°    E\u00A0: 11 × 6 = 66°"}},
      .figure = &optionsEtDiagramme},
     {.enonce = {{2, "Pour l'élection des délégués, les 30 élèves d'une classe ont voté"},
                 {3, "pour l'une des quatre listes\u00A0:"},
                 {7.5, "Réaliser le diagramme circulaire correspondant."}},
-     .solution = {{.texte = "Les angles sont proportionnels aux effectifs, et 30 correspond à 360°."},
+     .solution = {{.texte =
+                       "Les angles sont proportionnels aux effectifs, et 30 correspond à 360°."},
                   {.texte = "Angle = effectif × $F360;30; = effectif × 12"},
                   {.texte = "Rouge\u00A0: 9 × 12 = 108°    Bleue\u00A0: 6 × 12 = 72°"},
                   {.texte = "Verte\u00A0: 12 × 12 = 144°    Jaune\u00A0: 3 × 12 = 36°"}},

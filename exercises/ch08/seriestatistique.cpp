@@ -60,8 +60,8 @@ void serieStatistique(Tserie& s, int n, int mode) {
     const auto& base = poidsDeBase[static_cast<std::size_t>(n - 4)];
     s.sommePoids = 0;
     for (int i = 1; i <= n; ++i) {
-        s.poids[i] = base[static_cast<std::size_t>(i - 1)] +
-                     static_cast<int>(nombres::hasardEntre(-3, 3));
+        s.poids[i] =
+            base[static_cast<std::size_t>(i - 1)] + static_cast<int>(nombres::hasardEntre(-3, 3));
         s.sommePoids += s.poids[i];
     }
     for (int tirage = 0; tirage < s.effectifTotal; ++tirage) {

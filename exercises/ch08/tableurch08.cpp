@@ -8,13 +8,14 @@ namespace {
 
 // Index 331 : l'effectif total avec SOMME.
 constexpr TableauDonnees feuille331 = {.lignes = 2,
-                                      .colonnes = 7,
-                                      .colonne = 3,
-                                      .ligne = 2,
-                                      .largeurs = "10;4;4;4;4;4;4",
-                                      .hauteurs = "1.5;1.5",
-                                      .cellules = "Note\\8\\9\\10\\11\\12\\13\\Effectif\\2\\5\\7\\6\\3\\1",
-                                      .tableur = true};
+                                       .colonnes = 7,
+                                       .colonne = 3,
+                                       .ligne = 2,
+                                       .largeurs = "10;4;4;4;4;4;4",
+                                       .hauteurs = "1.5;1.5",
+                                       .cellules =
+                                           "Note\\8\\9\\10\\11\\12\\13\\Effectif\\2\\5\\7\\6\\3\\1",
+                                       .tableur = true};
 
 constexpr QuestionSaisie sommeEffectifs[] = {
     {.enonce = {{6.8, "Pour la feuille de calcul représentée ci$-dessus :"},
@@ -34,7 +35,8 @@ constexpr TableauDonnees feuille332 = {
     .ligne = 2,
     .largeurs = "11;4;4;4;4;4;4",
     .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\4\\9\\12\\8\\5\\2\\Eff. cumulé\\4\\13\\25\\ \\ \\ ",
+    .cellules =
+        "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\4\\9\\12\\8\\5\\2\\Eff. cumulé\\4\\13\\25\\ \\ \\ ",
     .tableur = true};
 
 constexpr QuestionSaisie cumuleCroissant[] = {
@@ -42,7 +44,8 @@ constexpr QuestionSaisie cumuleCroissant[] = {
                 {9.3, "Pour la feuille de calcul représentée ci$-dessus :"},
                 {10.3, "quelle formule faut$-il écrire dans la cellule E3\u00A0?"}},
      .champs = {formuleAttendue(2, "D3+E2 E2+D3", "=D3+E2")},
-     .solution = {{.texte = "L'effectif cumulé de la valeur 4 est celui de la valeur 3 (cellule D3)"},
+     .solution = {{.texte =
+                       "L'effectif cumulé de la valeur 4 est celui de la valeur 3 (cellule D3)"},
                   {.texte = "plus l'effectif de la valeur 4 (cellule E2)\u00A0: = D3 + E2"},
                   {.texte = "Elle donne 25 + 8 = 33."}},
      .figure = &tableauDeLaQuestion<feuille332>}};
@@ -55,7 +58,8 @@ constexpr TableauDonnees feuille333 = {
     .ligne = 2,
     .largeurs = "11;4;4;4;4;4;4",
     .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\3\\7\\10\\9\\6\\5\\Eff. cumulé\\40\\37\\ \\ \\ \\ ",
+    .cellules =
+        "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\3\\7\\10\\9\\6\\5\\Eff. cumulé\\40\\37\\ \\ \\ \\ ",
     .tableur = true};
 
 constexpr QuestionSaisie cumuleDecroissant[] = {
@@ -63,9 +67,10 @@ constexpr QuestionSaisie cumuleDecroissant[] = {
                 {9.3, "Pour la feuille de calcul représentée ci$-dessus :"},
                 {10.3, "quelle formule faut$-il écrire dans la cellule D3\u00A0?"}},
      .champs = {formuleAttendue(2, "C3-C2", "=C3-C2")},
-     .solution = {{.texte = "L'effectif cumulé décroissant de la valeur 3 est celui de la valeur 2"},
-                  {.texte = "(cellule C3) moins l'effectif de la valeur 2 (cellule C2)\u00A0: = C3 - C2"},
-                  {.texte = "Elle donne 37 - 7 = 30."}},
+     .solution =
+         {{.texte = "L'effectif cumulé décroissant de la valeur 3 est celui de la valeur 2"},
+          {.texte = "(cellule C3) moins l'effectif de la valeur 2 (cellule C2)\u00A0: = C3 - C2"},
+          {.texte = "Elle donne 37 - 7 = 30."}},
      .figure = &tableauDeLaQuestion<feuille333>}};
 
 // Index 334 : la moyenne pondérée d'une série de notes, en quatre formules.
@@ -138,7 +143,8 @@ constexpr QuestionSaisie moyennePonderee[] = {
     {.enonce = {{10.3, "quelle formule, écrite dans une cellule libre, donne la moyenne"},
                 {11.3, "de la série\u00A0?"}},
      .champs = {formuleAttendue(2, "J3/J2", "=J3/J2")},
-     .solution = {{.texte = "La moyenne est la somme des produits (J3) divisée par l'effectif total (J2)\u00A0:"},
+     .solution = {{.texte = "La moyenne est la somme des produits (J3) divisée par l'effectif "
+                            "total (J2)\u00A0:"},
                   {.texte = "= J3 / J2, qui donne $F221;20; = 11,05."}},
      .figure = &tableauDeLaQuestion<feuille334d>},
 };

@@ -72,9 +72,9 @@ std::string ligneRang(const Tserie& s, int k) {
                std::to_string(effectifCumule(s, 1)) + "\u00A0: la valeur de rang " +
                std::to_string(k) + " est " + v + ".";
     }
-    return "L'effectif cumulé passe de " + std::to_string(effectifCumule(s, i - 1)) +
-           " (valeur " + ecrit(s.valeurs[i - 1]) + ") à " + std::to_string(effectifCumule(s, i)) +
-           " (valeur " + v + ")\u00A0: la valeur de rang " + std::to_string(k) + " est " + v + ".";
+    return "L'effectif cumulé passe de " + std::to_string(effectifCumule(s, i - 1)) + " (valeur " +
+           ecrit(s.valeurs[i - 1]) + ") à " + std::to_string(effectifCumule(s, i)) + " (valeur " +
+           v + ")\u00A0: la valeur de rang " + std::to_string(k) + " est " + v + ".";
 }
 
 // Les lignes qui trouvent la médiane à partir des effectifs cumulés.
@@ -88,7 +88,8 @@ std::vector<std::string> lignesMediane(const Tserie& s) {
     }
     if (n % 2 == 1) {
         const int m = (n + 1) / 2;
-        lignes.push_back(std::to_string(n) + " est impair\u00A0: la médiane est la valeur de rang $F" +
+        lignes.push_back(std::to_string(n) +
+                         " est impair\u00A0: la médiane est la valeur de rang $F" +
                          std::to_string(n) + " + 1;2; = " + std::to_string(m) + ".");
         lignes.push_back(ligneRang(s, m));
     } else {
@@ -107,8 +108,7 @@ std::vector<std::string> lignesMediane(const Tserie& s) {
             return lignes;
         }
         lignes.push_back(ligneRang(s, m + 1));
-        lignes.push_back("Médiane = $F" + ecrit(a) + " + " + ecrit(b) + ";2; = " +
-                         ecrit(*mediane));
+        lignes.push_back("Médiane = $F" + ecrit(a) + " + " + ecrit(b) + ";2; = " + ecrit(*mediane));
         return lignes;
     }
     lignes.push_back("La médiane est " + ecrit(*mediane) + ".");
@@ -182,10 +182,10 @@ void solutionEffectifsCumules(TdonneesCommunes& d) {
         ligne += "   " + std::to_string(effectifCumule(s, i - 1)) + " + " +
                  std::to_string(s.effectifs[i]) + " = " + std::to_string(effectifCumule(s, i));
     }
-    ecrireLignes(d, {"Chaque effectif cumulé croissant est le précédent plus l'effectif de la valeur\u00A0:",
-                     ligne,
-                     "Le dernier est l'effectif total, " + std::to_string(s.effectifTotal) + ".",
-                     "Réponse\u00A0: " + listeEffectifsCumules(s)});
+    ecrireLignes(
+        d, {"Chaque effectif cumulé croissant est le précédent plus l'effectif de la valeur\u00A0:",
+            ligne, "Le dernier est l'effectif total, " + std::to_string(s.effectifTotal) + ".",
+            "Réponse\u00A0: " + listeEffectifsCumules(s)});
 }
 
 void poserEffectifsCumulesDecroissants(TdonneesCommunes& d) {
@@ -194,7 +194,8 @@ void poserEffectifsCumulesDecroissants(TdonneesCommunes& d) {
     valeursSerie(s, 1, 0);
     preparerChamps(d, 1);
     attendreListe(d, 1, listeEffectifsCumulesDecroissants(s));
-    ajouterLigneEnonce(d, "Une enquête sur le nombre de vélos par foyer a donné ces résultats\u00A0:", 2);
+    ajouterLigneEnonce(
+        d, "Une enquête sur le nombre de vélos par foyer a donné ces résultats\u00A0:", 2);
     tableauEnonce(d, 3, 5, 5, 4.4, "25;5;5;5;5", "1.3;1.3;1.3",
                   texteValeurs(s, "Nombre de vélos") + "\\  Effectif\\" + texteEffectifs(s) +
                       "\\  Effectif cumulé décroissant\\ \\ \\ \\ ");
@@ -212,10 +213,11 @@ void solutionEffectifsCumulesDecroissants(TdonneesCommunes& d) {
                  std::to_string(s.effectifs[i - 1]) + " = " +
                  std::to_string(n - effectifCumule(s, i - 1));
     }
-    ecrireLignes(d, {"Le premier est l'effectif total\u00A0: " + sommeEffectifs(s) + " = " +
-                         std::to_string(n) + ".",
-                     "Chaque suivant est le précédent moins l'effectif de la valeur précédente\u00A0:",
-                     ligne, "Réponse\u00A0: " + listeEffectifsCumulesDecroissants(s)});
+    ecrireLignes(d,
+                 {"Le premier est l'effectif total\u00A0: " + sommeEffectifs(s) + " = " +
+                      std::to_string(n) + ".",
+                  "Chaque suivant est le précédent moins l'effectif de la valeur précédente\u00A0:",
+                  ligne, "Réponse\u00A0: " + listeEffectifsCumulesDecroissants(s)});
 }
 
 void poserMedianeCumuls(TdonneesCommunes& d) {

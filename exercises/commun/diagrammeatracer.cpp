@@ -26,7 +26,8 @@ void placerValeursAttendues(TdonneesCommunes& d) {
     const auto& attendues = d.zoneFigure->entiers;
     const int n = std::clamp(diagramme->nbCategories, 0, Tdiagramme::categoriesMaximum);
     for (int k = 1; k <= n && static_cast<std::size_t>(k) < attendues.size(); ++k) {
-        diagramme->valeurs[static_cast<std::size_t>(k - 1)] = attendues[static_cast<std::size_t>(k)];
+        diagramme->valeurs[static_cast<std::size_t>(k - 1)] =
+            attendues[static_cast<std::size_t>(k)];
     }
 }
 

@@ -41,17 +41,17 @@ TEST(SerieStatistique, EffectifsDeSommeNEtBornes) {
         {6, 1, 6, {20, 24, 30, 36, 45, 60, 90, 180}},
         {8, 73, 8, {}},
         {5, 2, 5, {}},
-        {2, 60, 4, {}},   // trop peu de valeurs : ramené à 4
-        {11, 60, 8, {}},  // trop de valeurs : ramené à 8
-        {6, -5, 6, {}},   // total négatif : série vide
+        {2, 60, 4, {}},  // trop peu de valeurs : ramené à 4
+        {11, 60, 8, {}}, // trop de valeurs : ramené à 8
+        {6, -5, 6, {}},  // total négatif : série vide
     };
     for (const CasTirage& c : cas) {
         for (std::uint64_t graine = 1; graine <= 200; ++graine) {
             nombres::initialiserHasard(graine);
             Tserie s;
             serieStatistique(s, c.n, c.mode);
-            const std::string ou = "n " + std::to_string(c.n) + " mode " +
-                                   std::to_string(c.mode) + " graine " + std::to_string(graine);
+            const std::string ou = "n " + std::to_string(c.n) + " mode " + std::to_string(c.mode) +
+                                   " graine " + std::to_string(graine);
             ASSERT_EQ(s.nombreValeurs, c.valeursAttendues) << ou;
             if (c.totauxPermis.empty()) {
                 EXPECT_EQ(s.effectifTotal, std::max(c.mode, 0)) << ou;
@@ -96,7 +96,9 @@ TEST(MedianeSerie, TableDeCas) {
         {"N impair : la valeur du milieu", {2, 3, 4, 2}, 7, 9},
         {"2c > N : la valeur", {3, 5, 4, 2}, 9, 10},
         {"2c = N : moyenne de 10 et 11", {2, 3, 5, 10, 12, 8}, 7, 10.5},
-        {"2c = N et valeur suivante d'effectif nul : moyenne de 10 et 12", {2, 3, 5, 10, 0, 20}, 7,
+        {"2c = N et valeur suivante d'effectif nul : moyenne de 10 et 12",
+         {2, 3, 5, 10, 0, 20},
+         7,
          11},
         {"une seule valeur", {0, 7, 0, 0}, 1, 2},
         {"série vide : pas de médiane", {0, 0, 0, 0}, 1, std::nullopt},

@@ -97,7 +97,8 @@ json diagrammeEnJson(const TdonneesCommunes& d) {
     if (!d.zoneFigure || d.zoneFigure->indexDiagramme == 0) {
         return nullptr;
     }
-    const auto* g = dynamic_cast<const Tdiagramme*>(d.zoneFigure->objet(d.zoneFigure->indexDiagramme));
+    const auto* g =
+        dynamic_cast<const Tdiagramme*>(d.zoneFigure->objet(d.zoneFigure->indexDiagramme));
     if (g == nullptr) {
         return nullptr;
     }
