@@ -23,9 +23,10 @@ struct Rectangle {
     double gauche, bas, droite, haut;
 };
 
-// Les régions, en unités de la figure (33 pixels par unité, x de -10,6 à 10,6) : les réels, la
-// frontière verticale des irrationnels, les décimaux et les entiers. Les points sont rangés
-// au départ dans la colonne x = -8,6, hors des réels.
+// Les régions, en unités de la figure (33 pixels par unité, x de -10 à 10 ; la figure laisse
+// à sa gauche la place du bouton du cours) : les réels, la frontière verticale des
+// irrationnels, les décimaux et les entiers. Les points sont rangés au départ dans la
+// colonne x = -8,6, hors des réels.
 constexpr Rectangle reels{-6.6, -2.9, 9.8, 2.9};
 constexpr double frontiere = 5.0;
 constexpr Rectangle decimaux{-5.0, -2.3, 3.4, 2.0};
@@ -148,7 +149,7 @@ std::optional<Ensemble> ensembleSous(double x, double y) {
 }
 
 void figureEnsembles(TdonneesCommunes& d) {
-    placerFigureEnonce(d, 700, 205);
+    placerFigureEnonce(d, 660, 205);
     if (!d.zoneFigure) {
         return;
     }

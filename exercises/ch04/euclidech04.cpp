@@ -337,7 +337,7 @@ void poserMosaique(TdonneesCommunes& d) {
                            " petits carrés noirs.",
                        3);
     ajouterLigneEnonce(d, "Il souhaite utiliser tous ses petits carrés.", 4);
-    ajouterLigneEnonce(d, "a. Combien de motifs identiques pourra$-t-il créer au maximum ?", 5);
+    ajouterLigneEnonce(d, "a. Combien de motifs identiques pourra$-t$-il créer au maximum ?", 5);
     ajouterLigneEnonce(d, "b. Combien chaque motif contiendra$-t$-il de petits carrés blancs ?",
                        6);
     ajouterLigneEnonce(d, "c. Combien chaque motif contiendra$-t$-il de petits carrés noirs ?", 7);
@@ -427,7 +427,7 @@ void solutionPgcdRacine(TdonneesCommunes& d) {
     ajouterLigneSolution(d,
                          "   $F" + t(a) + ";" + t(b) + "; = $F" + t(p * p) + " * " + t(k) + ";" +
                              t(q * q) + " * " + t(k) + "; = $F" + t(p * p) + ";" + t(q * q) + ";",
-                         apres + 1.3);
+                         apres + 1.5);
     ajouterLigneSolutionDroite(d,
                                "b. x² = $F" + t(p * p) + ";" + t(q * q) + ";  donc  x = $F" +
                                    t(p) + ";" + t(q) + ";  ou  x = -$F" + t(p) + ";" + t(q) +

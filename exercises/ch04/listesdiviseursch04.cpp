@@ -32,8 +32,8 @@ std::string_view donnee(const TdonneesCommunes& d, int k) {
 void poserMultiplesDiviseurs(TdonneesCommunes& d) {
     const std::string n = std::to_string(plusGrandAttendu(d, 1));
     preparerChampsReponse(d, 2, 200);
-    placerEtiquetteChamp(d, 1, "a. Diviseurs de " + n + " : ", 19);
-    placerEtiquetteChamp(d, 2, "b. Multiples de " + n + " : ", 19);
+    placerEtiquetteChamp(d, 1, "a. Diviseurs de " + n + " : ", 16.5);
+    placerEtiquetteChamp(d, 2, "b. Multiples de " + n + " : ", 16.5);
     ajouterAideListe(d, 8.5);
 }
 

@@ -32,30 +32,24 @@ constexpr NombreAClasser nombres180[] = {
     {"$F-8;2;", entiers, "$F-8;2; = -4 est un nombre entier."},
 };
 
+constexpr Texercice classer179{.index = 179,
+                               .titre = "Le point sur les nombres, exercice 1",
+                               .bareme = 3,
+                               .pageCours = pagePointNombres,
+                               .cadre = cadreMesure,
+                               .consigne = consigneClasser,
+                               .figure = &figureEnsembles,
+                               .jugerReponse = &jugerEnsembles,
+                               .donnerSolution = &solutionEnsembles,
+                               .donnerReponseModele = &ensemblesModele,
+                               .donnerReponseFausse = &ensemblesFaux};
+
+// 180 ne diffère de 179 que par ses nombres, que la figure lit selon l'indice.
 constexpr Texercice exercices[] = {
-    {.index = 179,
-     .titre = "Le point sur les nombres, exercice 1",
-     .bareme = 3,
-     .pageCours = pagePointNombres,
-     .cadre = cadreMesure,
-     .consigne = consigneClasser,
-     .figure = &figureEnsembles,
-     .jugerReponse = &jugerEnsembles,
-     .donnerSolution = &solutionEnsembles,
-     .donnerReponseModele = &ensemblesModele,
-     .donnerReponseFausse = &ensemblesFaux},
-    {.index = 180,
-     .titre = "Le point sur les nombres, exercice 2",
-     .bareme = 3,
-     .pageCours = pagePointNombres,
-     .cadre = cadreMesure,
-     .consigne = consigneClasser,
-     .figure = &figureEnsembles,
-     .jugerReponse = &jugerEnsembles,
-     .donnerSolution = &solutionEnsembles,
-     .donnerReponseModele = &ensemblesModele,
-     .donnerReponseFausse = &ensemblesFaux},
-};
+    classer179, reprise(classer179, [](Texercice& e) {
+        e.index = 180;
+        e.titre = "Le point sur les nombres, exercice 2";
+    })};
 
 } // namespace
 
