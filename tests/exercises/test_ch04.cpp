@@ -255,6 +255,91 @@ TEST_F(ExercicesCh04, DiviseursCommuns189NommentLePgcd) {
     EXPECT_TRUE(solutionContient("Un nombre est répété dans la liste c."));
 }
 
+// ---- 188 et 192 : les champs jugés par leur genre après la liste des restes ----
+
+struct CasChampsNombres {
+    const char* nom;
+    int index;
+    const char* b;
+    const char* c;
+    Tverdict verdict;
+    int essaiApres;
+    const char* message;
+};
+
+class ChampsApresRestes : public ExercicesCh04,
+                          public testing::WithParamInterface<CasChampsNombres> {};
+
+// a = 37 * 1009 et b = 37 * 300 : PGCD 37, a/d = 1009, b/d = 300.
+TEST_P(ChampsApresRestes, MessageEtEssai) {
+    const CasChampsNombres& c = GetParam();
+    lancerAvecCouple(c.index, 37333, 11100);
+    const std::string restes = "4033;3034;999;37;0";
+    ASSERT_EQ(exo5ch04::nombreDivisionsEuclide(37333, 11100), 5);
+    // Les attendus ont été posés avec le couple tiré : le correcteur lit le couple gardé,
+    // les champs b et c leurs attendus, remis ici pour le couple choisi.
+    if (c.index == 188) {
+        d.valeurAttendue[2] = 1009;
+        d.valeurAttendue[3] = 300;
+    } else {
+        d.valeurAttendue[3] = 37333.0 / 11100;
+        d.reponseAttendue[3] = "1009/300";
+    }
+    repondre({restes.c_str(), c.b, c.c});
+    EXPECT_EQ(d.codeVerdict, c.verdict);
+    EXPECT_EQ(d.essai, c.essaiApres);
+    if (c.message != nullptr) {
+        EXPECT_TRUE(solutionContient(c.message)) << c.message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cas, ChampsApresRestes,
+    testing::Values(
+        CasChampsNombres{"e188exact", 188, "1009", "300", Tverdict::exact, 1, nullptr},
+        CasChampsNombres{"e188bFaux", 188, "1008", "300", Tverdict::faux, 2,
+                         "La réponse b est fausse."},
+        CasChampsNombres{"e188cFaux", 188, "1009", "301", Tverdict::faux, 2,
+                         "La réponse c est fausse."},
+        CasChampsNombres{"e188cIllisible", 188, "1009", "abc", Tverdict::illisible, 1, nullptr},
+        CasChampsNombres{"e192exact", 192, "37", "1009/300", Tverdict::exact, 1, nullptr},
+        CasChampsNombres{"e192cSimplifiable", 192, "37", "2018/600", Tverdict::malEcrit, 1,
+                         nullptr},
+        CasChampsNombres{"e192cFausse", 192, "37", "300/1009", Tverdict::faux, 2,
+                         "La réponse c est fausse."},
+        CasChampsNombres{"e192pgcdFaux", 192, "1", "1009/300", Tverdict::faux, 2,
+                         "La réponse b est fausse : 1 n'est pas le dernier reste non nul."}),
+    [](const testing::TestParamInfo<CasChampsNombres>& i) { return std::string(i.param.nom); });
+
+// ---- 196 : l'énoncé tiré et ses attendus, sur beaucoup de graines ----
+
+TEST_F(ExercicesCh04, PgcdRacine196ChaqueGraine) {
+    for (std::uint64_t graine = 1; graine <= 200; ++graine) {
+        nombres::initialiserHasard(graine);
+        lancer(196);
+        const std::int64_t a = d.zoneEnonce->entiers[1];
+        const std::int64_t b = d.zoneEnonce->entiers[2];
+        const std::int64_t k = d.zoneEnonce->entiers[3];
+        const std::int64_t p = d.zoneEnonce->entiers[8];
+        const std::int64_t q = d.zoneEnonce->entiers[9];
+        ASSERT_EQ(nombres::pgcd(a, b), k) << graine;
+        ASSERT_EQ(a, k * p * p);
+        ASSERT_EQ(b, k * q * q);
+        ASSERT_FALSE(nombres::estCarreParfait(static_cast<double>(k)));
+        EXPECT_EQ(d.reponseAttendue[1], std::to_string(p * p) + "/" + std::to_string(q * q));
+        EXPECT_NEAR(d.valeurAttendue[1], static_cast<double>(a) / static_cast<double>(b), 1e-12);
+        EXPECT_NEAR(d.valeurAttendue[3],
+                    std::sqrt(static_cast<double>(a)) + std::sqrt(static_cast<double>(b)), 1e-9);
+        EXPECT_LE(exo5ch04::nombreDivisionsEuclide(a, b), 4);
+        bool enonce = false;
+        for (const std::string& t : textes(*d.zoneEnonce)) {
+            enonce |= t == "b. Déterminer les nombres x tels que :  x² = $F" + std::to_string(a) +
+                               ";" + std::to_string(b) + ";";
+        }
+        EXPECT_TRUE(enonce) << graine;
+    }
+}
+
 // ---- L'algorithme d'Euclide et les tirages ----
 
 TEST(AlgorithmeEuclide, DivisionsEtCasDegeneres) {

@@ -18,6 +18,8 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
   un rapport à compléter donne une suite de rapports de Thalès ; « O » ou « N » suit
   l'égalité des deux rapports calculés ;
 - des cases : au moins une juste, une seule dans un choix unique ;
+- les questions de divisibilité (chapitre 4) : chaque champ recalculé depuis les nombres de
+  l'énoncé (verifier_divisibilite.py) ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
 Sort avec le code 1 et la liste des fautes s'il y en a une.
