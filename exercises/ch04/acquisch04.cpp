@@ -80,9 +80,8 @@ constexpr QuestionSaisie mentalement[] = {
 };
 
 // Index 176 : « Division euclidienne, à la main » ; la solution pose aussi la division.
-constexpr LigneTexte consigneALaMain[] = {
-    {.texte = "Déterminer en posant la division à la main :"},
-    {.texte = "a. le quotient      b. le reste"}};
+constexpr LigneTexte consigneALaMain[] = {{.texte = "Déterminer en posant la division à la main :"},
+                                          {.texte = "a. le quotient      b. le reste"}};
 
 constexpr QuestionSaisie aLaMain[] = {
     {.enonce = {{.texte = "dans la division euclidienne de 173 par 12."}},

@@ -53,19 +53,30 @@ CoupleTire tirerCouple(const ContraintesCouple& c);
 // Les contraintes des exercices : 187 (6 à 8 divisions), 188 et 192 (PGCD > 10, 5 à 8
 // divisions), 189 (20 < PGCD < 100, 5 à 8 divisions), 193 (PGCD > 10), 195 (PGCD ≥ 20, au
 // plus 6 divisions).
-inline constexpr ContraintesCouple couple187{.aMin = 30000, .aPlage = 40000, .bMin = 10000,
-                                              .bPlage = 19000, .divisionsMin = 6,
-                                              .divisionsMax = 8};
-inline constexpr ContraintesCouple couple188{.aMin = 30000, .aPlage = 40000, .bMin = 10000,
-                                              .bPlage = 19000, .pgcdMin = 11,
-                                              .divisionsMin = 5, .divisionsMax = 8};
-inline constexpr ContraintesCouple couple189{.aMin = 30000, .aPlage = 40000, .bMin = 10000,
-                                              .bPlage = 19000, .pgcdMin = 21, .pgcdMax = 99,
-                                              .divisionsMin = 5, .divisionsMax = 8};
-inline constexpr ContraintesCouple couple193{.aMin = 1000, .aPlage = 1990, .bMin = 3000,
-                                              .bPlage = 1990, .pgcdMin = 11};
-inline constexpr ContraintesCouple couple195{.aMin = 3000, .aPlage = 4000, .bMin = 1000,
-                                              .bPlage = 1900, .pgcdMin = 20,
-                                              .divisionsMax = 6};
+inline constexpr ContraintesCouple couple187{.aMin = 30000,
+                                             .aPlage = 40000,
+                                             .bMin = 10000,
+                                             .bPlage = 19000,
+                                             .divisionsMin = 6,
+                                             .divisionsMax = 8};
+inline constexpr ContraintesCouple couple188{.aMin = 30000,
+                                             .aPlage = 40000,
+                                             .bMin = 10000,
+                                             .bPlage = 19000,
+                                             .pgcdMin = 11,
+                                             .divisionsMin = 5,
+                                             .divisionsMax = 8};
+inline constexpr ContraintesCouple couple189{.aMin = 30000,
+                                             .aPlage = 40000,
+                                             .bMin = 10000,
+                                             .bPlage = 19000,
+                                             .pgcdMin = 21,
+                                             .pgcdMax = 99,
+                                             .divisionsMin = 5,
+                                             .divisionsMax = 8};
+inline constexpr ContraintesCouple couple193{
+    .aMin = 1000, .aPlage = 1990, .bMin = 3000, .bPlage = 1990, .pgcdMin = 11};
+inline constexpr ContraintesCouple couple195{
+    .aMin = 3000, .aPlage = 4000, .bMin = 1000, .bPlage = 1900, .pgcdMin = 20, .divisionsMax = 6};
 
 } // namespace exo5ch04

@@ -31,7 +31,8 @@ constexpr QuestionSaisie diviseursDeN[] = {
     {.enonce = {{.texte = "Déterminer la liste des diviseurs de 36."}},
      .champs = {texteAttendu(solutions, "1;2;3;4;6;9;12;18;36")},
      .solution = {{.texte = "36 = 1 * 36 = 2 * 18 = 3 * 12 = 4 * 9 = 6 * 6"},
-                  {.texte = "Les diviseurs de 36 sont\u00A0: 1 ; 2 ; 3 ; 4 ; 6 ; 9 ; 12 ; 18 ; 36."}}},
+                  {.texte =
+                       "Les diviseurs de 36 sont\u00A0: 1 ; 2 ; 3 ; 4 ; 6 ; 9 ; 12 ; 18 ; 36."}}},
 };
 
 // Index 183 : « Les diviseurs communs à deux nombres ».
@@ -49,8 +50,8 @@ constexpr QuestionSaisie diviseursCommuns[] = {
     {.enonce = {{.texte = "a. Déterminer la liste des diviseurs de 28."},
                 {.texte = "b. Déterminer la liste des diviseurs de 42."},
                 {.texte = "c. En déduire la liste des diviseurs communs à 28 et 42."}},
-     .champs = {texteAttendu(solutions, "1;2;4;7;14;28"), texteAttendu(solutions, "1;2;3;6;7;14;21;42"),
-                texteAttendu(solutions, "1;2;7;14")},
+     .champs = {texteAttendu(solutions, "1;2;4;7;14;28"),
+                texteAttendu(solutions, "1;2;3;6;7;14;21;42"), texteAttendu(solutions, "1;2;7;14")},
      .solution = {{.texte = "a. 28 = 1 * 28 = 2 * 14 = 4 * 7"},
                   {.texte = "   Les diviseurs de 28 sont 1 ; 2 ; 4 ; 7 ; 14 ; 28."},
                   {.texte = "b. 42 = 1 * 42 = 2 * 21 = 3 * 14 = 6 * 7"},
@@ -95,12 +96,13 @@ constexpr QuestionSaisie pgcdParListes[] = {
     {.enonce = {{.texte = "a. Déterminer la liste des diviseurs de 36."},
                 {.texte = "b. Déterminer la liste des diviseurs de 48."},
                 {.texte = "c. En déduire le PGCD de 36 et 48"}},
-     .champs = {texteAttendu(solutions, "1;2;3;4;6;9;12;18;36"), texteAttendu(solutions, "1;2;3;4;6;8;12;16;24;48"),
-                nombreAttendu(12, entier)},
+     .champs = {texteAttendu(solutions, "1;2;3;4;6;9;12;18;36"),
+                texteAttendu(solutions, "1;2;3;4;6;8;12;16;24;48"), nombreAttendu(12, entier)},
      .solution = {{.texte = "a. 36 = 1 * 36 = 2 * 18 = 3 * 12 = 4 * 9 = 6 * 6"},
                   {.texte = "   Les diviseurs de 36 sont 1 ; 2 ; 3 ; 4 ; 6 ; 9 ; 12 ; 18 ; 36."},
                   {.texte = "b. 48 = 1 * 48 = 2 * 24 = 3 * 16 = 4 * 12 = 6 * 8"},
-                  {.texte = "   Les diviseurs de 48 sont 1 ; 2 ; 3 ; 4 ; 6 ; 8 ; 12 ; 16 ; 24 ; 48."},
+                  {.texte =
+                       "   Les diviseurs de 48 sont 1 ; 2 ; 3 ; 4 ; 6 ; 8 ; 12 ; 16 ; 24 ; 48."},
                   {.texte = "c. Les diviseurs communs à 36 et 48 sont 1 ; 2 ; 3 ; 4 ; 6 ; 12."},
                   {.texte = "   Le plus grand est 12\u00A0: PGCD(36 ; 48) = 12."}}},
 };
@@ -111,22 +113,22 @@ constexpr LigneTexte consignePremiers[] = {
     {.texte = "Indiquer les couples de nombres premiers entre eux."}};
 
 constexpr QuestionCases premiersEntreEux[] = {
-    {.cases = {{.etiquette = "12 et 14",
-                .explication = "12 et 14 sont tous les deux divisibles par 2."},
-               {.etiquette = "18 et 33",
-                .explication = "18 et 33 sont tous les deux divisibles par 3."},
-               {.etiquette = "36 et 37",
-                .juste = true,
-                .explication = "36 et 37 ont 1 comme unique diviseur commun."},
-               {.etiquette = "45 et 85",
-                .explication = "45 et 85 sont tous les deux divisibles par 5."},
-               {.etiquette = "42 et 49",
-                .explication = "42 et 49 sont tous les deux divisibles par 7."}},
-     .solution = {{.texte = "12 et 14 sont tous les deux divisibles par 2."},
-                  {.texte = "18 et 33 sont tous les deux divisibles par 3."},
-                  {.texte = "36 et 37 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."},
-                  {.texte = "45 et 85 sont tous les deux divisibles par 5."},
-                  {.texte = "42 et 49 sont tous les deux divisibles par 7."}}},
+    {.cases =
+         {{.etiquette = "12 et 14", .explication = "12 et 14 sont tous les deux divisibles par 2."},
+          {.etiquette = "18 et 33", .explication = "18 et 33 sont tous les deux divisibles par 3."},
+          {.etiquette = "36 et 37",
+           .juste = true,
+           .explication = "36 et 37 ont 1 comme unique diviseur commun."},
+          {.etiquette = "45 et 85", .explication = "45 et 85 sont tous les deux divisibles par 5."},
+          {.etiquette = "42 et 49",
+           .explication = "42 et 49 sont tous les deux divisibles par 7."}},
+     .solution =
+         {{.texte = "12 et 14 sont tous les deux divisibles par 2."},
+          {.texte = "18 et 33 sont tous les deux divisibles par 3."},
+          {.texte =
+               "36 et 37 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."},
+          {.texte = "45 et 85 sont tous les deux divisibles par 5."},
+          {.texte = "42 et 49 sont tous les deux divisibles par 7."}}},
     {.cases = {{.etiquette = "81 et 108",
                 .explication = "81 et 108 sont tous les deux divisibles par 3."},
                {.etiquette = "212 et 324",
@@ -139,11 +141,14 @@ constexpr QuestionCases premiersEntreEux[] = {
                {.etiquette = "35 et 54",
                 .juste = true,
                 .explication = "35 et 54 ont 1 comme unique diviseur commun."}},
-     .solution = {{.texte = "81 et 108 sont tous les deux divisibles par 3."},
-                  {.texte = "212 et 324 sont tous les deux divisibles par 2."},
-                  {.texte = "83 et 17 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."},
-                  {.texte = "17 et 34 sont tous les deux divisibles par 17."},
-                  {.texte = "35 et 54 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."}}},
+     .solution =
+         {{.texte = "81 et 108 sont tous les deux divisibles par 3."},
+          {.texte = "212 et 324 sont tous les deux divisibles par 2."},
+          {.texte =
+               "83 et 17 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."},
+          {.texte = "17 et 34 sont tous les deux divisibles par 17."},
+          {.texte =
+               "35 et 54 ont 1 comme unique diviseur commun. Ils sont donc premiers entre eux."}}},
 };
 constexpr Texercice exercices[] = {
     {.index = 182,

@@ -52,10 +52,13 @@ double distanceBord(const Rectangle& r, double x, double y) {
 struct Place {
     double x, y;
 };
-constexpr std::array<Place, 4> placesEntiers{{{-2.8, 0.5}, {-0.9, 0.5}, {-2.8, -0.9}, {-0.9, -0.9}}};
+constexpr std::array<Place, 4> placesEntiers{
+    {{-2.8, 0.5}, {-0.9, 0.5}, {-2.8, -0.9}, {-0.9, -0.9}}};
 constexpr std::array<Place, 4> placesDecimaux{{{-4.6, 0.5}, {-4.6, -1.0}, {2.2, 0.5}, {2.2, -1.0}}};
-constexpr std::array<Place, 4> placesRationnels{{{-6.2, 0.5}, {-6.2, -1.0}, {3.8, 0.5}, {3.8, -1.0}}};
-constexpr std::array<Place, 4> placesIrrationnels{{{5.6, 1.3}, {5.6, -0.2}, {5.6, -1.6}, {7.8, 1.3}}};
+constexpr std::array<Place, 4> placesRationnels{
+    {{-6.2, 0.5}, {-6.2, -1.0}, {3.8, 0.5}, {3.8, -1.0}}};
+constexpr std::array<Place, 4> placesIrrationnels{
+    {{5.6, 1.3}, {5.6, -0.2}, {5.6, -1.6}, {7.8, 1.3}}};
 
 const std::array<Place, 4>& placesDe(Ensemble e) {
     switch (e) {
@@ -122,8 +125,8 @@ void rectangle(TzoneAffichage& z, const std::string& nom, const Rectangle& r, Tc
 }
 
 // Le nom d'un ensemble écrit dans la figure, sans point.
-void nomEnsemble(TzoneAffichage& z, const std::string& nom, const char* texte, double x,
-                 double y, Tcouleur couleur) {
+void nomEnsemble(TzoneAffichage& z, const std::string& nom, const char* texte, double x, double y,
+                 Tcouleur couleur) {
     point(z, nom, texte, x, y, 0, 0, couleur, 1);
 }
 
@@ -168,8 +171,7 @@ void figureEnsembles(TdonneesCommunes& d) {
     rectangle(z, "Z", entiers, rouge);
     nomEnsemble(z, "tQ", "Nombres rationnels", reels.gauche + 0.1, reels.haut - 0.15, noir);
     nomEnsemble(z, "tI", "Nombres irrationnels", frontiere + 0.2, reels.haut - 0.15, noir);
-    nomEnsemble(z, "tD", "Nombres décimaux", decimaux.gauche + 0.1, decimaux.haut - 0.15,
-                vert);
+    nomEnsemble(z, "tD", "Nombres décimaux", decimaux.gauche + 0.1, decimaux.haut - 0.15, vert);
     nomEnsemble(z, "tZ", "Nombres entiers", entiers.gauche + 0.1, entiers.haut - 0.15, rouge);
     const auto nombres = nombresAClasser(d);
     for (std::size_t i = 0; i < nombres.size(); ++i) {
@@ -189,7 +191,8 @@ Tverdict jugerEnsembles(TdonneesCommunes& d) {
     std::array<Ensemble, 8> places{};
     for (std::size_t i = 0; i < nombres.size() && i < places.size(); ++i) {
         const std::string nom = nomPoint(i);
-        const std::optional<Ensemble> e = ensembleSous(abscisseObjet(z, nom), ordonneeObjet(z, nom));
+        const std::optional<Ensemble> e =
+            ensembleSous(abscisseObjet(z, nom), ordonneeObjet(z, nom));
         if (!e) {
             verdictIncorrect(d);
             ajouterMessage(d, std::string("La position du point associé au nombre ") +

@@ -17,8 +17,8 @@
 
 #include <array>
 #include <cmath>
-#include <iterator>
 #include <cstdint>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -176,8 +176,7 @@ void poserQuotientsPgcd(TdonneesCommunes& d) {
     ajouterLigneEnonce(d, "En appliquant l'algorithme d'Euclide, calculer d, le PGCD", 2);
     ajouterLigneEnonce(d, "de a et b avec a = " + t(a) + " et b = " + t(b) + ".", 3);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 4);
-    ajouterLigneEnonce(d, "b. Calculer  $Fa;d;                         c. Calculer  $Fb;d;.",
-                       5.5);
+    ajouterLigneEnonce(d, "b. Calculer  $Fa;d;                         c. Calculer  $Fb;d;.", 5.5);
     champsLarges(d, 3);
     attendreRestes(d, 1, a, b);
     attendreEntier(d, 2, a / g);
@@ -258,8 +257,8 @@ void poserFractionEuclide(TdonneesCommunes& d) {
                        2);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 3);
     ajouterLigneEnonce(d,
-                       "b. En déduire le PGCD de a et b    c. En déduire  $F" + t(a) + ";" +
-                           t(b) + ";  sous forme irréductible.",
+                       "b. En déduire le PGCD de a et b    c. En déduire  $F" + t(a) + ";" + t(b) +
+                           ";  sous forme irréductible.",
                        4.5);
     champsLarges(d, 3);
     attendreRestes(d, 1, a, b);
@@ -298,8 +297,7 @@ void solutionFractionEuclide(TdonneesCommunes& d) {
 void poserFractionCalculatrice(TdonneesCommunes& d) {
     const CoupleTire c = tirerCouple(couple193);
     garder(d, c);
-    ajouterLigneEnonce(d, "Rendre la fraction  $F" + t(c.a) + ";" + t(c.b) + ";  irréductible",
-                       2);
+    ajouterLigneEnonce(d, "Rendre la fraction  $F" + t(c.a) + ";" + t(c.b) + ";  irréductible", 2);
     ajouterLigneEnonce(d, "en utilisant la calculatrice.", 3.5);
     ajouterRemarqueHasardCourte(d, 9);
     afficherCalculatrice(d);
@@ -311,15 +309,14 @@ void solutionFractionCalculatrice(TdonneesCommunes& d) {
     const int64_t a = nombreA(d);
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
-    ajouterLigneSolution(d, "La calculatrice simplifie la fraction jusqu'à la forme irréductible\u00A0:",
-                         2.5);
-    ajouterLigneSolution(d,
-                         "$F" + t(a) + ";" + t(b) + "; = $F" + t(a / g) + ";" + t(b / g) + ";",
+    ajouterLigneSolution(
+        d, "La calculatrice simplifie la fraction jusqu'à la forme irréductible\u00A0:", 2.5);
+    ajouterLigneSolution(d, "$F" + t(a) + ";" + t(b) + "; = $F" + t(a / g) + ";" + t(b / g) + ";",
                          4);
     ajouterLigneSolution(d,
-                         "En effet, PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + "  et  " +
-                             t(a) + " = " + t(a / g) + " * " + t(g) + " ; " + t(b) + " = " +
-                             t(b / g) + " * " + t(g) + ".",
+                         "En effet, PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + "  et  " + t(a) +
+                             " = " + t(a / g) + " * " + t(g) + " ; " + t(b) + " = " + t(b / g) +
+                             " * " + t(g) + ".",
                          6);
 }
 
@@ -338,8 +335,7 @@ void poserMosaique(TdonneesCommunes& d) {
                        3);
     ajouterLigneEnonce(d, "Il souhaite utiliser tous ses petits carrés.", 4);
     ajouterLigneEnonce(d, "a. Combien de motifs identiques pourra$-t$-il créer au maximum ?", 5);
-    ajouterLigneEnonce(d, "b. Combien chaque motif contiendra$-t$-il de petits carrés blancs ?",
-                       6);
+    ajouterLigneEnonce(d, "b. Combien chaque motif contiendra$-t$-il de petits carrés blancs ?", 6);
     ajouterLigneEnonce(d, "c. Combien chaque motif contiendra$-t$-il de petits carrés noirs ?", 7);
     ajouterRemarqueHasardCourte(d, 8.3);
     afficherCalculatrice(d);
@@ -358,10 +354,10 @@ void solutionMosaique(TdonneesCommunes& d) {
                              " soit " + t(g) + ".",
                          1);
     ecrireDivisions(d, a, b, 2, 1, "   ");
-    ajouterLigneSolutionDroite(d, "b. " + t(a) + " : " + t(g) + " = " + t(a / g) +
-                                      " carrés blancs", 3);
-    ajouterLigneSolutionDroite(d, "c. " + t(b) + " : " + t(g) + " = " + t(b / g) +
-                                      " carrés noirs", 5);
+    ajouterLigneSolutionDroite(d, "b. " + t(a) + " : " + t(g) + " = " + t(a / g) + " carrés blancs",
+                               3);
+    ajouterLigneSolutionDroite(d, "c. " + t(b) + " : " + t(g) + " = " + t(b / g) + " carrés noirs",
+                               5);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -395,16 +391,13 @@ void poserPgcdRacine(TdonneesCommunes& d) {
     const std::string fraction = "$F" + t(a) + ";" + t(b) + ";";
     ajouterLigneEnonce(d, "a. Écrire sous forme de fraction irréductible le nombre  " + fraction,
                        2);
-    ajouterLigneEnonce(d,
-                       "$iIndication :$N on pourra calculer le PGCD des nombres " + t(a) +
-                           " et " + t(b),
-                       3.5);
+    ajouterLigneEnonce(
+        d, "$iIndication :$N on pourra calculer le PGCD des nombres " + t(a) + " et " + t(b), 3.5);
     ajouterLigneEnonce(d, "b. Déterminer les nombres x tels que :  x² = " + fraction, 5);
     ajouterLigneEnonce(d, "c. Calculer A = $4" + t(a) + "$4 + $4" + t(b) + "$4", 6.5);
-    ajouterLigneEnonce(d,
-                       "(On donnera le résultat sous la forme a $4" + t(k) +
-                           "$4 où a est un nombre entier.)",
-                       7.5);
+    ajouterLigneEnonce(
+        d, "(On donnera le résultat sous la forme a $4" + t(k) + "$4 où a est un nombre entier.)",
+        7.5);
     ajouterRemarqueHasardCourte(d, 8.7);
     afficherCalculatrice(d);
     preparerChamps(d, 3, 160);
@@ -429,14 +422,11 @@ void solutionPgcdRacine(TdonneesCommunes& d) {
                              t(q * q) + " * " + t(k) + "; = $F" + t(p * p) + ";" + t(q * q) + ";",
                          apres + 1.5);
     ajouterLigneSolutionDroite(d,
-                               "b. x² = $F" + t(p * p) + ";" + t(q * q) + ";  donc  x = $F" +
-                                   t(p) + ";" + t(q) + ";  ou  x = -$F" + t(p) + ";" + t(q) +
-                                   ";",
+                               "b. x² = $F" + t(p * p) + ";" + t(q * q) + ";  donc  x = $F" + t(p) +
+                                   ";" + t(q) + ";  ou  x = -$F" + t(p) + ";" + t(q) + ";",
                                1);
-    ajouterLigneSolutionDroite(d,
-                               "c. A = $4" + t(p * p) + " * " + t(k) + "$4 + $4" + t(q * q) +
-                                   " * " + t(k) + "$4",
-                               3.5);
+    ajouterLigneSolutionDroite(
+        d, "c. A = $4" + t(p * p) + " * " + t(k) + "$4 + $4" + t(q * q) + " * " + t(k) + "$4", 3.5);
     ajouterLigneSolutionDroite(d,
                                "A = " + t(p) + "$4" + t(k) + "$4 + " + t(q) + "$4" + t(k) +
                                    "$4 = " + t(p + q) + "$4" + t(k) + "$4",

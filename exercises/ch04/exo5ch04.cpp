@@ -9,8 +9,9 @@
 namespace exo5ch04 {
 
 void inscrireExercices() {
-    for (const std::span<const Texercice> groupe : {exercicesAcquis(), exercicesNombres(), exercicesDiviseurs(),
-          exercicesEuclide(), exercicesFractions(), exercicesBrevet()}) {
+    for (const std::span<const Texercice> groupe :
+         {exercicesAcquis(), exercicesNombres(), exercicesDiviseurs(), exercicesEuclide(),
+          exercicesFractions(), exercicesBrevet()}) {
         ::inscrireExercices(groupe);
     }
 }

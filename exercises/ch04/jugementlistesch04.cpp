@@ -69,8 +69,7 @@ JugementChampListe jugerDiviseurs(std::string_view t, std::int64_t n, StyleListe
         return faux(prefixe(style) + texte(v.valeur) + " n'est pas un diviseur de " + texte(n) +
                     ".");
     case nombreDeValeursFaux:
-        return faux(prefixe(style) + "La liste des diviseurs de " + texte(n) +
-                    " est incomplète.");
+        return faux(prefixe(style) + "La liste des diviseurs de " + texte(n) + " est incomplète.");
     default:
         return refusListe(v.code, style);
     }
@@ -171,8 +170,7 @@ JugementChampListe jugerChampNombre(TdonneesCommunes& d, int k) {
         return {};
     }
     if (v == Tverdict::faux) {
-        return faux(std::string("La réponse ") + static_cast<char>('a' + k - 1) +
-                    " est fausse.");
+        return faux(std::string("La réponse ") + static_cast<char>('a' + k - 1) + " est fausse.");
     }
     // Refus déjà montré par le correcteur du champ, avec son message.
     return {v, ""};

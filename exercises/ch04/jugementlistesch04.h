@@ -45,8 +45,8 @@ JugementChampListe jugerPgcdDesListes(std::string_view texte, std::int64_t a, st
 // La liste des restes de l'algorithme d'Euclide pour a et b. À un reste faux, le dividende,
 // le diviseur et la valeur tapée de l'étape vont dans les entiers 5 à 7 de la zone de
 // l'énoncé.
-JugementChampListe jugerRestesEuclide(TdonneesCommunes& d, std::string_view texte,
-                                      std::int64_t a, std::int64_t b);
+JugementChampListe jugerRestesEuclide(TdonneesCommunes& d, std::string_view texte, std::int64_t a,
+                                      std::int64_t b);
 
 // Le PGCD de a et b, champ de lettre donnée, après l'algorithme d'Euclide (187, 189, 192).
 JugementChampListe jugerPgcdEuclide(std::string_view texte, std::int64_t a, std::int64_t b,

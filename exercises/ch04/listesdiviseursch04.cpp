@@ -40,7 +40,7 @@ void poserMultiplesDiviseurs(TdonneesCommunes& d) {
 void poserDiviseurs(TdonneesCommunes& d) {
     const std::string n = std::to_string(plusGrandAttendu(d, 1));
     preparerChampsReponse(d, 1, 180);
-    placerEtiquetteChamp(d, 1, "Liste des diviseurs de " + n + " : ", 25);
+    placerEtiquetteChamp(d, 1, "Liste des diviseurs de " + n + " : ", 21.5);
     ajouterAideListe(d, 8.5);
 }
 

@@ -45,11 +45,10 @@ constexpr Texercice classer179{.index = 179,
                                .donnerReponseFausse = &ensemblesFaux};
 
 // 180 ne diffère de 179 que par ses nombres, que la figure lit selon l'indice.
-constexpr Texercice exercices[] = {
-    classer179, reprise(classer179, [](Texercice& e) {
-        e.index = 180;
-        e.titre = "Le point sur les nombres, exercice 2";
-    })};
+constexpr Texercice exercices[] = {classer179, reprise(classer179, [](Texercice& e) {
+                                       e.index = 180;
+                                       e.titre = "Le point sur les nombres, exercice 2";
+                                   })};
 
 } // namespace
 

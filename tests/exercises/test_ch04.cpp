@@ -158,11 +158,8 @@ INSTANTIATE_TEST_SUITE_P(
                    Tverdict::faux,
                    2,
                    "La liste des diviseurs de 15 est incomplète."},
-        CasReponse{"nonDiviseur",
-                   {"1;3;5;15;30"},
-                   Tverdict::faux,
-                   2,
-                   "30 n'est pas un diviseur de 15."},
+        CasReponse{
+            "nonDiviseur", {"1;3;5;15;30"}, Tverdict::faux, 2, "30 n'est pas un diviseur de 15."},
         CasReponse{"repete",
                    {"1;3;3;5;15"},
                    Tverdict::illisible,
@@ -195,8 +192,7 @@ TEST_P(ListesAB, MessageEtEssai) {
 INSTANTIATE_TEST_SUITE_P(
     Cas, ListesAB,
     testing::Values(
-        CasReponse{"e183exact", {"1;3;5;15", "1;2;4;5;10;20", "1;5"}, Tverdict::exact, 1,
-                   nullptr},
+        CasReponse{"e183exact", {"1;3;5;15", "1;2;4;5;10;20", "1;5"}, Tverdict::exact, 1, nullptr},
         CasReponse{"e183communIncomplet",
                    {"1;3;5;15", "1;2;4;5;10;20", "1"},
                    Tverdict::faux,
@@ -383,15 +379,12 @@ TEST_P(Tirages, ChaqueGraineRespecteLesContraintes) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Exercices, Tirages,
-                         testing::Values(CasTirage{"e187", exo5ch04::couple187},
-                                         CasTirage{"e188", exo5ch04::couple188},
-                                         CasTirage{"e189", exo5ch04::couple189},
-                                         CasTirage{"e193", exo5ch04::couple193},
-                                         CasTirage{"e195", exo5ch04::couple195}),
-                         [](const testing::TestParamInfo<CasTirage>& i) {
-                             return std::string(i.param.nom);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Exercices, Tirages,
+    testing::Values(CasTirage{"e187", exo5ch04::couple187}, CasTirage{"e188", exo5ch04::couple188},
+                    CasTirage{"e189", exo5ch04::couple189}, CasTirage{"e193", exo5ch04::couple193},
+                    CasTirage{"e195", exo5ch04::couple195}),
+    [](const testing::TestParamInfo<CasTirage>& i) { return std::string(i.param.nom); });
 
 // ---- La figure des ensembles de nombres ----
 
