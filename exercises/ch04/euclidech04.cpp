@@ -398,7 +398,9 @@ void poserPgcdRacine(TdonneesCommunes& d) {
     ajouterLigneEnonce(
         d, "(On donnera le résultat sous la forme a $4" + t(k) + "$4 où a est un nombre entier.)",
         7.5);
-    ajouterRemarqueHasardCourte(d, 8.7);
+    ajouterRemarqueHasardCourte(d, 8.5);
+    // Le champ b attend les deux solutions, en liste.
+    ajouterAideListe(d, 9.5);
     afficherCalculatrice(d);
     preparerChamps(d, 3, 160);
     attendreFraction(d, 1, a, b);
