@@ -223,6 +223,7 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
     z.echelle = std::min(z.largeur, z.hauteur) / marge;
     z.origineX = z.largeur / 2.0 - (legendes ? 1.6 : 1.8) * z.echelle;
     z.origineY = z.hauteur / 2.0 + (legendes ? 1.6 : 1.8) * z.echelle;
+    bornesZone(z);
     pointEtiquete(z, "O", noir, ox, oy, -0.8, 0.1);
     changerEtiquette(z, "O", "0");
     pointEtiquete(z, "A", noir, ox + rayon, oy, -0.3, 0.2);
@@ -230,17 +231,18 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
     pointEtiquete(z, "B", noir, ox, oy + rayon, -1.3, -0.5);
     changerEtiquette(z, "B", "1");
     point(z, "D", "", ox + rayon, oy + rayon, 0, 0, noir, 0);
-    point(z, "C", "", ox, oy + 1.5 * rayon, 0, 0, noir, 0);
-    point(z, "E", "", ox + 1.5 * rayon, oy, 0, 0, noir, 0);
-    for (const char* nom : {"O", "A", "B", "D", "C", "E"}) {
+    // Les pas des deux quadrillages : 0,05 et 0,2 sur chaque axe.
+    point(z, "C", "", ox, oy + 0.05 * rayon, 0, 0, noir, 0);
+    point(z, "E", "", ox + 0.05 * rayon, oy, 0, 0, noir, 0);
+    point(z, "C2", "", ox, oy + 0.2 * rayon, 0, 0, noir, 0);
+    point(z, "E2", "", ox + 0.2 * rayon, oy, 0, 0, noir, 0);
+    for (const char* nom : {"O", "A", "B", "D", "C", "E", "C2", "E2"}) {
         rendreFixe(z, nom);
     }
     droiteParPoints(z, "A", "D", noir, 1, 1);
     cacherObjet(z, "(AD)");
     quadrillage(z, "q1", "O", "E", "C", 30, 30, 0xE0E0E0);
     // Le quadrillage de 0,2 : 8 cases font 1,6, au-delà de la vue, coupées à son bord.
-    point(z, "E2", "", ox + 1.6 * rayon, oy, 0, 0, noir, 0);
-    point(z, "C2", "", ox, oy + 1.6 * rayon, 0, 0, noir, 0);
     quadrillage(z, "q2", "O", "E2", "C2", 8, 8, argent);
     const char* axeX[] = {"0,2", "0,4", "0,6", "0,8", "", "1,2"};
     const char* axeY[] = {"0,2", "0,4", "0,6", "0,8", "", "1,2", "1,4"};
@@ -253,7 +255,7 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
             texteFigure(z, "gy" + std::to_string(i), axeY[i], {ox, oy + t}, {-3.4, -0.5});
         }
     }
-    demiDroite(z, "O", "E", gris, 1, 1);
+    demiDroite(z, "O", "A", gris, 1, 1);
     arcAngle(z, "arc1", "O", "A", "B", vert, 1, 1);
     // Le rapporteur : un long trait tous les 5°, un court chaque degré, les multiples de 15°
     // écrits.
@@ -266,7 +268,7 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
         point(z, n + "b", "", p2.x, p2.y, 0, 0, noir, 0);
         segmentSimple(z, n + "a", n + "b", long5 ? noir : gris);
         if (legendes && a % 15 == 0 && a > 0 && a < 90) {
-            const Position p = surCercle(a, rayon * 1.09);
+            const Position p = surCercle(a, rayon * 1.12);
             const std::string texte = std::to_string(a) + "°";
             texteFigure(z, n + "c", texte, p,
                         {-0.5 + 0.9 * std::cos(radians(a)) - 0.9, -0.5 - 0.6 * std::sin(radians(a))},
@@ -295,8 +297,12 @@ void marquerLecture(TzoneAffichage& z, int rapport, double angle) {
     }
     const Position n = surCercle(angle, rayon);
     point(z, "N", "", n.x, n.y, 0, 0, rouge, 5);
-    point(z, "M", "", n.x, oy, 0, 0, rouge, 5);
-    point(z, "P", "", ox, n.y, 0, 0, rouge, 5);
+    if (rapport != 3) {
+        point(z, "M", "", n.x, oy, 0, 0, rouge, 5);
+    }
+    if (rapport == 2) {
+        point(z, "P", "", ox, n.y, 0, 0, rouge, 5);
+    }
     if (rapport == 1) {
         segment(z, "M", "N", rouge, 2, 1);
         segment(z, "O", "M", rouge, 1, 2);

@@ -189,7 +189,7 @@ constexpr QuestionSaisie hypotenuseCosinus[] = {
      .solution = {{.texte = "Dans le triangle ABC rectangle en A\u00A0:"},
                   {.texte = "cos $3B$1 = $FAB;BC;   donc   $F3;BC; = 0,4"},
                   {.texte = "0,4 * BC = 3   donc   BC = $F3;0,4; = 7,5 cm"}},
-     .figure = &figureDeLaQuestion<FigureTriangle{"ABC", 66.42, 215, true, 'B', {"", "3 cm", ""}}, &figureTriangle>},
+     .figure = &figureDeLaQuestion<FigureTriangle{"ACB", 66.42, 215, true, 'B', {"", "3 cm", ""}}, &figureTriangle>},
     {.enonce = {{.texte = "DEF est un triangle rectangle en E."},
                 {.texte = "DE = 5 cm."},
                 {.texte = "Calculer DF sachant que cos $3D$1 = 0,3."},
