@@ -98,13 +98,30 @@ void marquerAngle(TzoneAffichage& z, const std::array<std::string, 3>& noms,
     arcMarqueAngle(z, "angle", noms[i], noms[premier], noms[second], 0.8, rouge, 1);
 }
 
-// Un texte de la figure au milieu de [s_i s_j], écarté du centre du triangle.
+// Un texte de la figure au milieu de [s_i s_j], écarté du côté vers l'extérieur du triangle
+// (perpendiculairement au côté, du côté opposé au troisième sommet).
 void etiquetteCote(TzoneAffichage& z, const std::string& nom, const std::string& texte,
                    const std::array<Position, 3>& s, int i, int j) {
-    const Position centre{(s[0].x + s[1].x + s[2].x) / 3, (s[0].y + s[1].y + s[2].y) / 3};
     const Position m{(s[i].x + s[j].x) / 2, (s[i].y + s[j].y) / 2};
-    const Position dec = decalageVers(centre, m, static_cast<double>(texte.size()) * 0.55);
-    point(z, nom, texte, m.x, m.y, dec.x, dec.y, bleu, 0);
+    const Position& autre = s[3 - i - j];
+    double nx = -(s[j].y - s[i].y), ny = s[j].x - s[i].x;
+    const double n = std::hypot(nx, ny);
+    if (n < 1e-9) {
+        return;
+    }
+    nx /= n;
+    ny /= n;
+    if (nx * (autre.x - m.x) + ny * (autre.y - m.y) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    // Largeur approchée du texte en caractères (les lettres accentuées comptent pour une).
+    double largeur = 0;
+    for (unsigned char c : texte) {
+        largeur += (c & 0xC0) == 0x80 ? 0 : 0.55;
+    }
+    point(z, nom, texte, m.x, m.y, -largeur / 2 + (largeur / 2 + 0.8) * nx, -0.5 - 1.0 * ny, bleu,
+          0);
 }
 
 int rangDe(const char* lettres, char c) {
@@ -263,7 +280,8 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
         const bool long5 = a % 5 == 0;
         const Position p1 = surCercle(a, rayon * (long5 ? 0.967 : 0.985));
         const Position p2 = surCercle(a, rayon * (long5 ? 1.025 : 1.0));
-        const std::string n = "t" + std::to_string(a);
+        std::string n = "t";
+        n += std::to_string(a);
         point(z, n + "a", "", p1.x, p1.y, 0, 0, noir, 0);
         point(z, n + "b", "", p2.x, p2.y, 0, 0, noir, 0);
         segmentSimple(z, n + "a", n + "b", long5 ? noir : gris);

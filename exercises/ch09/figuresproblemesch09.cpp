@@ -39,7 +39,7 @@ void figureLosange(TdonneesCommunes& d) {
     pointEtiquete(z, "B", noir, -demiBD, 0, -1.6, -0.5);
     pointEtiquete(z, "C", noir, 0, -demiAC, -0.5, 0.2);
     pointEtiquete(z, "D", noir, demiBD, 0, 0.6, -0.5);
-    pointEtiquete(z, "O", noir, 0, 0, 0.4, 0.1);
+    pointEtiquete(z, "O", noir, 0, 0, -1.4, 0.1);
     fixer(z, {"A", "B", "C", "D", "O"});
     segment(z, "A", "B", noir, 1, 1);
     segment(z, "B", "C", noir, 1, 1);
@@ -49,7 +49,7 @@ void figureLosange(TdonneesCommunes& d) {
     segment(z, "B", "D", bleu, 1, 1);
     angleDroit(z, "droit", "O", "D", "A", 0.3, noir, 0);
     arcMarqueAngle(z, "angle", "B", "C", "A", 0.6, rouge, 1);
-    point(z, "cote", "40 cm", 0, 0, -2.9, 0.2, bleu, 0);
+    point(z, "cote", "40 cm", demiBD / 2, 0, -1.4, 0.1, bleu, 0);
 }
 
 void figurePave(TdonneesCommunes& d, int a, int b, int c) {
