@@ -156,7 +156,7 @@ void poserCalculNonPrecise(TdonneesCommunes& d) {
 // L'affichage de la calculatrice, à droite des lignes de la solution.
 void affichageCalculatrice(TdonneesCommunes& d, const std::string& touches,
                            const std::string& resultat) {
-    ajouterLigneSolution(d, "Affichage possible sur la calculatrice\u00A0:", 7.5);
+    ajouterLigneSolution(d, "Affichage possible sur la calculatrice :", 7.5);
     if (d.zoneSolution) {
         ajouterCadre(*d.zoneSolution, 13, 52, 7, 18, 2.4);
     }
@@ -170,7 +170,7 @@ void solutionCalculBase(TdonneesCommunes& d) {
     const int k = d.zoneFigure ? d.zoneFigure->entiers[3] : 0;
     const CalculBaseTire t = calculerBase(c.index, a, k);
     const std::string r = nom(c.rapport);
-    ajouterLigneSolution(d, "Dans le triangle ABC rectangle en A\u00A0:", 2.5);
+    ajouterLigneSolution(d, "Dans le triangle ABC rectangle en A :", 2.5);
     if (c.angleDemande) {
         ajouterLigneSolution(d, r + " $3C$1 = $F" + c.numerateur + ";" + c.denominateur +
                                     "; = $F" + virgule(t.second) + ";" + virgule(t.longueur) +

@@ -222,7 +222,7 @@ void poserCalculatrice(TdonneesCommunes& d) {
 void solutionCalculatrice(TdonneesCommunes& d) {
     const int variante = varianteEnCours(d);
     ajouterLigneSolution(d, d.texte1, 2.5);
-    ajouterLigneSolution(d, "Affichage possible sur la calculatrice\u00A0:", 4);
+    ajouterLigneSolution(d, "Affichage possible sur la calculatrice :", 4);
     if (d.zoneSolution) {
         ajouterCadre(*d.zoneSolution, 13, 14, 5.5, 16, 3.1);
     }
