@@ -6,6 +6,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/ch09/arrondisch09.h"
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/commun/conduite.h"
 
@@ -86,10 +87,6 @@ double angleDeRapport(Rapport r, double v) {
 
 const char* nom(Rapport r) {
     return r == Rapport::cosinus ? "cos" : r == Rapport::sinus ? "sin" : "tan";
-}
-
-double arrondiA(double x, double pas) {
-    return std::round(x / pas) * pas;
 }
 
 std::string virgule(double x) {
@@ -174,7 +171,7 @@ void solutionCalculBase(TdonneesCommunes& d) {
     if (c.angleDemande) {
         ajouterLigneSolution(d, r + " $3C$1 = $F" + c.numerateur + ";" + c.denominateur +
                                     "; = $F" + virgule(t.second) + ";" + virgule(t.longueur) +
-                                    ";   d'où  $3C$1 $= " + virgule(t.attendu) + "°.",
+                                    ";   d'où  $3C$1 $= " + texteArrondiFixe(t.attendu, 1) + "°.",
                              4.2);
         const double exact = angleDeRapport(c.rapport, t.second / t.longueur);
         affichageCalculatrice(d,
@@ -194,7 +191,7 @@ void solutionCalculBase(TdonneesCommunes& d) {
                          4);
     const std::string calcul =
         auNumerateur ? l + " * " + rapportAngle : "$F" + l + ";" + rapportAngle + ";";
-    ajouterLigneSolution(d, demande + " = " + calcul + " $= " + virgule(t.attendu) + " cm", 5.8);
+    ajouterLigneSolution(d, demande + " = " + calcul + " $= " + texteArrondiFixe(t.attendu, 2) + " cm", 5.6);
     affichageCalculatrice(d,
                           auNumerateur ? l + " $* " + r + " " + std::to_string(a)
                                        : l + " $: " + r + " " + std::to_string(a),
@@ -265,12 +262,12 @@ CalculBaseTire calculerBase(int index, int a, int k) {
     if (c.angleDemande) {
         // Le second côté est montré au dixième ; l'angle attendu se calcule sur ce qui est
         // montré.
-        const double second = arrondiA(longueur * r, 0.1);
-        return {longueur, second, arrondiA(angleDeRapport(c.rapport, second / longueur), 0.1)};
+        const double second = arrondiRang(longueur * r, 1);
+        return {longueur, second, arrondiRang(angleDeRapport(c.rapport, second / longueur), 1)};
     }
     const bool auNumerateur = std::string_view(c.donne) == c.denominateur;
     const double cote = auNumerateur ? longueur * r : longueur / r;
-    return {longueur, cote, arrondiA(cote, 0.01)};
+    return {longueur, cote, arrondiRang(cote, 2)};
 }
 
 std::span<const Texercice> exercicesCalculsBase() {

@@ -8,6 +8,7 @@
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/ch09/arrondisch09.h"
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/serie.h"
@@ -172,10 +173,6 @@ int varianteCalculatrice(int index) {
     return rang >= 0 && rang < 6 ? 1 + rang / 2 + (rang % 2) * 3 : 1;
 }
 
-double arrondiA(double x, double pas) {
-    return std::round(x / pas) * pas;
-}
-
 void poserCalculatrice(TdonneesCommunes& d) {
     const int variante = varianteCalculatrice(d.numeroExercice);
     preparerChamps(d, 1);
@@ -185,13 +182,13 @@ void poserCalculatrice(TdonneesCommunes& d) {
     if (variante <= 3) {
         a = static_cast<int>(5 + nombres::hasardEntier(variante == 3 ? 52 : 81));
         const double r = rapport(variante, a);
-        const double v = arrondiA(r, 0.001);
+        const double v = arrondiRang(r, 3);
         ajouterLigneEnonce(d, std::string("à 0,001 de ") + nomRapport(variante) +
                                   std::to_string(a) + "°.",
                            3.5);
         attendreNombre(d, 1, v);
         d.texte1 = std::string(nomRapport(variante)) + std::to_string(a) + "° $= " +
-                   nombres::texteReelVirgule(v);
+                   texteArrondiFixe(v, 3);
         d.texte2 = std::string(nomRapport(variante)) + std::to_string(a);
         d.texte3 = nombres::texteArrondiVirgule(9, r);
     } else {
@@ -200,12 +197,12 @@ void poserCalculatrice(TdonneesCommunes& d) {
             dd = static_cast<int>(n + 1 + nombres::hasardEntier(70));
         } while (nombres::pgcd(n, dd) != 1);
         const double angle = angleDuRapport(variante, static_cast<double>(n) / dd);
-        const double v = arrondiA(angle, 0.01);
+        const double v = arrondiRang(angle, 2);
         const std::string phrase = std::string(dontLeRapport(variante)) + " $F" +
                                    std::to_string(n) + ";" + std::to_string(dd) + "; ";
         ajouterLigneEnonce(d, "à 0,01° de l'angle " + phrase + ".", 3.5);
         attendreNombre(d, 1, v);
-        d.texte1 = "L'angle " + phrase + " mesure environ " + nombres::texteReelVirgule(v) + "°.";
+        d.texte1 = "L'angle " + phrase + " mesure environ " + texteArrondiFixe(v, 2) + "°.";
         d.texte2 = std::string(nomRapport(variante)).substr(0, 3) + "$0-1$1 (" +
                    std::to_string(n) + "$:" + std::to_string(dd) + ")";
         d.texte3 = nombres::texteArrondiVirgule(8, angle);

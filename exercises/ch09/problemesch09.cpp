@@ -1,10 +1,10 @@
 #include "exercises/ch09/problemesch09.h"
 
-#include "analysis/nombres/ecriturenombre.h"
 #include "analysis/nombres/hasard.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/ch09/arrondisch09.h"
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/ch09/figuresproblemesch09.h"
 #include "exercises/commun/conduite.h"
@@ -107,14 +107,6 @@ constexpr QuestionSaisie paralleles[] = {
          {.texte = "   donc   $3MCB$1 $= 14°"}},
      .figure = &figureParalleles}};
 
-double dixieme(double x) {
-    return std::round(x * 10) / 10;
-}
-
-std::string virgule(double x) {
-    return nombres::texteReelVirgule(x);
-}
-
 // Index 395 : les arêtes tirées, gardées dans la zone de la figure.
 void poserPave(TdonneesCommunes& d) {
     const int a = static_cast<int>(5 + nombres::hasardEntier(6));
@@ -154,17 +146,17 @@ void solutionPave(TdonneesCommunes& d) {
     const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
     ajouterLigneSolution(d, "a. Dans le triangle CFG rectangle en G\u00A0:   tan $3CFG$1 = $FCG;FG; "
                             "= $F" + sc + ";" + sb + ";   donc   $3CFG$1 $= " +
-                                virgule(p.angleCFG) + "°",
+                                texteArrondiFixe(p.angleCFG, 1) + "°",
                          2.5);
     ajouterLigneSolution(d, "b. D'après le théorème de Pythagore dans CFG\u00A0:   FC² = FG² + GC² = " +
                                 sb + "² + " + sc + "² = " + std::to_string(b * b + c * c),
                          4.3);
     ajouterLigneSolution(d, "   FC = $4" + std::to_string(b * b + c * c) + "$4 $= " +
-                                virgule(p.longueurFC) + " cm",
+                                texteArrondiFixe(p.longueurFC, 1) + " cm",
                          5.5);
     ajouterLigneSolution(d, "c. Dans le triangle EFH rectangle en E\u00A0:   tan $3EFH$1 = $FEH;EF; "
                             "= $F" + sb + ";" + sa + ";   donc   $3EFH$1 $= " +
-                                virgule(p.angleEFH) + "°",
+                                texteArrondiFixe(p.angleEFH, 1) + "°",
                          7);
 }
 
@@ -215,9 +207,9 @@ AttendusPave attendusPave(int a, int b, int c) {
         return {0, 0, 0};
     }
     const double degres = 180 / std::numbers::pi;
-    return {dixieme(std::atan(static_cast<double>(c) / b) * degres),
-            dixieme(std::sqrt(static_cast<double>(b * b + c * c))),
-            dixieme(std::atan(static_cast<double>(b) / a) * degres)};
+    return {arrondiRang(std::atan(static_cast<double>(c) / b) * degres, 1),
+            arrondiRang(std::sqrt(static_cast<double>(b * b + c * c)), 1),
+            arrondiRang(std::atan(static_cast<double>(b) / a) * degres, 1)};
 }
 
 std::span<const Texercice> exercicesProblemes() {
