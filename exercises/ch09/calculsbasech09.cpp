@@ -119,9 +119,8 @@ void poserCalcul(TdonneesCommunes& d, int index) {
         const char* demande =
             std::string_view(c.donne) == c.numerateur ? c.denominateur : c.numerateur;
         ajouterLigneEnonce(d, donne + "  et  $3B$1 = " + std::to_string(a) + "°.", 3.5);
-        ajouterLigneEnonce(d, std::string("Calculer ") + demande +
-                                  " $LPtroncarr;arrondi; à 0,01 cm.",
-                           5);
+        ajouterLigneEnonce(
+            d, std::string("Calculer ") + demande + " $LPtroncarr;arrondi; à 0,01 cm.", 5);
         attendreNombre(d, 1, t.attendu);
     }
     afficherCalculatrice(d);
@@ -169,9 +168,10 @@ void solutionCalculBase(TdonneesCommunes& d) {
     const std::string r = nom(c.rapport);
     ajouterLigneSolution(d, "Dans le triangle ABC rectangle en A :", 2.5);
     if (c.angleDemande) {
-        ajouterLigneSolution(d, r + " $3C$1 = $F" + c.numerateur + ";" + c.denominateur +
-                                    "; = $F" + virgule(t.second) + ";" + virgule(t.longueur) +
-                                    ";   d'où  $3C$1 $= " + texteArrondiFixe(t.attendu, 1) + "°.",
+        ajouterLigneSolution(d,
+                             r + " $3C$1 = $F" + c.numerateur + ";" + c.denominateur + "; = $F" +
+                                 virgule(t.second) + ";" + virgule(t.longueur) +
+                                 ";   d'où  $3C$1 $= " + texteArrondiFixe(t.attendu, 1) + "°.",
                              4.2);
         const double exact = angleDeRapport(c.rapport, t.second / t.longueur);
         affichageCalculatrice(d,
@@ -183,15 +183,16 @@ void solutionCalculBase(TdonneesCommunes& d) {
     const std::string demande = auNumerateur ? c.numerateur : c.denominateur;
     const std::string l = virgule(t.longueur);
     const std::string rapportAngle = r + " " + std::to_string(a) + "°";
-    const std::string fraction = auNumerateur
-                                     ? "$F" + demande + ";" + l + ";"
-                                     : "$F" + l + ";" + demande + ";";
-    ajouterLigneSolution(d, r + " $3B$1 = $F" + c.numerateur + ";" + c.denominateur +
-                                ";   donc   " + fraction + " = " + rapportAngle,
+    const std::string fraction =
+        auNumerateur ? "$F" + demande + ";" + l + ";" : "$F" + l + ";" + demande + ";";
+    ajouterLigneSolution(d,
+                         r + " $3B$1 = $F" + c.numerateur + ";" + c.denominateur + ";   donc   " +
+                             fraction + " = " + rapportAngle,
                          4);
     const std::string calcul =
         auNumerateur ? l + " * " + rapportAngle : "$F" + l + ";" + rapportAngle + ";";
-    ajouterLigneSolution(d, demande + " = " + calcul + " $= " + texteArrondiFixe(t.attendu, 2) + " cm", 5.6);
+    ajouterLigneSolution(
+        d, demande + " = " + calcul + " $= " + texteArrondiFixe(t.attendu, 2) + " cm", 5.6);
     affichageCalculatrice(d,
                           auNumerateur ? l + " $* " + r + " " + std::to_string(a)
                                        : l + " $: " + r + " " + std::to_string(a),
@@ -203,44 +204,63 @@ constexpr Texercice calculBase{.pageCours = pageTrigonometrie,
                                .donnerSolution = &solutionCalculBase};
 
 constexpr Texercice exercices[] = {
-    reprise(calculBase, [](Texercice& e) { e.index = 378; e.titre = calculs[0].titre; }),
-    reprise(calculBase, [](Texercice& e) { e.index = 379; e.titre = calculs[1].titre; }),
-    reprise(calculBase, [](Texercice& e) { e.index = 380; e.titre = calculs[2].titre; }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 381;
-        e.titre = calculs[3].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 382;
-        e.titre = calculs[4].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 383;
-        e.titre = calculs[5].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 384;
-        e.titre = calculs[6].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 385;
-        e.titre = calculs[7].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 386;
-        e.titre = calculs[8].titre;
-        e.bareme = 2;
-    }),
-    reprise(calculBase, [](Texercice& e) {
-        e.index = 387;
-        e.titre = "Calcul de base non précisé";
-        e.poserEnonce = &poserCalculNonPrecise;
-    }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 378;
+                e.titre = calculs[0].titre;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 379;
+                e.titre = calculs[1].titre;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 380;
+                e.titre = calculs[2].titre;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 381;
+                e.titre = calculs[3].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 382;
+                e.titre = calculs[4].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 383;
+                e.titre = calculs[5].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 384;
+                e.titre = calculs[6].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 385;
+                e.titre = calculs[7].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 386;
+                e.titre = calculs[8].titre;
+                e.bareme = 2;
+            }),
+    reprise(calculBase,
+            [](Texercice& e) {
+                e.index = 387;
+                e.titre = "Calcul de base non précisé";
+                e.poserEnonce = &poserCalculNonPrecise;
+            }),
 };
 
 } // namespace

@@ -12,9 +12,8 @@ namespace exo5ch09 {
 
 void inscrireExercices() {
     for (const std::span<const Texercice> groupe :
-         {exercicesAcquis(), exercicesRapports(), exercicesQuartDeCercle(),
-          exercicesCalculatrice(), exercicesCalculsBase(), exercicesFormules(),
-          exercicesProblemes()}) {
+         {exercicesAcquis(), exercicesRapports(), exercicesQuartDeCercle(), exercicesCalculatrice(),
+          exercicesCalculsBase(), exercicesFormules(), exercicesProblemes()}) {
         ::inscrireExercices(groupe);
     }
 }

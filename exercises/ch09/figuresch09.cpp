@@ -288,9 +288,9 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
         if (legendes && a % 15 == 0 && a > 0 && a < 90) {
             const Position p = surCercle(a, rayon * 1.12);
             const std::string texte = std::to_string(a) + "°";
-            texteFigure(z, n + "c", texte, p,
-                        {-0.5 + 0.9 * std::cos(radians(a)) - 0.9, -0.5 - 0.6 * std::sin(radians(a))},
-                        gris);
+            texteFigure(
+                z, n + "c", texte, p,
+                {-0.5 + 0.9 * std::cos(radians(a)) - 0.9, -0.5 - 0.6 * std::sin(radians(a))}, gris);
         }
     }
 }

@@ -74,8 +74,15 @@ void figurePave(TdonneesCommunes& d, int a, int b, int c) {
     pointEspace(z, "G", noir, pb, x0 + pa, y0 + pc, 0.3, -1.0);
     pointEspace(z, "H", noir, pb, x0, y0 + pc, -0.5, -1.3);
     fixer(z, {"A", "B", "C", "D", "E", "F", "G", "H"});
-    for (const auto& [p, q] : {std::pair{"A", "B"}, {"B", "C"}, {"E", "F"}, {"F", "G"},
-                               {"G", "H"}, {"H", "E"}, {"A", "E"}, {"B", "F"}, {"C", "G"}}) {
+    for (const auto& [p, q] : {std::pair{"A", "B"},
+                               {"B", "C"},
+                               {"E", "F"},
+                               {"F", "G"},
+                               {"G", "H"},
+                               {"H", "E"},
+                               {"A", "E"},
+                               {"B", "F"},
+                               {"C", "G"}}) {
         segment(z, p, q, noir, 1, 1);
     }
     for (const auto& [p, q] : {std::pair{"A", "D"}, {"D", "C"}, {"D", "H"}}) {

@@ -51,11 +51,13 @@ void poserFormules(TdonneesCommunes& d) {
     d.reponseAttendue[2] = f.tangente;
     ajouterLigneEnonce(
         d, "Dans un triangle rectangle, x désigne la mesure de l'un des angles aigus.", 2);
-    ajouterLigneEnonce(d, std::string(cosinus ? "On sait que cos x = $F" : "On sait que sin x = $F") +
-                              entier(c) + ";" + entier(h) + ";.",
+    ajouterLigneEnonce(d,
+                       std::string(cosinus ? "On sait que cos x = $F" : "On sait que sin x = $F") +
+                           entier(c) + ";" + entier(h) + ";.",
                        3.3);
-    ajouterLigneEnonce(d, cosinus ? "a. Calculer la valeur exacte de sin x."
-                                  : "a. Calculer la valeur exacte de cos x.",
+    ajouterLigneEnonce(d,
+                       cosinus ? "a. Calculer la valeur exacte de sin x."
+                               : "a. Calculer la valeur exacte de cos x.",
                        4.8);
     ajouterLigneEnonce(d, "b. En déduire la valeur exacte de tan x.", 5.8);
     ajouterRemarqueHasard(d, 8);
@@ -76,22 +78,23 @@ void solutionFormules(TdonneesCommunes& d) {
     const std::string cherche = cosinus ? "sin" : "cos";
     const long long b = h * h - c * c;
     const RacineSimplifiee r = racineSimplifiee(b);
-    ajouterLigneSolution(d, "a. cos² x + sin² x = 1   donc   " + cherche + "² x = 1 -" + donne +
-                                "² x = 1 -$($F" + entier(c) + ";" + entier(h) + ";$)² = $F" +
-                                entier(b) + ";" + entier(h * h) + ";",
+    ajouterLigneSolution(d,
+                         "a. cos² x + sin² x = 1   donc   " + cherche + "² x = 1 -" + donne +
+                             "² x = 1 -$($F" + entier(c) + ";" + entier(h) + ";$)² = $F" +
+                             entier(b) + ";" + entier(h * h) + ";",
                          2.5);
     std::string racine = "$F$4" + entier(b) + "$4;" + entier(h) + ";";
     if (r.m == 1 || r.q > 1) {
         racine += " = $F" + racineBalisee(r) + ";" + entier(h) + ";";
     }
-    ajouterLigneSolution(d, "   x est aigu, " + cherche + " x est positif\u00A0:   " + cherche +
-                                " x = " + racine,
-                         4.6);
+    ajouterLigneSolution(
+        d, "   x est aigu, " + cherche + " x est positif\u00A0:   " + cherche + " x = " + racine,
+        4.6);
     const std::string sinus = cosinus ? racineBalisee(r) : entier(c);
     const std::string cosinusTexte = cosinus ? entier(c) : racineBalisee(r);
     std::string tangente = "b. tan x = $Fsin x;cos x; = $F" + sinus + ";" + entier(h) + "; $* $F" +
-                           entier(h) + ";" + cosinusTexte + "; = $F" + sinus + ";" +
-                           cosinusTexte + ";";
+                           entier(h) + ";" + cosinusTexte + "; = $F" + sinus + ";" + cosinusTexte +
+                           ";";
     if (!cosinus && r.m != 1) {
         // Le dénominateur rendu entier : c / (q√m) = c√m / (qm).
         tangente += " = $F" + entier(c) + " $4" + entier(r.m) + "$4;" + entier(r.q * r.m) + ";";
@@ -105,14 +108,16 @@ constexpr Texercice formules{.bareme = 4,
                              .donnerSolution = &solutionFormules};
 
 constexpr Texercice exercices[] = {
-    reprise(formules, [](Texercice& e) {
-        e.index = 389;
-        e.titre = "Calcul de sin x et tan x à partir de cos x";
-    }),
-    reprise(formules, [](Texercice& e) {
-        e.index = 390;
-        e.titre = "Calcul de cos x et tan x à partir de sin x";
-    }),
+    reprise(formules,
+            [](Texercice& e) {
+                e.index = 389;
+                e.titre = "Calcul de sin x et tan x à partir de cos x";
+            }),
+    reprise(formules,
+            [](Texercice& e) {
+                e.index = 390;
+                e.titre = "Calcul de cos x et tan x à partir de sin x";
+            }),
 };
 
 } // namespace

@@ -80,14 +80,22 @@ struct Lecture {
 
 constexpr Lecture lectures[] = {
     {364, 1, "Lecture du cosinus d'un angle donné sur le quart de cercle de rayon 1", {58, 25, 51}},
-    {365, 4, "Lecture d'un angle de cosinus donné sur le quart de cercle de rayon 1",
+    {365,
+     4,
+     "Lecture d'un angle de cosinus donné sur le quart de cercle de rayon 1",
      {0.2, 0.6, 0.3}},
     {366, 2, "Lecture du sinus d'un angle donné sur le quart de cercle de rayon 1", {57, 25, 51}},
-    {367, 5, "Lecture d'un angle de sinus donné sur le quart de cercle de rayon 1",
+    {367,
+     5,
+     "Lecture d'un angle de sinus donné sur le quart de cercle de rayon 1",
      {0.2, 0.6, 0.3}},
-    {368, 3, "Lecture de la tangente d'un angle donné sur le quart de cercle de rayon 1",
+    {368,
+     3,
+     "Lecture de la tangente d'un angle donné sur le quart de cercle de rayon 1",
      {38, 25, 51}},
-    {369, 6, "Lecture d'un angle de tangente donnée sur le quart de cercle de rayon 1",
+    {369,
+     6,
+     "Lecture d'un angle de tangente donnée sur le quart de cercle de rayon 1",
      {1.2, 0.6, 0.9}},
 };
 
@@ -113,8 +121,9 @@ void poserLecture(TdonneesCommunes& d) {
     ajouterLigneEnonce(d, "Lire sur le graphique une valeur approchée", 2);
     if (l.variante <= 3) {
         const double u = basDeLaCase(l.variante, donnee);
-        ajouterLigneEnonce(d, std::string("de ") + nomRapport(l.variante) +
-                                  nombres::texteReelVirgule(donnee) + "°.",
+        ajouterLigneEnonce(d,
+                           std::string("de ") + nomRapport(l.variante) +
+                               nombres::texteReelVirgule(donnee) + "°.",
                            3);
         attendreNombre(d, 1, u + 0.025);
         d.precision[1] = 0.025001;
@@ -123,8 +132,9 @@ void poserLecture(TdonneesCommunes& d) {
                    " et " + deuxDecimales(u + 0.05) + ".";
     } else {
         const double a = angleArrondi(l.variante, donnee);
-        ajouterLigneEnonce(d, std::string("de l'angle ") + dontLeRapport(l.variante) +
-                                  nombres::texteReelVirgule(donnee) + ".",
+        ajouterLigneEnonce(d,
+                           std::string("de l'angle ") + dontLeRapport(l.variante) +
+                               nombres::texteReelVirgule(donnee) + ".",
                            3);
         attendreNombre(d, 1, a);
         d.precision[1] = 1.8;
@@ -156,12 +166,36 @@ constexpr Texercice lecture{.pageCours = pageQuartDeCercle,
                             .donnerSolution = &solutionLecture};
 
 constexpr Texercice exercicesLecture[] = {
-    reprise(lecture, [](Texercice& e) { e.index = 364; e.titre = lectures[0].titre; }),
-    reprise(lecture, [](Texercice& e) { e.index = 365; e.titre = lectures[1].titre; }),
-    reprise(lecture, [](Texercice& e) { e.index = 366; e.titre = lectures[2].titre; }),
-    reprise(lecture, [](Texercice& e) { e.index = 367; e.titre = lectures[3].titre; }),
-    reprise(lecture, [](Texercice& e) { e.index = 368; e.titre = lectures[4].titre; }),
-    reprise(lecture, [](Texercice& e) { e.index = 369; e.titre = lectures[5].titre; }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 364;
+                e.titre = lectures[0].titre;
+            }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 365;
+                e.titre = lectures[1].titre;
+            }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 366;
+                e.titre = lectures[2].titre;
+            }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 367;
+                e.titre = lectures[3].titre;
+            }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 368;
+                e.titre = lectures[4].titre;
+            }),
+    reprise(lecture,
+            [](Texercice& e) {
+                e.index = 369;
+                e.titre = lectures[5].titre;
+            }),
 };
 
 // ---- Calculatrice ----
@@ -183,12 +217,11 @@ void poserCalculatrice(TdonneesCommunes& d) {
         a = static_cast<int>(5 + nombres::hasardEntier(variante == 3 ? 52 : 81));
         const double r = rapport(variante, a);
         const double v = arrondiRang(r, 3);
-        ajouterLigneEnonce(d, std::string("à 0,001 de ") + nomRapport(variante) +
-                                  std::to_string(a) + "°.",
-                           3.5);
+        ajouterLigneEnonce(
+            d, std::string("à 0,001 de ") + nomRapport(variante) + std::to_string(a) + "°.", 3.5);
         attendreNombre(d, 1, v);
-        d.texte1 = std::string(nomRapport(variante)) + std::to_string(a) + "° $= " +
-                   texteArrondiFixe(v, 3);
+        d.texte1 = std::string(nomRapport(variante)) + std::to_string(a) +
+                   "° $= " + texteArrondiFixe(v, 3);
         d.texte2 = std::string(nomRapport(variante)) + std::to_string(a);
         d.texte3 = nombres::texteArrondiVirgule(9, r);
     } else {
@@ -203,8 +236,8 @@ void poserCalculatrice(TdonneesCommunes& d) {
         ajouterLigneEnonce(d, "à 0,01° de l'angle " + phrase + ".", 3.5);
         attendreNombre(d, 1, v);
         d.texte1 = "L'angle " + phrase + " mesure environ " + texteArrondiFixe(v, 2) + "°.";
-        d.texte2 = std::string(nomRapport(variante)).substr(0, 3) + "$0-1$1 (" +
-                   std::to_string(n) + "$:" + std::to_string(dd) + ")";
+        d.texte2 = std::string(nomRapport(variante)).substr(0, 3) + "$0-1$1 (" + std::to_string(n) +
+                   "$:" + std::to_string(dd) + ")";
         d.texte3 = nombres::texteArrondiVirgule(8, angle);
     }
     ajouterRemarqueHasard(d, 8);
@@ -242,30 +275,36 @@ constexpr Texercice calculatrice{.cadre = cadreMesure,
                                  .donnerSolution = &solutionCalculatrice};
 
 constexpr Texercice exercicesCalcul[] = {
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 371;
-        e.titre = "Calcul du cosinus à partir de l'angle";
-    }),
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 372;
-        e.titre = "Calcul de l'angle à partir de son cosinus";
-    }),
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 373;
-        e.titre = "Calcul du sinus à partir de l'angle";
-    }),
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 374;
-        e.titre = "Calcul de l'angle à partir de son sinus";
-    }),
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 375;
-        e.titre = "Calcul de la tangente à partir de l'angle";
-    }),
-    reprise(calculatrice, [](Texercice& e) {
-        e.index = 376;
-        e.titre = "Calcul de l'angle à partir de sa tangente";
-    }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 371;
+                e.titre = "Calcul du cosinus à partir de l'angle";
+            }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 372;
+                e.titre = "Calcul de l'angle à partir de son cosinus";
+            }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 373;
+                e.titre = "Calcul du sinus à partir de l'angle";
+            }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 374;
+                e.titre = "Calcul de l'angle à partir de son sinus";
+            }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 375;
+                e.titre = "Calcul de la tangente à partir de l'angle";
+            }),
+    reprise(calculatrice,
+            [](Texercice& e) {
+                e.index = 376;
+                e.titre = "Calcul de l'angle à partir de sa tangente";
+            }),
 };
 
 } // namespace

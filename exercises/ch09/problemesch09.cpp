@@ -59,13 +59,14 @@ constexpr QuestionSaisie losange[] = {
                 {.texte = "Calculer la longueur de la grande diagonale"},
                 {.texte = "[AC], arrondie à 0,1 cm."}},
      .champs = {nombreAttendu(75.2)},
-     .solution = {
-         {.texte = "Les diagonales d'un losange se coupent en leur milieu O, sont perpendiculaires"},
-         {.texte = "et sont les bissectrices de ses angles\u00A0: BO = 40 $: 2 = 20 cm et "
-                   "$3ABO$1 = 124° $: 2 = 62°."},
-         {.texte = "Dans le triangle ABO rectangle en O\u00A0:   tan $3ABO$1 = $FAO;BO;   donc   "
-                   "AO = 20 * tan 62°"},
-         {.texte = "AC = 2 * AO = 40 * tan 62° $= 75,2 cm"}},
+     .solution =
+         {{.texte =
+               "Les diagonales d'un losange se coupent en leur milieu O, sont perpendiculaires"},
+          {.texte = "et sont les bissectrices de ses angles\u00A0: BO = 40 $: 2 = 20 cm et "
+                    "$3ABO$1 = 124° $: 2 = 62°."},
+          {.texte = "Dans le triangle ABO rectangle en O\u00A0:   tan $3ABO$1 = $FAO;BO;   donc   "
+                    "AO = 20 * tan 62°"},
+          {.texte = "AC = 2 * AO = 40 * tan 62° $= 75,2 cm"}},
      .figure = &figureLosange}};
 
 // Index 397 : tan AED = 10 / 6, FI = 3.
@@ -75,16 +76,15 @@ constexpr QuestionSaisie rectangle[] = {
                 {.texte = "a. Calculer la valeur exacte de tan $3AED$1."},
                 {.texte = "b. En déduire $3AED$1, arrondi à 0,1°."},
                 {.texte = "c. Calculer $3FEI$1, arrondi à 0,1°."}},
-     .champs = {nombreAttendu(5.0 / 3), nombreAttendu(59, angle180),
-                nombreAttendu(16.7, angle180)},
-     .solution = {
-         {.texte = "a. Dans le triangle ADE rectangle en D\u00A0:   tan $3AED$1 = $FAD;DE; = "
-                   "$F10;6; = $F5;3;"},
-         {.texte = "b. $3AED$1 = tan$0-1$1 $($F5;3;$) $= 59,0°"},
-         {.texte = "c. AF = DE = 6 cm et I est le milieu de [AF]\u00A0: FI = 3 cm\u00A0; EF = AD "
-                   "= 10 cm."},
-         {.texte = "   Dans le triangle EFI rectangle en F\u00A0:   tan $3FEI$1 = $FFI;FE; = "
-                   "$F3;10;   donc   $3FEI$1 $= 16,7°"}},
+     .champs = {nombreAttendu(5.0 / 3), nombreAttendu(59, angle180), nombreAttendu(16.7, angle180)},
+     .solution =
+         {{.texte = "a. Dans le triangle ADE rectangle en D\u00A0:   tan $3AED$1 = $FAD;DE; = "
+                    "$F10;6; = $F5;3;"},
+          {.texte = "b. $3AED$1 = tan$0-1$1 $($F5;3;$) $= 59,0°"},
+          {.texte = "c. AF = DE = 6 cm et I est le milieu de [AF]\u00A0: FI = 3 cm\u00A0; EF = AD "
+                    "= 10 cm."},
+          {.texte = "   Dans le triangle EFI rectangle en F\u00A0:   tan $3FEI$1 = $FFI;FE; = "
+                    "$F3;10;   donc   $3FEI$1 $= 16,7°"}},
      .figure = &figureRectangle}};
 
 // Index 398 : tan ACB = 5 / 8, MN = 4,8, tan MCB = 2 / 8.
@@ -96,15 +96,15 @@ constexpr QuestionSaisie paralleles[] = {
                 {.texte = "a. Calculer $3ACB$1, arrondi au degré."},
                 {.texte = "b. Calculer MN.   c. Calculer $3MCB$1, arrondi au degré."}},
      .champs = {nombreAttendu(32, angle180), nombreAttendu(4.8), nombreAttendu(14, angle180)},
-     .solution = {
-         {.texte = "a. Dans le triangle ABC rectangle en B\u00A0:   tan $3ACB$1 = $FAB;BC; = "
-                   "$F5;8;   donc   $3ACB$1 $= 32°"},
-         {.texte = "b. M est sur [AB], N sur [AC] et (MN)//(BC)\u00A0: d'après le théorème de "
-                   "Thalès, $FAM;AB; = $FMN;BC;"},
-         {.texte = "   $F3;5; = $FMN;8;   donc   MN = $F3 * 8;5; = 4,8 cm"},
-         {.texte = "c. MB = 5 -3 = 2 cm\u00A0; dans le triangle MBC rectangle en B\u00A0:   "
-                   "tan $3MCB$1 = $FMB;BC; = $F2;8;"},
-         {.texte = "   donc   $3MCB$1 $= 14°"}},
+     .solution =
+         {{.texte = "a. Dans le triangle ABC rectangle en B\u00A0:   tan $3ACB$1 = $FAB;BC; = "
+                    "$F5;8;   donc   $3ACB$1 $= 32°"},
+          {.texte = "b. M est sur [AB], N sur [AC] et (MN)//(BC)\u00A0: d'après le théorème de "
+                    "Thalès, $FAM;AB; = $FMN;BC;"},
+          {.texte = "   $F3;5; = $FMN;8;   donc   MN = $F3 * 8;5; = 4,8 cm"},
+          {.texte = "c. MB = 5 -3 = 2 cm\u00A0; dans le triangle MBC rectangle en B\u00A0:   "
+                    "tan $3MCB$1 = $FMB;BC; = $F2;8;"},
+          {.texte = "   donc   $3MCB$1 $= 14°"}},
      .figure = &figureParalleles}};
 
 // Index 395 : les arêtes tirées, gardées dans la zone de la figure.
@@ -120,8 +120,9 @@ void poserPave(TdonneesCommunes& d) {
     attendreNombre(d, 2, p.longueurFC);
     attendreNombre(d, 3, p.angleEFH);
     ajouterLigneEnonce(d, "ABCDEFGH est un pavé droit tel que", 2);
-    ajouterLigneEnonce(d, "AB = " + std::to_string(a) + " cm, BC = " + std::to_string(b) +
-                              " cm et AE = " + std::to_string(c) + " cm.",
+    ajouterLigneEnonce(d,
+                       "AB = " + std::to_string(a) + " cm, BC = " + std::to_string(b) +
+                           " cm et AE = " + std::to_string(c) + " cm.",
                        3);
     ajouterLigneEnonce(d, "a. Calculer $3CFG$1, arrondi à 0,1°.", 4.3);
     ajouterLigneEnonce(d, "b. Calculer FC, arrondie à 0,1 cm.", 5.5);
@@ -144,19 +145,26 @@ void solutionPave(TdonneesCommunes& d) {
               c = d.zoneFigure->entiers[3];
     const AttendusPave p = attendusPave(a, b, c);
     const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
-    ajouterLigneSolution(d, "a. Dans le triangle CFG rectangle en G\u00A0:   tan $3CFG$1 = $FCG;FG; "
-                            "= $F" + sc + ";" + sb + ";   donc   $3CFG$1 $= " +
-                                texteArrondiFixe(p.angleCFG, 1) + "°",
+    ajouterLigneSolution(d,
+                         "a. Dans le triangle CFG rectangle en G\u00A0:   tan $3CFG$1 = $FCG;FG; "
+                         "= $F" +
+                             sc + ";" + sb +
+                             ";   donc   $3CFG$1 $= " + texteArrondiFixe(p.angleCFG, 1) + "°",
                          2.5);
-    ajouterLigneSolution(d, "b. D'après le théorème de Pythagore dans CFG\u00A0:   FC² = FG² + GC² = " +
-                                sb + "² + " + sc + "² = " + std::to_string(b * b + c * c),
-                         4.3);
-    ajouterLigneSolution(d, "   FC = $4" + std::to_string(b * b + c * c) + "$4 $= " +
-                                texteArrondiFixe(p.longueurFC, 1) + " cm",
+    ajouterLigneSolution(
+        d,
+        "b. D'après le théorème de Pythagore dans CFG\u00A0:   FC² = FG² + GC² = " + sb + "² + " +
+            sc + "² = " + std::to_string(b * b + c * c),
+        4.3);
+    ajouterLigneSolution(d,
+                         "   FC = $4" + std::to_string(b * b + c * c) +
+                             "$4 $= " + texteArrondiFixe(p.longueurFC, 1) + " cm",
                          5.5);
-    ajouterLigneSolution(d, "c. Dans le triangle EFH rectangle en E\u00A0:   tan $3EFH$1 = $FEH;EF; "
-                            "= $F" + sb + ";" + sa + ";   donc   $3EFH$1 $= " +
-                                texteArrondiFixe(p.angleEFH, 1) + "°",
+    ajouterLigneSolution(d,
+                         "c. Dans le triangle EFH rectangle en E\u00A0:   tan $3EFH$1 = $FEH;EF; "
+                         "= $F" +
+                             sb + ";" + sa +
+                             ";   donc   $3EFH$1 $= " + texteArrondiFixe(p.angleEFH, 1) + "°",
                          7);
 }
 

@@ -77,35 +77,36 @@ TEST_P(ReponsesCh09, Verdict) {
     EXPECT_EQ(d.codeVerdict, c.verdict) << c.reponse;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapitre9, ReponsesCh09,
-    testing::Values(
-        // cos 58° ≈ 0,5299 : toute la case de 0,50 à 0,55.
-        CasReponse{"cos58Bas", 364, 1, "0,50", Tverdict::exact},
-        CasReponse{"cos58Haut", 364, 1, "0,55", Tverdict::exact},
-        CasReponse{"cos58Vrai", 364, 1, "0,53", Tverdict::exact},
-        CasReponse{"cos58SousLaCase", 364, 1, "0,49", Tverdict::faux},
-        CasReponse{"cos58AuDessus", 364, 1, "0,56", Tverdict::faux},
-        // tan 51° ≈ 1,235 : de 1,20 à 1,25.
-        CasReponse{"tan51Haut", 368, 3, "1,25", Tverdict::exact},
-        CasReponse{"tan51Dessous", 368, 3, "1,19", Tverdict::faux},
-        // arccos 0,6 ≈ 53,13° : 53 attendu, de 51,2 à 54,8.
-        CasReponse{"arccos06Bas", 365, 2, "51,2", Tverdict::exact},
-        CasReponse{"arccos06Haut", 365, 2, "54,8", Tverdict::exact},
-        CasReponse{"arccos06TropBas", 365, 2, "51", Tverdict::faux},
-        CasReponse{"arccos06TropHaut", 365, 2, "55", Tverdict::faux},
-        // Une valeur exacte demandée : l'arrondi est faux.
-        CasReponse{"hypotenuseExacte", 354, 3, "50/3", Tverdict::exact},
-        CasReponse{"hypotenuseArrondie", 354, 3, "16,67", Tverdict::faux},
-        CasReponse{"cosinusExact", 352, 2, "5/13", Tverdict::exact},
-        CasReponse{"cosinusArrondi", 352, 2, "0,38", Tverdict::faux},
-        CasReponse{"tangenteArrondie", 360, 1, "1,33", Tverdict::faux},
-        CasReponse{"sinusExactHypotenuse", 358, 3, "20/9", Tverdict::exact},
-        CasReponse{"coteDecimal", 357, 2, "4,2", Tverdict::exact},
-        // Une équation de « Vérifier les acquis ».
-        CasReponse{"equationFraction", 349, 3, "5/3", Tverdict::exact},
-        CasReponse{"equationArrondie", 349, 3, "1,67", Tverdict::faux}),
-    [](const testing::TestParamInfo<CasReponse>& i) { return std::string(i.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Chapitre9, ReponsesCh09,
+                         testing::Values(
+                             // cos 58° ≈ 0,5299 : toute la case de 0,50 à 0,55.
+                             CasReponse{"cos58Bas", 364, 1, "0,50", Tverdict::exact},
+                             CasReponse{"cos58Haut", 364, 1, "0,55", Tverdict::exact},
+                             CasReponse{"cos58Vrai", 364, 1, "0,53", Tverdict::exact},
+                             CasReponse{"cos58SousLaCase", 364, 1, "0,49", Tverdict::faux},
+                             CasReponse{"cos58AuDessus", 364, 1, "0,56", Tverdict::faux},
+                             // tan 51° ≈ 1,235 : de 1,20 à 1,25.
+                             CasReponse{"tan51Haut", 368, 3, "1,25", Tverdict::exact},
+                             CasReponse{"tan51Dessous", 368, 3, "1,19", Tverdict::faux},
+                             // arccos 0,6 ≈ 53,13° : 53 attendu, de 51,2 à 54,8.
+                             CasReponse{"arccos06Bas", 365, 2, "51,2", Tverdict::exact},
+                             CasReponse{"arccos06Haut", 365, 2, "54,8", Tverdict::exact},
+                             CasReponse{"arccos06TropBas", 365, 2, "51", Tverdict::faux},
+                             CasReponse{"arccos06TropHaut", 365, 2, "55", Tverdict::faux},
+                             // Une valeur exacte demandée : l'arrondi est faux.
+                             CasReponse{"hypotenuseExacte", 354, 3, "50/3", Tverdict::exact},
+                             CasReponse{"hypotenuseArrondie", 354, 3, "16,67", Tverdict::faux},
+                             CasReponse{"cosinusExact", 352, 2, "5/13", Tverdict::exact},
+                             CasReponse{"cosinusArrondi", 352, 2, "0,38", Tverdict::faux},
+                             CasReponse{"tangenteArrondie", 360, 1, "1,33", Tverdict::faux},
+                             CasReponse{"sinusExactHypotenuse", 358, 3, "20/9", Tverdict::exact},
+                             CasReponse{"coteDecimal", 357, 2, "4,2", Tverdict::exact},
+                             // Une équation de « Vérifier les acquis ».
+                             CasReponse{"equationFraction", 349, 3, "5/3", Tverdict::exact},
+                             CasReponse{"equationArrondie", 349, 3, "1,67", Tverdict::faux}),
+                         [](const testing::TestParamInfo<CasReponse>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 // ---- Cases des définitions ----
 
@@ -159,9 +160,9 @@ struct CasCase {
 };
 
 TEST(LecturesCh09, BasDeLaCase) {
-    for (const CasCase& c : {CasCase{1, 58, 0.5}, CasCase{1, 60, 0.5}, CasCase{2, 30, 0.5},
-                             CasCase{3, 45, 1.0}, CasCase{3, 51, 1.2}, CasCase{2, 57, 0.8},
-                             CasCase{1, 90, 0}, CasCase{1, 0, 1}}) {
+    for (const CasCase& c :
+         {CasCase{1, 58, 0.5}, CasCase{1, 60, 0.5}, CasCase{2, 30, 0.5}, CasCase{3, 45, 1.0},
+          CasCase{3, 51, 1.2}, CasCase{2, 57, 0.8}, CasCase{1, 90, 0}, CasCase{1, 0, 1}}) {
         EXPECT_DOUBLE_EQ(exo5ch09::basDeLaCase(c.variante, c.angle), c.bas)
             << c.variante << " " << c.angle;
     }
@@ -294,7 +295,8 @@ TEST(FormulesCh09, AttendusExactsEtSimplifies) {
           CasFormules{true, 13, 50, "3rac(259)/50", "3rac(259)/13"},
           CasFormules{false, 13, 50, "3rac(259)/50", "13rac(259)/777"},
           CasFormules{true, 11, 24, "rac(455)/24", "rac(455)/11"}}) {
-        const exo5ch09::FormulesAttendues a = exo5ch09::formulesAttendues(f.depuisCosinus, f.c, f.h);
+        const exo5ch09::FormulesAttendues a =
+            exo5ch09::formulesAttendues(f.depuisCosinus, f.c, f.h);
         EXPECT_EQ(a.rapport, f.rapport);
         EXPECT_EQ(a.tangente, f.tangente);
     }
