@@ -181,6 +181,23 @@ TEST_F(ExercicesCh09, LectureSolutionDonneLaCase) {
         solutionContient("Selon le graphique, l'angle dont la tangente est 1,2 est environ 50°."));
 }
 
+TEST_F(ExercicesCh09, QuartDeCercleEntierDansSaZone) {
+    lancer(368, 3);
+    TzoneAffichage& z = *d.zoneFigure;
+    // Les quadrillages, le rapporteur et le point bleu tiennent dans la zone : aucun objet
+    // refusé faute de place, même après les marques de la solution.
+    for (const char* nom : {"arc1", "W", "q1_30_30", "q2_8_8"}) {
+        EXPECT_NE(indiceObjet(z, nom), 0) << nom;
+    }
+    EXPECT_FALSE(montre("(AD)"));
+    EXPECT_TRUE(z.objet(indiceObjet(z, "W"))->mobile);
+    afficherSolution(d);
+    EXPECT_NE(indiceObjet(z, "T"), 0);
+    EXPECT_LT(z.nombreObjets(), TzoneAffichage::objetsMaximum);
+    // La solution place le point bleu sur l'angle demandé (51°).
+    EXPECT_NEAR(abscisseObjet(z, "W"), -5 + 10 * std::cos(radians(51)), 1e-9);
+}
+
 // ---- Calculs de base : tirages contre leur énoncé ----
 
 TEST(CalculsBaseCh09, TirageDe387) {
