@@ -43,6 +43,7 @@ import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
 import verifier_statistiques  # noqa: E402
+import verifier_trigonometrie  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -279,6 +280,8 @@ def verifier_question(q):
     if verifier_problemes.verifier_question(q, verifier):
         return
     if verifier_statistiques.verifier_question(q, verifier):
+        return
+    if verifier_trigonometrie.verifier(q, verifier, verifier_forme):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]
