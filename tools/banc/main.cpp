@@ -57,6 +57,19 @@ constexpr std::array sousCommandes{
                  "      chaque question de chaque exercice, N graines : la réponse modèle doit\n"
                  "      être exacte, une réponse fausse ne doit pas l'être ; dernière ligne\n"
                  "      « N passed, M failed », code 1 en cas d'échec"},
+    SousCommande{
+        "feuille", &commandeFeuille,
+        "feuille [--exercice INDEX[,INDEX…]]... [--chapitre N[,N…]]... [--questions 10]\n"
+        "        [--graine 1] [--titre TEXTE] --pdf FICHIER\n"
+        "      une feuille d'exercices A4 en PDF : N questions tirées de la graine parmi les\n"
+        "      exercices donnés (tous sans --exercice ni --chapitre), même feuille pour la même\n"
+        "      commande ; énoncés, figures, tableaux et lignes de réponse, puis le corrigé sur\n"
+        "      une nouvelle page (réponses attendues telles que l'élève les écrit, solutions).\n"
+        "      → {\"pdf\", \"pages\", \"pages_enonces\", \"pages_corrige\", \"questions\": "
+        "[{\"numero\",\n"
+        "      \"index\", \"question\", \"graine\", \"titre\", \"reponses\", \"cases\", "
+        "\"verdict\",\n"
+        "      \"exacte\"}]} ; code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
     SousCommande{"imagiciel", &commandeImagiciel,
                  "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--planter X,Y,TEXTE]\n"
                  "          [--png FICHIER]\n"
