@@ -270,7 +270,7 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     const std::vector<QuestionChoisie> questions =
         choisirQuestions(offerts, static_cast<int>(nombre), graine);
 
-    MiseEnPagePdf page(*pdf, titre + ", graine " + std::to_string(graine));
+    MiseEnPagePdf page(*pdf, balise(titre) + ", graine " + std::to_string(graine));
     if (!page.valide()) {
         throw ErreurArguments("impossible d'écrire « " + *pdf + " »");
     }
