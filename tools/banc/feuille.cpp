@@ -185,9 +185,10 @@ void ecrireEnonces(MiseEnPagePdf& page, const std::vector<QuestionChoisie>& ques
     }
 }
 
-// Le corrigé d'une question : la réponse modèle, soumise au programme, doit être jugée exacte.
-json ecrireCorrige(MiseEnPagePdf& page, int numero, const QuestionChoisie& q,
-                   std::uint64_t graine) {
+// La réponse attendue d'une question du corrigé, sous l'en-tête de la question : la réponse
+// modèle, dessinée puis soumise au programme, qui doit la juger exacte.
+json ecrireReponseAttendue(MiseEnPagePdf& page, int numero, const QuestionChoisie& q,
+                           std::uint64_t graine) {
     json rapport{
         {"numero", numero}, {"index", q.index}, {"question", q.question}, {"graine", graine}};
     QuestionPosee reponse(q.index, q.question, graine);
@@ -207,30 +208,39 @@ json ecrireCorrige(MiseEnPagePdf& page, int numero, const QuestionChoisie& q,
     rapport["reponses"] = reponses;
     rapport["cases"] = cases;
 
+    // La réponse est dessinée avant d'être soumise : la correction peut changer la figure.
     preparerPourLePapier(d);
-    const MorceauDessin morceauReponse = reponseSurPapier(d);
-    const int hauteur = MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceauReponse), 10);
-    if (!page.tient(2 * MiseEnPagePdf::hauteurLigneTexte(12) + hauteur)) {
+    const MorceauDessin morceau = reponseSurPapier(d);
+    const int ligne = MiseEnPagePdf::hauteurLigneTexte(12);
+    if (!page.tient(2 * ligne + MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20))) {
         page.nouvellePage();
     }
     page.ecrireLigne(enteteQuestion(numero, d), 12, 11);
     page.ecrireLigne("$iRéponse attendue\u00A0:", 11, 11, 0, 10);
-    page.poser(morceauReponse, 20);
-
+    page.poser(morceau, 20);
     validerReponse(d);
     rapport["verdict"] = static_cast<int>(d.codeVerdict);
     rapport["exacte"] = d.codeVerdict == Tverdict::exact && d.questionTerminee;
+    return rapport;
+}
 
+// La solution telle que l'élève la demande, posée à part : la soumission de la réponse modèle
+// ne s'y mêle pas. « Solution : » reste sur la page de sa solution.
+void ecrireSolution(MiseEnPagePdf& page, const QuestionChoisie& q, std::uint64_t graine) {
     QuestionPosee solution(q.index, q.question, graine);
     TdonneesCommunes& s = solution.d();
     s.solutionDemandee = true;
     s.solutionsDemandees += 1;
     validerReponse(s);
     preparerPourLePapier(s);
+    const MorceauDessin morceau = solutionSurPapier(s);
+    if (!page.tient(MiseEnPagePdf::hauteurLigneTexte(12) +
+                    MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20))) {
+        page.nouvellePage();
+    }
     page.ecrireLigne("$iSolution\u00A0:", 11, 11, 0, 10);
-    page.poser(solutionSurPapier(s), 20);
+    page.poser(morceau, 20);
     page.espacer(ecartQuestions);
-    return rapport;
 }
 
 } // namespace
@@ -286,7 +296,8 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     bool toutesExactes = true;
     int numero = 0;
     for (const QuestionChoisie& q : questions) {
-        json rapport = ecrireCorrige(page, ++numero, q, graine);
+        json rapport = ecrireReponseAttendue(page, ++numero, q, graine);
+        ecrireSolution(page, q, graine);
         if (!rapport["exacte"].get<bool>()) {
             toutesExactes = false;
             std::cerr << "calvane-banc feuille : la réponse du corrigé de la question " << numero
