@@ -46,7 +46,8 @@ constexpr std::array sousCommandes{
         "page", &commandePage,
         "page ID [--dossier DOSSIER] --png FICHIER\n"
         "      la zone du cours montrant la page ID comme la fenêtre (images lues dans\n"
-        "      DOSSIER, par défaut le dossier du programme construit)\n"
+        "      DOSSIER, par défaut celui de calvane-banc s'il les tient (installé), sinon\n"
+        "      le dossier du programme construit)\n"
         "      → {\"zones\", \"boutons\", \"boutons_lien\", \"savoir_faire\", \"image\"…}"},
     SousCommande{"questions", &commandeQuestions,
                  "questions [--chapitre N] [--graines N]\n"
