@@ -135,7 +135,7 @@ std::string balise(std::string_view texte) {
 }
 
 // Les libellés des chapitres (racines de l'arbre) des questions, dans l'ordre.
-std::string chapitresDe(const std::vector<QuestionChoisie>& questions) {
+std::vector<std::string> chapitresDe(const std::vector<QuestionChoisie>& questions) {
     const TarbreContenu& arbre = arbreExercices();
     std::vector<int> racines;
     for (const QuestionChoisie& q : questions) {
@@ -144,21 +144,32 @@ std::string chapitresDe(const std::vector<QuestionChoisie>& questions) {
             racines.push_back(racine);
         }
     }
-    std::string texte;
+    std::vector<std::string> libelles;
     for (const int racine : racines) {
-        texte += (texte.empty() ? "" : " ; ") + balise(arbre.noeuds[racine].libelle);
+        libelles.push_back(balise(arbre.noeuds[racine].libelle));
     }
-    return texte;
+    return libelles;
 }
 
 std::string enteteQuestion(int numero, const TdonneesCommunes& d) {
     return "$gQuestion " + std::to_string(numero) + "$N  $Q" + balise(d.titreExercice);
 }
 
-void ecrireTitre(MiseEnPagePdf& page, const std::string& titre, const std::string& chapitres,
-                 std::uint64_t graine, int nombre) {
+// Le titre, puis les chapitres sur une ligne, ou un par ligne s'ils n'y tiennent pas.
+void ecrireTitre(MiseEnPagePdf& page, const std::string& titre,
+                 const std::vector<std::string>& chapitres, std::uint64_t graine, int nombre) {
     page.ecrireLigne("$g" + balise(titre), 16, 11);
-    page.ecrireLigne(chapitres, 12, 11);
+    std::string ligne;
+    for (const std::string& chapitre : chapitres) {
+        ligne += (ligne.empty() ? "" : " ; ") + chapitre;
+    }
+    if (MiseEnPagePdf::largeurLigneTexte(ligne, 12, 11) <= MiseEnPagePdf::largeurUtile()) {
+        page.ecrireLigne(ligne, 12, 11);
+    } else {
+        for (const std::string& chapitre : chapitres) {
+            page.ecrireLigne(chapitre, 12, 11);
+        }
+    }
     page.ecrireLigne("$Q" + std::to_string(nombre) + " question" + (nombre > 1 ? "s" : "") +
                          ", graine " + std::to_string(graine),
                      11, 11);
@@ -225,7 +236,8 @@ json ecrireReponseAttendue(MiseEnPagePdf& page, int numero, const QuestionChoisi
 }
 
 // La solution telle que l'élève la demande, posée à part : la soumission de la réponse modèle
-// ne s'y mêle pas. « Solution : » reste sur la page de sa solution.
+// ne s'y mêle pas. « Solution : » reste sur la page de sa solution ; une solution qui ne
+// tient que dans l'énoncé (cases justes marquées) n'en a pas.
 void ecrireSolution(MiseEnPagePdf& page, const QuestionChoisie& q, std::uint64_t graine) {
     QuestionPosee solution(q.index, q.question, graine);
     TdonneesCommunes& s = solution.d();
@@ -234,12 +246,14 @@ void ecrireSolution(MiseEnPagePdf& page, const QuestionChoisie& q, std::uint64_t
     validerReponse(s);
     preparerPourLePapier(s);
     const MorceauDessin morceau = solutionSurPapier(s);
-    if (!page.tient(MiseEnPagePdf::hauteurLigneTexte(12) +
-                    MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20))) {
-        page.nouvellePage();
+    const int hauteur = MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20);
+    if (hauteur > 0) {
+        if (!page.tient(MiseEnPagePdf::hauteurLigneTexte(12) + hauteur)) {
+            page.nouvellePage();
+        }
+        page.ecrireLigne("$iSolution\u00A0:", 11, 11, 0, 10);
+        page.poser(morceau, 20);
     }
-    page.ecrireLigne("$iSolution\u00A0:", 11, 11, 0, 10);
-    page.poser(morceau, 20);
     page.espacer(ecartQuestions);
 }
 
@@ -284,7 +298,7 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     if (!page.valide()) {
         throw ErreurArguments("impossible d'écrire « " + *pdf + " »");
     }
-    const std::string chapitres = chapitresDe(questions);
+    const std::vector<std::string> chapitres = chapitresDe(questions);
     const int n = static_cast<int>(questions.size());
     ecrireTitre(page, titre, chapitres, graine, n);
     ecrireEnonces(page, questions, graine);

@@ -102,6 +102,15 @@ int MiseEnPagePdf::hauteurLigneTexte(int taille) {
     return Tcanevas::pixelsDePoints(taille) * 3 / 2;
 }
 
+int MiseEnPagePdf::largeurLigneTexte(std::string_view texte, int taille, int style) {
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    double x = 0;
+    dessinerTexteMarque(canevas, texte, x, 0, 0, style, taille);
+    return static_cast<int>(std::ceil(x));
+}
+
 int MiseEnPagePdf::hauteurPosee(const QRect& encre, int retrait) {
     if (encre.isEmpty()) {
         return 0;

@@ -60,6 +60,8 @@ public:
     // Un filet horizontal sur toute la largeur utile.
     void filet();
 
+    // Largeur d'une ligne de texte balisé (avance de la plume), comme ecrireLigne la dessine.
+    static int largeurLigneTexte(std::string_view texte, int taille, int style);
     // Hauteur d'une ligne de texte de la taille donnée.
     static int hauteurLigneTexte(int taille);
     // Hauteur que poser() donnera au morceau d'encre donnée, à `retrait` de la marge.
