@@ -66,11 +66,11 @@ constexpr std::array sousCommandes{
         "      exercices donnés (tous sans --exercice ni --chapitre), même feuille pour la même\n"
         "      commande ; énoncés, figures, tableaux et lignes de réponse, puis le corrigé sur\n"
         "      une nouvelle page (réponses attendues telles que l'élève les écrit, solutions).\n"
-        "      → {\"pdf\", \"pages\", \"pages_enonces\", \"pages_corrige\", \"questions\": "
-        "[{\"numero\",\n"
-        "      \"index\", \"question\", \"graine\", \"titre\", \"reponses\", \"cases\", "
-        "\"verdict\",\n"
-        "      \"exacte\"}]} ; code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
+        "      → {\"pdf\", \"graine\", \"questions_demandees\", \"exercices_offerts\", \"pages\",\n"
+        "      \"pages_enonces\", \"pages_corrige\", \"questions\": [{\"numero\", \"index\",\n"
+        "      \"question\", \"graine\", \"titre\", \"reponses\", \"cases\", \"verdict\", "
+        "\"exacte\"}]} ;\n"
+        "      code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
     SousCommande{"imagiciel", &commandeImagiciel,
                  "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--planter X,Y,TEXTE]\n"
                  "          [--png FICHIER]\n"
