@@ -113,6 +113,8 @@ for arguments, message in [
     (["--questions", "0", "--pdf", str(DOSSIER / "x.pdf")], "--questions"),
     (["--chapitre", "15", "--pdf", str(DOSSIER / "x.pdf")], "--chapitre"),
     (["--exercice", "0", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 0"),
+    # Un indice hors des entiers ne se replie pas sur la feuille 2.
+    (["--exercice", "4294967298", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 4294967298"),
     (["--graine", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--graine"),
     (["--chapitre", "1", "--pdf", str(DOSSIER / "absent" / "x.pdf")], "impossible d'écrire"),
 ]:

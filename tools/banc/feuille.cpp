@@ -81,7 +81,7 @@ std::vector<int> exercicesDemandes(const Arguments& arguments) {
     const TarbreContenu& arbre = arbreExercices();
     std::set<int> demandes;
     for (const long long index : entiersDeListes(arguments, "exercice")) {
-        if (!arbre.contient(static_cast<int>(index)) ||
+        if (index < 0 || index >= arbre.nombreNoeuds() ||
             arbre.aDesEnfants(static_cast<int>(index))) {
             throw ErreurArguments("--exercice " + std::to_string(index) +
                                   " : il faut l'indice d'un exercice (une feuille de l'arbre)");
