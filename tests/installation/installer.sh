@@ -25,6 +25,9 @@ for executable in calvane calvane-banc; do
         echec "bin/$executable ne mène pas au dossier du programme"
 done
 [ -s "$programme/erreur.wav" ] || echec "erreur.wav manque à côté du programme"
+for page in calvane calvane-banc; do
+    gzip -t "$prefixe/share/man/man1/$page.1.gz" || echec "page de manuel $page"
+done
 # Une image de page et sa double par source de page.
 sources=$(find "$(dirname "$0")/../../content/cours/pages" -name '*.txt' | wc -l)
 simples=$(find "$programme" -name 'Z03*.jpg' ! -name '*@2x.jpg' | wc -l)

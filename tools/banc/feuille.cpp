@@ -294,7 +294,8 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     const std::vector<QuestionChoisie> questions =
         choisirQuestions(offerts, static_cast<int>(nombre), graine);
 
-    MiseEnPagePdf page(*pdf, balise(titre) + ", graine " + std::to_string(graine));
+    const std::string reference = ", graine " + std::to_string(graine);
+    MiseEnPagePdf page(*pdf, titre + reference, balise(titre) + reference);
     if (!page.valide()) {
         throw ErreurArguments("impossible d'écrire « " + *pdf + " »");
     }

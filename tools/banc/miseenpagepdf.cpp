@@ -65,7 +65,7 @@ QRect encreDuMorceau(const MorceauDessin& morceau) {
         .adjusted(-bordEncre, -bordEncre, bordEncre, bordEncre);
 }
 
-MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, std::string pied)
+MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied)
     : ecrivain_(std::make_unique<QPdfWriter>(QString::fromStdString(fichier))),
       pied_(std::move(pied)) {
     ecrivain_->setResolution(resolution * surechantillonnage);
@@ -74,6 +74,7 @@ MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, std::string pied)
         QMarginsF(margeMillimetres, margeMillimetres, margeMillimetres, margeMillimetres),
         QPageLayout::Millimeter));
     ecrivain_->setCreator(QStringLiteral("calvane-banc"));
+    ecrivain_->setTitle(QString::fromStdString(titre));
     peintre_ = std::make_unique<QPainter>();
     if (!peintre_->begin(ecrivain_.get())) {
         peintre_.reset();

@@ -31,8 +31,9 @@ QRect encreDuMorceau(const MorceauDessin& morceau);
 
 class MiseEnPagePdf {
 public:
-    // Ouvre le fichier PDF ; `pied` est écrit au bas de chaque page, suivi du numéro.
-    MiseEnPagePdf(const std::string& fichier, std::string pied);
+    // Ouvre le fichier PDF au titre donné (texte simple) ; `pied` (texte balisé) est écrit au
+    // bas de chaque page, suivi du numéro.
+    MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied);
     ~MiseEnPagePdf();
     MiseEnPagePdf(const MiseEnPagePdf&) = delete;
     MiseEnPagePdf& operator=(const MiseEnPagePdf&) = delete;
