@@ -68,6 +68,9 @@ TEST_P(Series, UneTableComplete) {
         const std::string ou = std::to_string(index) + " question " + std::to_string(q + 1);
         if (chapitre1) {
             verifierLignes(question.solution, 2.5, ou);
+        } else if (question.solution[0].ligne == 0) {
+            // Lignes sans numéro (chapitre 4) : la conduite les place l'une sous l'autre.
+            EXPECT_NE(question.solution[0].texte, nullptr) << ou << " : pas de solution";
         } else {
             verifierLignes(question.solution, question.solution[0].ligne, ou);
             EXPECT_GE(question.solution[0].ligne, 2) << ou;
@@ -102,6 +105,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Serie{410, 2}, Serie{411, 2}, Serie{412, 4}, Serie{414, 4}, Serie{415, 8},
                     Serie{417, 4}, Serie{418, 4}, Serie{419, 2}, Serie{421, 1}, Serie{422, 1},
                     Serie{423, 1}, Serie{425, 1}, Serie{426, 1}, Serie{427, 1}),
+    [](const auto& info) { return "index" + std::to_string(info.param.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapitre4, Series,
+    testing::Values(Serie{174, 3}, Serie{175, 5}, Serie{176, 3}, Serie{177, 5}, Serie{182, 5},
+                    Serie{183, 3}, Serie{184, 3}, Serie{185, 2}, Serie{191, 8}),
     [](const auto& info) { return "index" + std::to_string(info.param.index); });
 
 // Chaque feuille de chaque chapitre écrit (la liste des unités) a sa ligne, avec un titre,
