@@ -42,6 +42,7 @@ import verifier_divisibilite  # noqa: E402
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
+import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
 
@@ -278,6 +279,8 @@ def verifier_question(q):
     if verifier_equations.verifier(q, verifier, verifier_forme):
         return
     if verifier_problemes.verifier_question(q, verifier):
+        return
+    if verifier_proportionnalite.verifier_question(q, verifier):
         return
     if verifier_statistiques.verifier_question(q, verifier):
         return
