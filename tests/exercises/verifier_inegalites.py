@@ -294,10 +294,11 @@ def verifier_realisation(ou, texte, solution, verifier):
 
 
 def verifier_droite_graduee(questions, verifier):
-    """Les questions de droite graduée : celles dont le titre parle de représentation."""
+    """Les questions de droite graduée : celles de ce module dont le titre parle de
+    représentation (pas les représentations graphiques des fonctions)."""
     series = defaultdict(dict)
     for q in questions:
-        if "représentation" not in q["titre"]:
+        if q["index"] not in INDICES or "représentation" not in q["titre"]:
             continue
         ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
         texte = texte_represente(q)
