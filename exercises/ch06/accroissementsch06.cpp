@@ -243,7 +243,7 @@ void solutionDeterminee(TdonneesCommunes& d) {
     ajouterLigneSolution(d, "a. " + phraseAccroissements(t), 2.5);
     ajouterLigneSolution(d, "    " + phraseCoefficient(t), 4.3);
     ajouterLigneSolution(d, "b. Ainsi f(x) = " + texteAffine(t.dy, t.dx, 0) + " + b.", 6.1);
-    ajouterLigneSolution(d, phraseOrdonnee(t), 7.6);
+    ajouterLigneSolution(d, phraseOrdonnee(t), 7.8);
 }
 
 // 271 : a et b lus sur le graphique.
