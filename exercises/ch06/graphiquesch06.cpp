@@ -267,10 +267,12 @@ void solutionAssociee(TdonneesCommunes& d) {
                              "\u00A0; la droite noire passe par le point " + coordonnees(0, t.b) +
                              ", parallèle à la verte.",
                          4.3);
+    // Dite après une construction juste comme après la solution demandée, qui place les
+    // points.
     if (d.solutionDemandee) {
         associeeModele(d);
-        ajouterLigneSolution(d, d.texte1, 6.1);
     }
+    ajouterLigneSolution(d, d.texte1, 6.1);
 }
 
 constexpr Texercice associee = {.index = 262,
