@@ -3,6 +3,8 @@
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
 
+#include <string>
+
 namespace exo5ch06 {
 
 namespace {
@@ -107,7 +109,8 @@ void poserSituation(TdonneesCommunes& d) {
 // La réponse fausse : l'autre lettre au champ a, le champ b comme attendu.
 void situationFausse(TdonneesCommunes& d) {
     if (TchampSaisie* a = champReponse(d, 1)) {
-        a->texte = d.reponseAttendue[1].texte() == "O" ? "N" : "O";
+        const bool oui = d.reponseAttendue[1].texte() == "O";
+        a->texte = std::string(oui ? "N" : "O");
     }
     if (TchampSaisie* b = champReponse(d, 2)) {
         b->texte = d.reponseAttendue[2].texte();

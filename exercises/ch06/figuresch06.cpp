@@ -63,6 +63,11 @@ bool surLaDroite(double x, double y, std::int64_t num, std::int64_t den, std::in
     }
     const auto xe = static_cast<std::int64_t>(std::llround(x));
     const auto ye = static_cast<std::int64_t>(std::llround(y));
+    // Un point hors des nœuds de la grille n'est pas jugé sur son arrondi.
+    if (std::abs(x - static_cast<double>(xe)) > 1e-9 ||
+        std::abs(y - static_cast<double>(ye)) > 1e-9) {
+        return false;
+    }
     return den * ye == num * xe + den * b;
 }
 

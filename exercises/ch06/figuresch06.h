@@ -22,7 +22,7 @@ TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes);
 // I (5 ; 0) et J (0 ; 5) ; nulle sans zone.
 TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue);
 
-// Le point (x ; y), coordonnées arrondies à l'entier, est sur la droite de
+// Le point (x ; y), nœud de la grille (coordonnées entières), est sur la droite de
 // x ↦ (num/den) x + b (den > 0) : den·y = num·x + den·b, en entiers.
 bool surLaDroite(double x, double y, std::int64_t num, std::int64_t den, std::int64_t b);
 

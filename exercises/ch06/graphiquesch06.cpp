@@ -31,7 +31,9 @@ std::string str(std::int64_t n) {
 
 // « (0 ; -3) ».
 std::string coordonnees(std::int64_t x, std::int64_t y) {
-    return "(" + str(x) + "\u00A0; " + str(y) + ")";
+    std::string texte = "(";
+    texte.append(str(x)).append("\u00A0; ").append(str(y)).append(")");
+    return texte;
 }
 
 // « + 4 », « -4 » ou rien : la constante b écrite après un terme.
@@ -39,7 +41,8 @@ std::string constanteApres(std::int64_t b) {
     if (b == 0) {
         return "";
     }
-    return b > 0 ? " + " + str(b) : " " + str(b);
+    std::string texte = b > 0 ? " + " : " ";
+    return texte.append(str(b));
 }
 
 bool memePlace(const TzoneAffichage& z, const char* a, const char* b) {
