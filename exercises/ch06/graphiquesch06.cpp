@@ -139,10 +139,13 @@ void solutionConstruire(TdonneesCommunes& d) {
                          "f(0) = " + str(t.b) + "\u00A0: la droite passe par le point " +
                              coordonnees(0, t.b) + ".",
                          2.5);
+    // Le produit, puis la somme quand il y a une constante : « 2 * 3 -1 = 6 -1 = 5 ».
+    std::string calcul = texteFraction(num, t.q, true) + " * " + str(t.q) + constanteApres(t.b);
+    if (t.b != 0) {
+        calcul += " = " + str(num) + constanteApres(t.b);
+    }
     ajouterLigneSolution(d,
-                         "f(" + str(t.q) + ") = " + texteFraction(num, t.q, true) + " * " +
-                             str(t.q) + constanteApres(t.b) + " = " + str(num) +
-                             constanteApres(t.b) + " = " + str(t.y) +
+                         "f(" + str(t.q) + ") = " + calcul + " = " + str(t.y) +
                              "\u00A0: elle passe par le point " + coordonnees(t.q, t.y) + ".",
                          4.3);
     if (d.solutionDemandee) {
