@@ -294,8 +294,7 @@ def verifier_realisation(ou, texte, solution, verifier):
 
 
 def verifier_droite_graduee(questions, verifier):
-    """Les questions de droite graduée : celles de ce module dont le titre parle de
-    représentation (pas les représentations graphiques des fonctions)."""
+    """Les questions de droite graduée : celles dont le titre parle de représentation."""
     series = defaultdict(dict)
     for q in questions:
         if q["index"] not in INDICES or "représentation" not in q["titre"]:
