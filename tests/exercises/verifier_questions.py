@@ -39,6 +39,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ecrituresympy import balisage_en_saisie, balisage_vers_sympy, egaux, saisie_vers_sympy  # noqa: E402
 from formeecrite import ErreurLecture, Expression, comparer, facteurs_ecrits  # noqa: E402
 import verifier_divisibilite  # noqa: E402
+import verifier_affines  # noqa: E402
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
@@ -275,6 +276,8 @@ def rapports_de_thales(chaine):
 
 def verifier_question(q):
     if verifier_divisibilite.verifier(q, verifier):
+        return
+    if verifier_affines.verifier_question(q, verifier):
         return
     if verifier_equations.verifier(q, verifier, verifier_forme):
         return
