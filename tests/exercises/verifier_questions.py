@@ -39,6 +39,7 @@ from formeecrite import ErreurLecture, Expression, comparer, facteurs_ecrits  # 
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
+import verifier_systemes  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -271,6 +272,8 @@ def verifier_question(q):
     if verifier_equations.verifier(q, verifier, verifier_forme):
         return
     if verifier_problemes.verifier_question(q, verifier):
+        return
+    if verifier_systemes.verifier_question(q, verifier, verifier_forme):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]
