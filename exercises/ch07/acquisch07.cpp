@@ -101,12 +101,13 @@ constexpr QuestionSaisie equations[] = {
 
 // Une question chacun : a. l'expression qui met le problème en équation, b. la solution.
 
+constexpr LigneTexte enonceDevinette[] = {{2, "J'ai choisi un nombre x. Je l'ai multiplié par 7,"},
+                                          {3, "puis j'ai ajouté 10."},
+                                          {4, "a. Exprimer le résultat en fonction de x."},
+                                          {5, "b. Déterminer x sachant que le résultat est -18."}};
+
 constexpr QuestionSaisie devinette[] = {
-    {.enonce = {{2, "J'ai choisi un nombre x. Je l'ai multiplié par 7,"},
-                {3, "puis j'ai ajouté 10."},
-                {4, "a. Exprimer le résultat en fonction de x."},
-                {5, "b. Déterminer x sachant que le résultat est -18."}},
-     .champs = {reduiteX("7x+10"), nombreAttendu(-4)},
+    {.champs = {reduiteX("7x+10"), nombreAttendu(-4)},
      .solution = {{2.5, "a. Le résultat est 7 x + 10"},
                   {3.5, "b. On a donc :  7 x + 10 = -18"},
                   {4.5, "D'où   7 x = -28"},
@@ -115,14 +116,15 @@ constexpr QuestionSaisie devinette[] = {
                   {7.5, "Vérification : -4 * 7 + 10 = -28 + 10 = -18"}}},
 };
 
+constexpr LigneTexte enonceTirelire[] = {{2, "Dans sa tirelire, Albane possède 15 pièces,"},
+                                         {3, "des pièces de 2 € et des pièces de 0,50 €."},
+                                         {4, "a. Exprimer en fonction du nombre x de pièces"},
+                                         {5, "   de 2 € la somme totale qu'Albane possède."},
+                                         {6, "b. Albane a 18 € dans sa tirelire."},
+                                         {7, "   Combien a$-t$-elle de pièces de 2 € ?"}};
+
 constexpr QuestionSaisie tirelire[] = {
-    {.enonce = {{2, "Dans sa tirelire, Albane possède 15 pièces,"},
-                {3, "des pièces de 2 € et des pièces de 0,50 €."},
-                {4, "a. Exprimer en fonction du nombre x de pièces"},
-                {5, "   de 2 € la somme totale qu'Albane possède."},
-                {6, "b. Albane a 18 € dans sa tirelire."},
-                {7, "   Combien a$-t$-elle de pièces de 2 € ?"}},
-     .champs = {reduiteX("1.5x+7.5"), nombreAttendu(7)},
+    {.champs = {reduiteX("1.5x+7.5"), nombreAttendu(7)},
      .solution =
          {{2.5, "a. Albane possède 15 -x pièces de 0,50 €."},
           {3.5, "Somme totale : 2 x + 0,5 (15 -x) = 2 x +7,5 -0,5 x = 1,5 x + 7,5"},
@@ -132,24 +134,28 @@ constexpr QuestionSaisie tirelire[] = {
            "Vérification : elle a aussi 8 pièces de 0,50 €, soit 4 €  et 4 € + 14 € = 18 €."}}},
 };
 
+constexpr LigneTexte enonceAiresEgales[] = {
+    {2, "a. Exprimer en fonction de x l'aire du rectangle  jaune."},
+    {3, "   (l'expression sera développée)"},
+    {4, "b. Déterminer x sachant que les aires des deux rectangles"},
+    {5, "   sont égales."}};
+
 constexpr QuestionSaisie airesEgales[] = {
-    {.enonce = {{2, "a. Exprimer en fonction de x l'aire du rectangle  jaune."},
-                {3, "   (l'expression sera développée)"},
-                {4, "b. Déterminer x sachant que les aires des deux rectangles"},
-                {5, "   sont égales."}},
-     .champs = {reduiteX("192-8x"), nombreAttendu(6.4)},
+    {.champs = {reduiteX("192-8x"), nombreAttendu(6.4)},
      .solution = {{2.5, "a. Aire du rectangle jaune : 8 (24 -x) = 192 -8 x"},
                   {3.5, "b. Les deux aires sont égales donc 22 x = 192 -8 x"},
                   {4.5, "Soit 30 x = 192   ce qui donne x = 6,4"},
                   {5.5, "Vérification : 6,4 * 22 = 140,8  et  8 (24 -6,4) = 8 * 17,6 = 140,8"}}},
 };
 
+constexpr LigneTexte enonceEntiersConsecutifs[] = {
+    {2, "On désigne par n le plus petit de trois nombres entiers consécutifs."},
+    {3, "a. Exprimer en fonction de n la somme de ces trois nombres."},
+    {4, "b. La somme des trois nombres est égale à 4 fois le premier."},
+    {5, "   Déterminer le plus petit de ces trois nombres."}};
+
 constexpr QuestionSaisie entiersConsecutifs[] = {
-    {.enonce = {{2, "On désigne par n le plus petit de trois nombres entiers consécutifs."},
-                {3, "a. Exprimer en fonction de n la somme de ces trois nombres."},
-                {4, "b. La somme des trois nombres est égale à 4 fois le premier."},
-                {5, "   Déterminer le plus petit de ces trois nombres."}},
-     .champs = {texteAttendu(G::developpee, "3n+3", "n"), nombreAttendu(3)},
+    {.champs = {texteAttendu(G::developpee, "3n+3", "n"), nombreAttendu(3)},
      .solution = {{2.5, "a. Les trois entiers consécutifs sont n, n + 1 et n + 2."},
                   {3.5, "Leur somme est donc égale à 3 n + 3."},
                   {4.5, "b. On a donc 3 n + 3 = 4 n"},
@@ -158,13 +164,15 @@ constexpr QuestionSaisie entiersConsecutifs[] = {
                   {7.5, "Vérification : leur somme 12 est bien égale à 4 * 3."}}},
 };
 
+constexpr LigneTexte enonceDepenses[] = {
+    {2, "Adrien dépense le tiers de sa \"fortune\" puis encore 7 €."},
+    {3, "On désigne sa fortune initiale en euros par x."},
+    {4, "a. Exprimer en fonction de x le total de ses dépenses."},
+    {5, "b. Trouver le montant initial de sa fortune, sachant"},
+    {6, "   qu'il lui reste encore 39 €."}};
+
 constexpr QuestionSaisie depenses[] = {
-    {.enonce = {{2, "Adrien dépense le tiers de sa \"fortune\" puis encore 7 €."},
-                {3, "On désigne sa fortune initiale en euros par x."},
-                {4, "a. Exprimer en fonction de x le total de ses dépenses."},
-                {5, "b. Trouver le montant initial de sa fortune, sachant"},
-                {6, "   qu'il lui reste encore 39 €."}},
-     .champs = {reduiteX("x/3+7"), nombreAttendu(69)},
+    {.champs = {reduiteX("x/3+7"), nombreAttendu(69)},
      .solution = {{2.5, "a. La somme en euros dépensée par Adrien est $Fx;3; + 7."},
                   {4, "b. On a donc $Fx;3; + 7 + 39 = x   soit  46 = x -$Fx;3;"},
                   {5.5, "soit  $F2 x; 3; = 46  soit  2 x = 138  soit  x = 69"},
@@ -172,13 +180,15 @@ constexpr QuestionSaisie depenses[] = {
                   {8.3, "Vérification : 23 + 7 + 39 = 69"}}},
 };
 
+constexpr LigneTexte enonceCroissants[] = {
+    {2, "Si j'achetais deux croissants, il me resterait 2,20 €."},
+    {3, "On désigne par x le prix en euros d'un croissant."},
+    {4, "a. Exprimer en fonction de x la somme en euros dont je dispose."},
+    {5, "b. Déterminer le prix d'un croissant sachant que si j'en achetais"},
+    {6, "   quatre, il me resterait encore 0,40 €."}};
+
 constexpr QuestionSaisie croissants[] = {
-    {.enonce = {{2, "Si j'achetais deux croissants, il me resterait 2,20 €."},
-                {3, "On désigne par x le prix en euros d'un croissant."},
-                {4, "a. Exprimer en fonction de x la somme en euros dont je dispose."},
-                {5, "b. Déterminer le prix d'un croissant sachant que si j'en achetais"},
-                {6, "   quatre, il me resterait encore 0,40 €."}},
-     .champs = {reduiteX("2x+2.2"), nombreAttendu(0.9)},
+    {.champs = {reduiteX("2x+2.2"), nombreAttendu(0.9)},
      .solution = {{2.5, "a. La somme dont je dispose est égale à 2 x + 2,20."},
                   {3.5, "b. On a donc : 2 x + 2,20 = 4 x + 0,40"},
                   {4.5, "soit 1,80 = 2 x    soit  x = 0,90"},
@@ -250,6 +260,7 @@ constexpr Texercice exercices[] = {
                 e.index = 280;
                 e.titre = "Problèmes à une inconnue - Devinette";
                 e.cadre = {5.5, -1};
+                e.consigne = enonceDevinette;
                 e.questions = devinette;
             }),
     reprise(probleme,
@@ -257,6 +268,7 @@ constexpr Texercice exercices[] = {
                 e.index = 281;
                 e.titre = "Problèmes à une inconnue - Tirelire";
                 e.cadre = {7.5, -1};
+                e.consigne = enonceTirelire;
                 e.questions = tirelire;
             }),
     reprise(probleme,
@@ -264,6 +276,7 @@ constexpr Texercice exercices[] = {
                 e.index = 282;
                 e.titre = "Problèmes à une inconnue - Aires égales";
                 e.cadre = {5.5, -1};
+                e.consigne = enonceAiresEgales;
                 e.questions = airesEgales;
                 e.figure = &figureAiresEgales;
             }),
@@ -272,6 +285,7 @@ constexpr Texercice exercices[] = {
                 e.index = 283;
                 e.titre = "Problèmes à une inconnue - Entiers consécutifs";
                 e.cadre = {6.5, -1};
+                e.consigne = enonceEntiersConsecutifs;
                 e.questions = entiersConsecutifs;
             }),
     reprise(probleme,
@@ -279,6 +293,7 @@ constexpr Texercice exercices[] = {
                 e.index = 284;
                 e.titre = "Problèmes à une inconnue - Dépenses";
                 e.cadre = {6.5, -1};
+                e.consigne = enonceDepenses;
                 e.questions = depenses;
             }),
     reprise(probleme,
@@ -286,6 +301,7 @@ constexpr Texercice exercices[] = {
                 e.index = 285;
                 e.titre = "Problèmes à une inconnue - Croissants";
                 e.cadre = {6.5, -1};
+                e.consigne = enonceCroissants;
                 e.questions = croissants;
             }),
     {.index = 287,

@@ -42,7 +42,7 @@ void figureAiresEgales(TdonneesCommunes& d) {
     polygone(z, "bordFGCD", "F G C D", couleurs::noir);
     // Les longueurs : 22 au-dessus de [AB], x le long de [BG], 8 sous [DC], et la cote de 24
     // à droite de [BC].
-    point(z, "long22", "22", droite - 11.0 / 3, haut, -0.3, 0.75, couleurs::bleu, 1);
+    point(z, "long22", "22", droite - 11.0 / 3, haut, -0.3, -1.2, couleurs::bleu, 1);
     point(z, "longx", "x", droite, (haut + milieu) / 2, -0.6, 0.25, couleurs::bleu, 1);
     point(z, "long8", "8", droite - 4.0 / 3, bas, -0.15, -0.1, couleurs::bleu, 1);
     pointCache(z, "B1", couleurs::noir, droite + 0.7, haut);
