@@ -13,8 +13,8 @@ namespace {
 
 // ---- 289 et 290 : couples solutions ----
 
-// Chaque case est un couple ; son explication refait le calcul, que le couple soit solution
-// ou non, et le correcteur l'écrit pour chaque case mal jugée.
+// Chaque case est un couple ; son explication refait le calcul, et le correcteur l'écrit pour
+// chaque case cochée à tort.
 
 constexpr LigneTexte consigneEquation[] = {
     {.texte = "Cocher les couples (x\u00A0; y) qui sont solutions de l'équation\u00A0:"}};
@@ -143,11 +143,12 @@ constexpr QuestionCases couplesSysteme[] = {
                   {.texte = "Le seul couple solution du système est (1\u00A0; -0,5)."}}},
 };
 
-// Au-delà de trois cases mal jugées, les explications ne tiendraient plus sous le verdict.
+// Au-delà de trois cases cochées à tort, les explications ne tiendraient plus sous le verdict.
 constexpr int explicationsMaximum = 3;
 
-// Exact quand les cases choisies sont les couples solutions ; sinon l'explication de chaque
-// case mal jugée, cochée à tort ou oubliée, dans l'ordre des cases.
+// Exact quand les cases choisies sont les couples solutions. Sinon, chaque case cochée à tort
+// est expliquée par son calcul, dans l'ordre des cases ; une case juste oubliée n'est pas
+// nommée (ce serait donner la réponse) : une ligne dit seulement qu'il en manque.
 Tverdict jugerCouples(TdonneesCommunes& d) {
     const QuestionCases* q = questionCasesEnCours(d);
     if (q == nullptr) {
@@ -158,12 +159,20 @@ Tverdict jugerCouples(TdonneesCommunes& d) {
     }
     const int n = std::min(nombreCases(*q), static_cast<int>(d.nombreCases));
     int ecrites = 0;
-    for (int c = 1; c <= n && ecrites < explicationsMaximum; ++c) {
+    bool oubliee = false;
+    for (int c = 1; c <= n; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        if (d.casesChoisies.test(k) != d.casesJustes.test(k) && q->cases[c - 1].explication) {
-            ajouterMessage(d, q->cases[c - 1].explication);
-            ++ecrites;
+        if (d.casesChoisies.test(k) && !d.casesJustes.test(k)) {
+            if (ecrites < explicationsMaximum && q->cases[c - 1].explication) {
+                ajouterMessage(d, q->cases[c - 1].explication);
+                ++ecrites;
+            }
+        } else if (!d.casesChoisies.test(k) && d.casesJustes.test(k)) {
+            oubliee = true;
         }
+    }
+    if (oubliee) {
+        ajouterMessage(d, "Un couple solution n'a pas été coché.");
     }
     return Tverdict::faux;
 }

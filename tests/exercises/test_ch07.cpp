@@ -1,7 +1,7 @@
 // Le chapitre 7 joué sans fenêtre : les systèmes tirés pour la combinaison (contraintes sur
 // beaucoup de graines, solution exacte, cas de l'énoncé où x = -3/19), la fonction affine
 // donnée par deux images, l'écriture d'une équation en x et y, et le correcteur des couples
-// (289, 290) qui explique chaque case mal jugée. Les mathématiques de chaque question sont
+// (289, 290) qui explique chaque case cochée à tort. Les mathématiques de chaque question sont
 // vérifiées par verifier_systemes.py, les réponses modèles par
 // « calvane-banc parcours --chapitre 7 ».
 
@@ -211,29 +211,32 @@ TEST_F(ExercicesCh07, CouplesUneCaseMalJugeeEstExpliquee) {
     EXPECT_EQ(d.codeVerdict, Tverdict::faux);
     const std::vector<std::string> t = messages();
     EXPECT_TRUE(contient(t, "le couple (1\u00A0; 4) n'est pas solution du système."));
-    EXPECT_FALSE(contient(t, "le couple (2\u00A0; 3) est solution"));
+    EXPECT_FALSE(contient(t, "Un couple solution n'a pas été coché."));
 }
 
-TEST_F(ExercicesCh07, CouplesUneCaseOublieeEstExpliqueeAussi) {
+TEST_F(ExercicesCh07, CouplesUneCaseOublieeEstSignaleeSansEtreNommee) {
     lancer(289);
     // Solutions de 3 x + 2 y = 12 : (2 ; 3), (4 ; 0) et (-2 ; 9), cases 1, 3 et 4.
     cocher({1, 3});
     validerReponse(d);
     EXPECT_EQ(d.codeVerdict, Tverdict::faux);
-    EXPECT_TRUE(contient(messages(), "le couple (-2\u00A0; 9) est solution."));
+    const std::vector<std::string> t = messages();
+    EXPECT_TRUE(contient(t, "Un couple solution n'a pas été coché."));
+    EXPECT_FALSE(contient(t, "(-2\u00A0; 9)"));
 }
 
 TEST_F(ExercicesCh07, CouplesAuPlusTroisExplications) {
-    lancer(289);
-    // Les solutions sont les cases 1, 3 et 4 : tout est inversé.
-    cocher({2, 5, 6});
+    lancer(290);
+    // Les cinq couples faux cochés, le seul couple solution (2 ; 3) oublié.
+    cocher({1, 3, 4, 5, 6});
     validerReponse(d);
     EXPECT_EQ(d.codeVerdict, Tverdict::faux);
     const std::vector<std::string> t = messages();
     const auto n = std::count_if(t.begin(), t.end(), [](const std::string& s) {
-        return s.find("solution.") != std::string::npos;
+        return s.find("n'est pas solution du système.") != std::string::npos;
     });
     EXPECT_EQ(n, 3);
+    EXPECT_TRUE(contient(t, "Un couple solution n'a pas été coché."));
 }
 
 TEST_F(ExercicesCh07, CouplesJustesExacts) {
