@@ -36,8 +36,8 @@ constexpr QuestionSaisie guidee2[] = {
                 {.texte = "   et en déduire x."},
                 {.texte = "c. En déduire y."}},
      .champs = {texteAttendu(G::developpee, "5x-13", "x"), nombreAttendu(3), nombreAttendu(2)},
-     .solution = {{.texte = "a. 5 x -y $r+ y -13$n = 13 $r+ y -13$n   donc   5 x -13 = y"},
-                  {.texte = "   y = 5 x -13"},
+     .solution = {{.texte = "a. 5 x -y $r+ y$n = 13 $r+ y$n   donc   5 x = 13 + y"},
+                  {.texte = "   5 x $r-13$n = 13 + y $r-13$n   donc   y = 5 x -13"},
                   {.texte = "b. 2 x + 3 (5 x -13) = 12   donc   2 x + 15 x -39 = 12   donc   17 x "
                             "-39 = 12"},
                   {.texte = "   17 x -39 $r+39$n = 12 $r+39$n   donc   17 x = 51   donc   x = 3"},

@@ -20,6 +20,8 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
 - des cases : au moins une juste, une seule dans un choix unique ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
+Les équations du chapitre 2, les problèmes et les révisions, et le chapitre 7 ont leurs
+propres modules (verifier_equations, verifier_problemes, verifier_systemes).
 Sort avec le code 1 et la liste des fautes s'il y en a une.
 """
 
