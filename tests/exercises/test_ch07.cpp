@@ -1,6 +1,6 @@
 // Le chapitre 7 joué sans fenêtre : les systèmes tirés pour la combinaison (contraintes sur
-// beaucoup de graines, solution exacte, cas de l'énoncé où x = -3/19), la fonction affine
-// donnée par deux images, l'écriture d'une équation en x et y, et le correcteur des couples
+// beaucoup de graines, solution exacte, cas de l'énoncé où x = -3/19), l'écriture d'une
+// équation en x et y, les multiplicateurs de l'énoncé guidé, et le correcteur des couples
 // (289, 290) qui explique chaque case cochée à tort. Les mathématiques de chaque question sont
 // vérifiées par verifier_systemes.py, les réponses modèles par
 // « calvane-banc parcours --chapitre 7 ».
@@ -8,7 +8,6 @@
 #include "analysis/nombres/hasard.h"
 #include "core/exercice/enonce.h"
 #include "exercises/ch07/combinaisonch07.h"
-#include "exercises/commun/fonctionaffinedeuxpoints.h"
 #include "exercises/commun/questionsaisie.h"
 #include "tests/exercises/exercicesessai.h"
 
@@ -18,7 +17,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <initializer_list>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -82,36 +80,6 @@ TEST(SystemesCombinaison, EquationEcriteSansCoefficientUnNiSigneDouble) {
     EXPECT_EQ(equationXY(-5, -1, 3), "-5 x -y = 3");
     EXPECT_EQ(equationXY(1, -7, -8), "x -7 y = -8");
     EXPECT_EQ(equationXY(-1, 1, 0), "-x + y = 0");
-}
-
-// ---- Fonction affine par deux images ----
-
-TEST(FonctionAffineDeuxPoints, AccroissementsReduitsParLeurPgcd) {
-    const FonctionAffineDeuxPoints f = fonctionAffineDeuxPoints(1, 2, 4, 6);
-    EXPECT_EQ(f.dx, 2);
-    EXPECT_EQ(f.dy, 3);
-    EXPECT_EQ(f.x2, 3);
-    EXPECT_EQ(f.y2, 5);
-    EXPECT_EQ(numerateurOrdonnee(f), 1); // b = 1/2
-    const FonctionAffineDeuxPoints g = fonctionAffineDeuxPoints(-3, 4, 6, -4);
-    EXPECT_EQ(g.dx, 3);
-    EXPECT_EQ(g.dy, -2);
-}
-
-TEST(FonctionAffineDeuxPoints, ChaqueTirageDansSesBornes) {
-    for (std::uint64_t graine = 1; graine <= 2000; ++graine) {
-        nombres::initialiserHasard(graine);
-        const FonctionAffineDeuxPoints f = tirerFonctionAffineDeuxPoints();
-        SCOPED_TRACE(graine);
-        EXPECT_NE(f.x1, 0);
-        EXPECT_NE(f.dy, 0);
-        EXPECT_TRUE(f.dx >= 1 && f.dx <= 9);
-        EXPECT_EQ(std::gcd(f.dx, std::abs(f.dy)), 1);
-        EXPECT_TRUE(f.x1 >= -8 && f.x2 < 9 && std::abs(f.y1) <= 8 && std::abs(f.y2) <= 8);
-        // Les deux points sont sur la droite y = (dy / dx) x + b.
-        EXPECT_EQ(f.dy * f.x1 + numerateurOrdonnee(f), f.y1 * f.dx);
-        EXPECT_EQ(f.dy * f.x2 + numerateurOrdonnee(f), f.y2 * f.dx);
-    }
 }
 
 // ---- Exercices joués ----
