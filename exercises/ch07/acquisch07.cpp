@@ -107,7 +107,8 @@ constexpr LigneTexte enonceDevinette[] = {{2, "J'ai choisi un nombre x. Je l'ai 
                                           {5, "b. Déterminer x sachant que le résultat est -18."}};
 
 constexpr QuestionSaisie devinette[] = {
-    {.champs = {reduiteX("7x+10"), nombreAttendu(-4)},
+    {.enonce = {},
+     .champs = {reduiteX("7x+10"), nombreAttendu(-4)},
      .solution = {{2.5, "a. Le résultat est 7 x + 10"},
                   {3.5, "b. On a donc :  7 x + 10 = -18"},
                   {4.5, "D'où   7 x = -28"},
@@ -124,7 +125,8 @@ constexpr LigneTexte enonceTirelire[] = {{2, "Dans sa tirelire, Albane possède 
                                          {7, "   Combien a$-t$-elle de pièces de 2 € ?"}};
 
 constexpr QuestionSaisie tirelire[] = {
-    {.champs = {reduiteX("1.5x+7.5"), nombreAttendu(7)},
+    {.enonce = {},
+     .champs = {reduiteX("1.5x+7.5"), nombreAttendu(7)},
      .solution =
          {{2.5, "a. Albane possède 15 -x pièces de 0,50 €."},
           {3.5, "Somme totale : 2 x + 0,5 (15 -x) = 2 x +7,5 -0,5 x = 1,5 x + 7,5"},
@@ -141,7 +143,8 @@ constexpr LigneTexte enonceAiresEgales[] = {
     {5, "   sont égales."}};
 
 constexpr QuestionSaisie airesEgales[] = {
-    {.champs = {reduiteX("192-8x"), nombreAttendu(6.4)},
+    {.enonce = {},
+     .champs = {reduiteX("192-8x"), nombreAttendu(6.4)},
      .solution = {{2.5, "a. Aire du rectangle jaune : 8 (24 -x) = 192 -8 x"},
                   {3.5, "b. Les deux aires sont égales donc 22 x = 192 -8 x"},
                   {4.5, "Soit 30 x = 192   ce qui donne x = 6,4"},
@@ -155,7 +158,8 @@ constexpr LigneTexte enonceEntiersConsecutifs[] = {
     {5, "   Déterminer le plus petit de ces trois nombres."}};
 
 constexpr QuestionSaisie entiersConsecutifs[] = {
-    {.champs = {texteAttendu(G::developpee, "3n+3", "n"), nombreAttendu(3)},
+    {.enonce = {},
+     .champs = {texteAttendu(G::developpee, "3n+3", "n"), nombreAttendu(3)},
      .solution = {{2.5, "a. Les trois entiers consécutifs sont n, n + 1 et n + 2."},
                   {3.5, "Leur somme est donc égale à 3 n + 3."},
                   {4.5, "b. On a donc 3 n + 3 = 4 n"},
@@ -172,7 +176,8 @@ constexpr LigneTexte enonceDepenses[] = {
     {6, "   qu'il lui reste encore 39 €."}};
 
 constexpr QuestionSaisie depenses[] = {
-    {.champs = {reduiteX("x/3+7"), nombreAttendu(69)},
+    {.enonce = {},
+     .champs = {reduiteX("x/3+7"), nombreAttendu(69)},
      .solution = {{2.5, "a. La somme en euros dépensée par Adrien est $Fx;3; + 7."},
                   {4, "b. On a donc $Fx;3; + 7 + 39 = x   soit  46 = x -$Fx;3;"},
                   {5.5, "soit  $F2 x; 3; = 46  soit  2 x = 138  soit  x = 69"},
@@ -188,7 +193,8 @@ constexpr LigneTexte enonceCroissants[] = {
     {6, "   quatre, il me resterait encore 0,40 €."}};
 
 constexpr QuestionSaisie croissants[] = {
-    {.champs = {reduiteX("2x+2.2"), nombreAttendu(0.9)},
+    {.enonce = {},
+     .champs = {reduiteX("2x+2.2"), nombreAttendu(0.9)},
      .solution = {{2.5, "a. La somme dont je dispose est égale à 2 x + 2,20."},
                   {3.5, "b. On a donc : 2 x + 2,20 = 4 x + 0,40"},
                   {4.5, "soit 1,80 = 2 x    soit  x = 0,90"},

@@ -69,8 +69,16 @@ SystemeCombinaison poserSysteme(TdonneesCommunes& d) {
     return s;
 }
 
+// Un multiplicateur négatif entre parenthèses, écrit par ajouts successifs (la
+// concaténation « "(" + texte » fait émettre à GCC 12 un faux avertissement -Wrestrict).
 std::string facteur(std::int64_t n) {
-    return n < 0 ? "(" + entier(n) + ")" : entier(n);
+    if (n >= 0) {
+        return entier(n);
+    }
+    std::string t = "(";
+    t += entier(n);
+    t += ")";
+    return t;
 }
 
 // Une moitié de la solution : les deux équations multipliées, leur somme et la valeur de

@@ -18,8 +18,16 @@ std::string entier(std::int64_t n) {
     return std::to_string(n);
 }
 
+// Un nombre négatif entre parenthèses, écrit par ajouts successifs (la concaténation
+// « "(" + texte » fait émettre à GCC 12 un faux avertissement -Wrestrict).
 std::string entreParentheses(std::int64_t n) {
-    return n < 0 ? "(" + entier(n) + ")" : entier(n);
+    if (n >= 0) {
+        return entier(n);
+    }
+    std::string t = "(";
+    t += entier(n);
+    t += ")";
+    return t;
 }
 
 // « 3 a + b = 5 », « -a + b = 2 », « b = 4 » : l'égalité f(x) = y écrite en a et b.
@@ -86,7 +94,10 @@ void solutionFonctionAffine(TdonneesCommunes& d) {
                              " a = " + entier(f.y2) + " -" + entreParentheses(f.y1) + " = " +
                              entier(f.dy) + "   donc   a = " + a,
                          4.8);
-    const std::string produit = (f.dy < 0 ? "(" + a + ")" : a) + " * " + entreParentheses(f.x1);
+    std::string produit = f.dy < 0 ? std::string("(") : std::string();
+    produit += a;
+    produit += f.dy < 0 ? ") * " : " * ";
+    produit += entreParentheses(f.x1);
     ajouterLigneSolution(d,
                          "b. " + egalite(f.x1, f.y1) + "   donc   b = " + entier(f.y1) + " -" +
                              produit + " = " +
