@@ -98,9 +98,13 @@ void solutionFonctionAffine(TdonneesCommunes& d) {
     produit += a;
     produit += f.dy < 0 ? ") * " : " * ";
     produit += entreParentheses(f.x1);
+    // Le produit a x1 calculé, retranché de y1 : « 4 -$F1;2; * (-2) = 4 + 1 = 5 ».
+    const std::int64_t p = f.dy * f.x1;
+    const std::string calcul =
+        (p > 0 ? " -" : " + ") + nombres::texteFraction(p < 0 ? -p : p, f.dx, true);
     ajouterLigneSolution(d,
                          "b. " + egalite(f.x1, f.y1) + "   donc   b = " + entier(f.y1) + " -" +
-                             produit + " = " +
+                             produit + " = " + entier(f.y1) + calcul + " = " +
                              nombres::texteFraction(numerateurOrdonnee(f), f.dx, true),
                          6.4);
     const std::int64_t nb = numerateurOrdonnee(f);
