@@ -9,13 +9,15 @@ using G = TgenreReponse;
 // Chaque problème est une question de table : la solution choisit les inconnues, écrit le
 // système, le résout par substitution ou par combinaison (opérations en rouge) et conclut.
 
+constexpr LigneTexte enonceBibliotheque[] = {
+    {.texte = "Sur un rayon de bibliothèque long de 1,30 m, on a rangé 40 livres\u00A0:"},
+    {.texte = "des dictionnaires épais de 4 cm et des romans épais de 2 cm."},
+    {.texte = "Le rayon est exactement rempli."},
+    {.texte = "a. Combien y a$-t$-il de dictionnaires\u00A0?"},
+    {.texte = "b. Combien y a$-t$-il de romans\u00A0?"}};
+
 constexpr QuestionSaisie bibliotheque[] = {
-    {.enonce = {{.texte =
-                     "Sur un rayon de bibliothèque long de 1,30 m, on a rangé 40 livres\u00A0:"},
-                {.texte = "des dictionnaires épais de 4 cm et des romans épais de 2 cm."},
-                {.texte = "Le rayon est exactement rempli."},
-                {.texte = "a. Combien y a$-t$-il de dictionnaires\u00A0?"},
-                {.texte = "b. Combien y a$-t$-il de romans\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(25, G::entier), nombreAttendu(15, G::entier)},
      .solution = {{.texte = "Soit x le nombre de dictionnaires et y celui des romans (1,30 m = 130 "
                             "cm)\u00A0:   $s2\\1.1\\-0.7\\0.7\\x + y = 40\\4 x + 2 y = 130$s"},
@@ -28,11 +30,14 @@ constexpr QuestionSaisie bibliotheque[] = {
                        "* 15 = 130"}}},
 };
 
+constexpr LigneTexte enonceInsectes[] = {
+    {.texte = "Dans une boîte, il y a 21 petites bêtes\u00A0: des insectes, qui ont"},
+    {.texte = "6 pattes, et des araignées, qui en ont 8. On compte 146 pattes."},
+    {.texte = "a. Combien y a$-t$-il d'insectes\u00A0?"},
+    {.texte = "b. Combien y a$-t$-il d'araignées\u00A0?"}};
+
 constexpr QuestionSaisie insectes[] = {
-    {.enonce = {{.texte = "Dans une boîte, il y a 21 petites bêtes\u00A0: des insectes, qui ont"},
-                {.texte = "6 pattes, et des araignées, qui en ont 8. On compte 146 pattes."},
-                {.texte = "a. Combien y a$-t$-il d'insectes\u00A0?"},
-                {.texte = "b. Combien y a$-t$-il d'araignées\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(11, G::entier), nombreAttendu(10, G::entier)},
      .solution = {{.texte = "Soit x le nombre d'insectes et y celui des araignées\u00A0:   "
                             "$s2\\1.1\\-0.7\\0.7\\x + y = 21\\6 x + 8 y = 146$s"},
@@ -47,17 +52,22 @@ constexpr QuestionSaisie insectes[] = {
                        "10 = 146"}}},
 };
 
+constexpr LigneTexte enonceRectangle[] = {
+    {.texte = "Un rectangle a pour périmètre 34 cm. Si on augmente sa longueur"},
+    {.texte = "de 3 cm et si on diminue sa largeur de 2 cm, son aire ne change pas."},
+    {.texte = "a. Quelle est sa longueur (en cm)\u00A0?"},
+    {.texte = "b. Quelle est sa largeur (en cm)\u00A0?"}};
+
 constexpr QuestionSaisie rectangle[] = {
-    {.enonce = {{.texte = "Un rectangle a pour périmètre 34 cm. Si on augmente sa longueur"},
-                {.texte = "de 3 cm et si on diminue sa largeur de 2 cm, son aire ne change pas."},
-                {.texte = "a. Quelle est sa longueur (en cm)\u00A0?"},
-                {.texte = "b. Quelle est sa largeur (en cm)\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(9, G::entier), nombreAttendu(8, G::entier)},
      .solution =
-         {{.texte = "Soit x la longueur et y la largeur (en cm)\u00A0:  2 (x + y) = 34   et   "
-                    "(x + 3)(y -2) = x y"},
-          {.texte = "(x + 3)(y -2) = x y -2 x + 3 y -6\u00A0; il reste\u00A0:   "
-                    "$s2\\1.1\\-0.7\\0.7\\x + y = 17\\-2 x + 3 y = 6$s"},
+         {{.texte = "Soit x la longueur et y la largeur (en cm)\u00A0:  2 (x + y) = 34   donc  "
+                    " x + y = 17"},
+          {.texte = "(x + 3)(y -2) = x y   donc   x y -2 x + 3 y -6 = x y   donc   -2 x + 3 "
+                    "y = 6"},
+          {.texte = "On résout le système\u00A0:   $s2\\1.1\\-0.7\\0.7\\x + y = 17\\-2 x + "
+                    "3 y = 6$s"},
           {.texte = "x = 17 -y\u00A0; on remplace\u00A0:  -2 (17 -y) + 3 y = 6   donc   5 y -34 "
                     "= 6   donc   5 y = 40   donc   y = 8"},
           {.texte = "a. x = 17 -8 = 9"},
@@ -65,12 +75,15 @@ constexpr QuestionSaisie rectangle[] = {
                     "12 * 6 = 9 * 8 = 72"}}},
 };
 
+constexpr LigneTexte enonceCdEtBd[] = {
+    {.texte = "Paul achète 3 CD et 2 BD et paie 69 €. Julie achète 2 CD et 5 BD"},
+    {.texte = "et paie 90 €. Les CD ont tous le même prix, les BD aussi."},
+    {.texte = "a. Quel est le prix d'un CD (en €)\u00A0?"},
+    {.texte = "b. Quel est le prix d'une BD (en €)\u00A0?"},
+    {.texte = "c. Combien Marc paiera$-t$-il pour 4 CD et 3 BD (en €)\u00A0?"}};
+
 constexpr QuestionSaisie cdEtBd[] = {
-    {.enonce = {{.texte = "Paul achète 3 CD et 2 BD et paie 69 €. Julie achète 2 CD et 5 BD"},
-                {.texte = "et paie 90 €. Les CD ont tous le même prix, les BD aussi."},
-                {.texte = "a. Quel est le prix d'un CD (en €)\u00A0?"},
-                {.texte = "b. Quel est le prix d'une BD (en €)\u00A0?"},
-                {.texte = "c. Combien Marc paiera$-t$-il pour 4 CD et 3 BD (en €)\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(15), nombreAttendu(12), nombreAttendu(96)},
      .solution = {{.texte = "Soit x le prix d'un CD et y celui d'une BD (en €)\u00A0:   "
                             "$s2\\1.1\\-0.7\\0.7\\3 x + 2 y = 69\\2 x + 5 y = 90$s"},
@@ -83,12 +96,15 @@ constexpr QuestionSaisie cdEtBd[] = {
                   {.texte = "Un CD coûte 15 €, une BD 12 €, et Marc paiera 96 €."}}},
 };
 
+constexpr LigneTexte enonceMusee[] = {
+    {.texte = "Au musée du jouet, une famille de 2 adultes et 3 enfants a payé 20 €"},
+    {.texte = "et une famille de 3 adultes et 1 enfant a payé 19,50 €."},
+    {.texte = "a. Quel est le prix d'une entrée pour un adulte (en €)\u00A0?"},
+    {.texte = "b. Quel est le prix d'une entrée pour un enfant (en €)\u00A0?"},
+    {.texte = "c. Combien paiera un groupe de 4 adultes et 10 enfants (en €)\u00A0?"}};
+
 constexpr QuestionSaisie musee[] = {
-    {.enonce = {{.texte = "Au musée du jouet, une famille de 2 adultes et 3 enfants a payé 20 €"},
-                {.texte = "et une famille de 3 adultes et 1 enfant a payé 19,50 €."},
-                {.texte = "a. Quel est le prix d'une entrée pour un adulte (en €)\u00A0?"},
-                {.texte = "b. Quel est le prix d'une entrée pour un enfant (en €)\u00A0?"},
-                {.texte = "c. Combien paiera un groupe de 4 adultes et 10 enfants (en €)\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(5.5), nombreAttendu(3), nombreAttendu(52)},
      .solution = {{.texte = "Soit x le prix d'une entrée adulte et y celui d'une entrée enfant (en "
                             "€)\u00A0:   $s2\\1.1\\-0.7\\0.7\\2 x + 3 y = 20\\3 x + y = 19,5$s"},
@@ -103,12 +119,15 @@ constexpr QuestionSaisie musee[] = {
                             "enfant 3 €, le groupe 52 €."}}},
 };
 
+constexpr LigneTexte enonceKayak[] = {
+    {.texte = "Un club de kayak possède 18 kayaks, les uns à une place,"},
+    {.texte = "les autres à deux places. Quand tous les kayaks sont pleins,"},
+    {.texte = "29 personnes naviguent."},
+    {.texte = "a. Combien y a$-t$-il de kayaks à une place\u00A0?"},
+    {.texte = "b. Combien y a$-t$-il de kayaks à deux places\u00A0?"}};
+
 constexpr QuestionSaisie kayak[] = {
-    {.enonce = {{.texte = "Un club de kayak possède 18 kayaks, les uns à une place,"},
-                {.texte = "les autres à deux places. Quand tous les kayaks sont pleins,"},
-                {.texte = "29 personnes naviguent."},
-                {.texte = "a. Combien y a$-t$-il de kayaks à une place\u00A0?"},
-                {.texte = "b. Combien y a$-t$-il de kayaks à deux places\u00A0?"}},
+    {.enonce = {},
      .champs = {nombreAttendu(7), nombreAttendu(11)},
      .solution = {{.texte = "Soit x le nombre de kayaks à une place et y celui des kayaks à deux "
                             "places\u00A0:   $s2\\1.1\\-0.7\\0.7\\x + y = 18\\x + 2 y = 29$s"},
@@ -126,19 +145,40 @@ constexpr Texercice exercices[] = {
      .titre = "Problème : Rayon de bibliothèque",
      .bareme = 8,
      .pageCours = 1069,
+     .cadre = cadreMesure,
+     .consigne = enonceBibliotheque,
      .questions = bibliotheque},
     {.index = 306,
      .titre = "Problème : Insectes et araignées",
      .bareme = 8,
      .pageCours = 1069,
+     .cadre = cadreMesure,
+     .consigne = enonceInsectes,
      .questions = insectes},
     {.index = 307,
      .titre = "Problème - Rectangle à géométrie variable",
      .bareme = 8,
+     .cadre = cadreMesure,
+     .consigne = enonceRectangle,
      .questions = rectangle},
-    {.index = 309, .titre = "Brevet : CD et BD", .bareme = 8, .questions = cdEtBd},
-    {.index = 310, .titre = "Brevet : Musée du jouet", .bareme = 8, .questions = musee},
-    {.index = 311, .titre = "Brevet : Club de Kayak", .bareme = 8, .questions = kayak},
+    {.index = 309,
+     .titre = "Brevet : CD et BD",
+     .bareme = 8,
+     .cadre = cadreMesure,
+     .consigne = enonceCdEtBd,
+     .questions = cdEtBd},
+    {.index = 310,
+     .titre = "Brevet : Musée du jouet",
+     .bareme = 8,
+     .cadre = cadreMesure,
+     .consigne = enonceMusee,
+     .questions = musee},
+    {.index = 311,
+     .titre = "Brevet : Club de Kayak",
+     .bareme = 8,
+     .cadre = cadreMesure,
+     .consigne = enonceKayak,
+     .questions = kayak},
 };
 
 } // namespace
