@@ -6,7 +6,6 @@
 // « calvane-banc parcours --chapitre 7 ».
 
 #include "analysis/nombres/hasard.h"
-#include "core/exercice/enonce.h"
 #include "exercises/ch07/combinaisonch07.h"
 #include "exercises/commun/questionsaisie.h"
 #include "tests/exercises/exercicesessai.h"
