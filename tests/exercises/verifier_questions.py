@@ -22,6 +22,8 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
   l'énoncé (verifier_divisibilite.py) ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
+Les équations du chapitre 2, les problèmes et les révisions, et le chapitre 7 ont leurs
+propres modules (verifier_equations, verifier_problemes, verifier_systemes).
 Sort avec le code 1 et la liste des fautes s'il y en a une.
 """
 
@@ -46,6 +48,7 @@ import verifier_problemes  # noqa: E402
 import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
+import verifier_systemes  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -288,6 +291,8 @@ def verifier_question(q):
     if verifier_statistiques.verifier_question(q, verifier):
         return
     if verifier_trigonometrie.verifier(q, verifier, verifier_forme):
+        return
+    if verifier_systemes.verifier_question(q, verifier, verifier_forme):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]
