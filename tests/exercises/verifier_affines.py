@@ -31,7 +31,8 @@ import verifier_questions  # noqa: E402
 
 X = sympy.Symbol("x")
 A, B = sympy.Symbol("a"), sympy.Symbol("b")
-INDICES = {245, 256, 257, 258, 259, 262, 263, 264, 265, 267, 268, 269, 270, 271, 273, 274}
+# 286 est la seconde entrée de 263 (dans l'arbre du chapitre 7) : même question, même vérification.
+INDICES = {245, 256, 257, 258, 259, 262, 263, 264, 265, 267, 268, 269, 270, 271, 273, 274, 286}
 
 # 257 : la fonction de chaque situation, écrite d'après son texte (None : la question ne
 # décrit pas une fonction de x).
@@ -324,7 +325,8 @@ def verifier_question(q, verifier):
     qu = Question(q, verifier)
     try:
         {245: verifier_245, 256: verifier_256, 257: verifier_257, 258: verifier_258,
-         259: verifier_259, 262: verifier_262, 263: verifier_263, 264: verifier_264,
+         259: verifier_259, 262: verifier_262, 263: verifier_263, 286: verifier_263,
+         264: verifier_264,
          265: verifier_265, 267: verifier_267, 268: verifier_268, 270: verifier_270,
          269: lambda x: verifier_graphique(x, False), 271: lambda x: verifier_graphique(x, True),
          273: lambda x: verifier_brevet(x, 273), 274: lambda x: verifier_brevet(x, 274)}[index](qu)
@@ -338,7 +340,7 @@ def main():
     args = verifier_questions.arguments()
     verifier = verifier_questions.verifier
     vus = set()
-    for chapitre in args.chapitre or [6]:
+    for chapitre in args.chapitre or [6, 7]:
         for q in verifier_questions.lire_questions(args.banc, chapitre, args.graines)["questions"]:
             if verifier_question(q, verifier):
                 vus.add(q["index"])

@@ -40,7 +40,8 @@ import verifier_questions  # noqa: E402
 x, y, a, b, n = sympy.symbols("x y a b n")
 SYMBOLES = {"x": x, "y": y, "a": a, "b": b, "n": n}
 
-INDICES = set(range(275, 312))
+# 286, seconde entrée de 263 (fonctions affines), est vérifiée avec elle par verifier_affines.
+INDICES = set(range(275, 312)) - {286}
 
 # Ce que vaut chaque réponse d'« Écrire une expression » (277, 287), par question.
 SITUATIONS = {
