@@ -16,7 +16,7 @@ constexpr ChampAttendu listeSolutions(const char* liste) {
 constexpr QuestionSaisie elementaires[] = {
     {.enonce = {{.texte = "x² = 7"}},
      .champs = {listeSolutions("-rac(7);rac(7)")},
-     .solution = {{.texte = "7 est positif, donc x = $47$4  ou  x = -$47$4"},
+     .solution = {{.texte = "x² = 7\u00A0; 7 est positif, donc x = $47$4  ou  x = -$47$4"},
                   {.texte = "Les solutions sont -$47$4 et $47$4."}}},
     {.enonce = {{.texte = "x² = -16"}},
      .champs = {listeSolutions("pas de solution")},
@@ -24,11 +24,12 @@ constexpr QuestionSaisie elementaires[] = {
                   {.texte = "L'équation n'a pas de solution."}}},
     {.enonce = {{.texte = "x² = 64"}},
      .champs = {listeSolutions("-8;8")},
-     .solution = {{.texte = "64 est positif, donc x = $464$4 = 8  ou  x = -$464$4 = -8"},
+     .solution = {{.texte = "x² = 64\u00A0; 64 est positif, donc x = $464$4 = 8  ou  x = -$464$4 = -8"},
                   {.texte = "Les solutions sont -8 et 8."}}},
     {.enonce = {{.texte = "x² = 0,16"}},
      .champs = {listeSolutions("-0.4;0.4")},
-     .solution = {{.texte = "0,16 est positif, donc x = $40,16$4 = 0,4  ou  x = -$40,16$4 = -0,4"},
+     .solution = {{.texte = "x² = 0,16\u00A0; 0,16 est positif"},
+                  {.texte = "donc x = $40,16$4 = 0,4  ou  x = -$40,16$4 = -0,4"},
                   {.texte = "Les solutions sont -0,4 et 0,4."}}},
 };
 
@@ -67,7 +68,8 @@ constexpr QuestionSaisie composees2[] = {
     {.enonce = {{.texte = "4 x² = 9"}},
      .champs = {listeSolutions("-3/2;3/2")},
      .solution = {{.texte = "$F4 x²;$r4$n; = $F9;$r4$n;"},
-                  {.texte = "x² = $F9;4;\u00A0; $F9;4; est positif, donc x = $4$F9;4;$4 = $F3;2;  ou  x = -$4$F9;4;$4 = -$F3;2;"},
+                  {.texte = "x² = $F9;4;\u00A0; $F9;4; est positif"},
+                  {.texte = "donc x = $4$F9;4;$4 = $F3;2;  ou  x = -$4$F9;4;$4 = -$F3;2;"},
                   {.texte = "Les solutions sont -$F3;2; et $F3;2;."}}},
     {.enonce = {{.texte = "5 x² + 2 = 3 x² + 8"}},
      .champs = {listeSolutions("-rac(3);rac(3)")},

@@ -17,6 +17,11 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
   l'expression de l'énoncé pour la valeur donnée, ou la solution de l'équation de l'énoncé ;
   un rapport à compléter donne une suite de rapports de Thalès ; « O » ou « N » suit
   l'égalité des deux rapports calculés ;
+- une expression avec des racines (« rac( ) », genre 43) : la solution finit sur sa
+  valeur ; une forme développée ou factorisée avec des racines est vérifiée par sympy
+  (termes écrits, facteurs irréductibles sur les nombres qu'engendrent les racines) ;
+- une liste de valeurs (genres 44, 45) : chaque valeur est calculée par la solution de sa
+  partie, dans l'ordre pour une liste ordonnée ;
 - des cases : au moins une juste, une seule dans un choix unique ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
