@@ -40,7 +40,7 @@ constexpr QuestionSaisie saintNectaire[] = {
 constexpr QuestionSaisie enclos[] = {
     {.enonce = {{.texte = "Un enclos rectangulaire a une aire de 160 m²\u00A0; sa longueur"},
                 {.texte = "est le double de sa largeur x (en m)."},
-                {.texte = "a. Résoudre l'équation 2 x² = 160 (solutions séparées par « ; »)."},
+                {.texte = "a. Résoudre l'équation 2 x² = 160 (solutions séparées par «\u00A0;\u00A0»)."},
                 {.texte = "b. En déduire la valeur exacte de la largeur x de l'enclos."},
                 {.texte = "c. Calculer la valeur exacte du périmètre de l'enclos."}},
      .champs = {texteAttendu(valeursAnnoncees, "-4rac(5);4rac(5)"), exacte("4rac(5)"),
@@ -63,7 +63,7 @@ constexpr QuestionSaisie remplacement[] = {
      .solution = {{.texte = "a. E = 4 x² -12 x + 9 -(2 x² -3 x + 2 x -3)"},
                   {.texte = "E = 4 x² -12 x + 9 -2 x² + x + 3 = 2 x² -11 x + 12"},
                   {.texte = "b. E = (2 x -3)[(2 x -3) -(x + 1)] = (2 x -3)(x -4)"},
-                  {.texte = "c. 2 ($42$4)² -11 $42$4 + 12 = 4 -11 $42$4 + 12 = 16 -11 $42$4"}}},
+                  {.texte = "c. E = 2 ($42$4)² -11 $42$4 + 12 = 4 -11 $42$4 + 12 = 16 -11 $42$4"}}},
 };
 
 // Index 170 : une somme de racines écrite a √5.
@@ -78,7 +78,7 @@ constexpr QuestionSaisie sommeBrevet[] = {
 // Index 171 : carrés des côtés, périmètre et aire d'un triangle rectangle.
 constexpr QuestionSaisie geometrieBrevet[] = {
     {.enonce = {{.texte = "ABC est un triangle tel que\u00A0: AB = 2 $43$4\u00A0; AC = $46$4\u00A0; BC = 3 $42$4."},
-                {.texte = "a. Calculer AB², AC² et BC², dans cet ordre (séparés par « ; »)."},
+                {.texte = "a. Calculer AB², AC² et BC², dans cet ordre (séparés par «\u00A0;\u00A0»)."},
                 {.texte = "b. Calculer la valeur exacte du périmètre du triangle ABC."},
                 {.texte = "c. Montrer que ABC est rectangle en A, puis calculer son aire."}},
      .champs = {texteAttendu(valeursOrdonnees, "12;6;18"), exacte("2rac(3)+rac(6)+3rac(2)"),

@@ -109,16 +109,16 @@ constexpr QuestionSaisie autresCalculs[] = {
      .solution = {{.texte = "A = ($45$4)² = 5"}}},
     {.enonce = {{.texte = "A = ($43$4)² + ($46$4)²"}},
      .champs = {nombreAttendu(9)},
-     .solution = {{.texte = "A = 3 + 6 = 9"}}},
+     .solution = {{.texte = "A = ($43$4)² + ($46$4)² = 3 + 6 = 9"}}},
     {.enonce = {{.texte = "A = (-$47$4)²"}},
      .champs = {nombreAttendu(7)},
-     .solution = {{.texte = "A = ($47$4)² = 7"}}},
+     .solution = {{.texte = "A = (-$47$4)² = ($47$4)² = 7"}}},
     {.enonce = {{.texte = "A = $49$4 + $416$4"}},
      .champs = {nombreAttendu(7)},
-     .solution = {{.texte = "A = 3 + 4 = 7"}}},
+     .solution = {{.texte = "A = $49$4 + $416$4 = 3 + 4 = 7"}}},
     {.enonce = {{.texte = "A = $49 + 16$4"}},
      .champs = {nombreAttendu(5)},
-     .solution = {{.texte = "A = $425$4 = 5"}}},
+     .solution = {{.texte = "A = $49 + 16$4 = $425$4 = 5"}}},
 };
 
 // Index 137 : le côté manquant d'un triangle rectangle en A, par le théorème de Pythagore.
