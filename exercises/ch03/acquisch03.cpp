@@ -27,12 +27,14 @@ constexpr QuestionCases signeCarre[] = {
                {.etiquette = "-(-2)²",
                 .explication =
                     "(-2)² est positif en tant que carré, donc son opposé est négatif."}},
-     .solution = {{.texte = "Un carré est toujours positif\u00A0: (-2,3)² et (1 -7,5)² sont positifs."},
-                  {.texte = "-5², -$F3²;4; et -(-2)² sont les opposés de carrés non nuls\u00A0:"},
-                  {.texte = "ils sont négatifs."}}}};
+     .solution = {
+         {.texte = "Un carré est toujours positif\u00A0: (-2,3)² et (1 -7,5)² sont positifs."},
+         {.texte = "-5², -$F3²;4; et -(-2)² sont les opposés de carrés non nuls\u00A0:"},
+         {.texte = "ils sont négatifs."}}}};
 
 // Index 126 : priorités, le carré avant le produit, le produit avant la somme.
-constexpr LigneTexte consignePriorites[] = {{.texte = "Calculer sans utiliser la calculatrice\u00A0:"}};
+constexpr LigneTexte consignePriorites[] = {
+    {.texte = "Calculer sans utiliser la calculatrice\u00A0:"}};
 
 constexpr QuestionSaisie priorites[] = {
     {.enonce = {{.texte = "A = 3 + 2 * 4²"}},
@@ -68,18 +70,13 @@ constexpr LigneTexte consigneCarreDecimal[] = {
 
 constexpr QuestionCases carreDecimal[] = {
     {.cases = {{.etiquette = "25", .juste = true, .explication = "25 est le carré de 5."},
-               {.etiquette = "250",
-                .explication = "250 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "250", .explication = "250 n'est pas le carré d'un nombre décimal."},
                {.etiquette = "2 500", .juste = true, .explication = "2 500 est le carré de 50."},
-               {.etiquette = "2,5",
-                .explication = "2,5 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "2,5", .explication = "2,5 n'est pas le carré d'un nombre décimal."},
                {.etiquette = "0,25", .juste = true, .explication = "0,25 est le carré de 0,5."},
                {.etiquette = "4", .juste = true, .explication = "4 est le carré de 2."},
-               {.etiquette = "0,4",
-                .explication = "0,4 n'est pas le carré d'un nombre décimal."},
-               {.etiquette = "40 000",
-                .juste = true,
-                .explication = "40 000 est le carré de 200."},
+               {.etiquette = "0,4", .explication = "0,4 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "40 000", .juste = true, .explication = "40 000 est le carré de 200."},
                {.etiquette = "0,04", .juste = true, .explication = "0,04 est le carré de 0,2."},
                {.etiquette = "0,004",
                 .explication = "0,004 n'est pas le carré d'un nombre décimal."}},

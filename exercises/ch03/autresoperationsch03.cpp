@@ -13,8 +13,7 @@ constexpr ChampAttendu exacte(const char* attendue) {
 }
 
 // Index 161 : √a / √b = √(a / b).
-constexpr LigneTexte consigneQuotient[] = {
-    {.texte = "Simplifier l'expression ci$-dessous\u00A0:"}};
+constexpr LigneTexte consigneQuotient[] = {{.texte = "Simplifier l'expression ci$-dessous\u00A0:"}};
 
 constexpr QuestionSaisie quotients[] = {
     {.enonce = {{.texte = "A = $F$421$4;$43$4;"}},
@@ -45,7 +44,8 @@ constexpr QuestionSaisie mixtes[] = {
      .solution = {{.texte = "A = ($42$4)² + 2 $42$4 + 1 -2 $42$4 = 2 + 1 = 3"}}},
     {.enonce = {{.texte = "A = $45$4 ($420$4 -$45$4) + $F$490$4;$410$4;"}},
      .champs = {exacte("8")},
-     .solution = {{.texte = "A = $4100$4 -($45$4)² + $4$F90;10;$4 = 10 -5 + $49$4 = 10 -5 + 3 = 8"}}},
+     .solution = {{.texte =
+                       "A = $4100$4 -($45$4)² + $4$F90;10;$4 = 10 -5 + $49$4 = 10 -5 + 3 = 8"}}},
     {.enonce = {{.texte = "A = 2 $43$4 * 5 $46$4 -$450$4"}},
      .champs = {exacte("25rac(2)")},
      .solution = {{.texte = "A = 10 $418$4 -$450$4 = 10 $49$4 $42$4 -$425$4 $42$4"},

@@ -15,8 +15,7 @@ inline constexpr LigneTexte consigneDevelopperNumerique[] = {
 inline constexpr LigneTexte consigneDevelopperLitterale[] = {
     {.texte = "Développer et réduire l'expression A\u00A0:"}};
 
-inline constexpr LigneTexte consigneFactoriser[] = {
-    {.texte = "Factoriser l'expression A\u00A0:"}};
+inline constexpr LigneTexte consigneFactoriser[] = {{.texte = "Factoriser l'expression A\u00A0:"}};
 
 inline constexpr LigneTexte consigneSimplifierSomme[] = {
     {.texte = "Simplifier la somme ci$-dessous\u00A0:"}};

@@ -24,7 +24,8 @@ constexpr QuestionSaisie elementaires[] = {
                   {.texte = "L'équation n'a pas de solution."}}},
     {.enonce = {{.texte = "x² = 64"}},
      .champs = {listeSolutions("-8;8")},
-     .solution = {{.texte = "x² = 64\u00A0; 64 est positif, donc x = $464$4 = 8  ou  x = -$464$4 = -8"},
+     .solution = {{.texte =
+                       "x² = 64\u00A0; 64 est positif, donc x = $464$4 = 8  ou  x = -$464$4 = -8"},
                   {.texte = "Les solutions sont -8 et 8."}}},
     {.enonce = {{.texte = "x² = 0,16"}},
      .champs = {listeSolutions("-0.4;0.4")},

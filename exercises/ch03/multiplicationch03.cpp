@@ -49,10 +49,12 @@ constexpr QuestionSaisie developperProduits[] = {
      .solution = {{.texte = "A = $42$4 * $48$4 -$42$4 * $42$4 = $416$4 -2 = 4 -2 = 2"}}},
     {.enonce = {{.texte = "A = $45$4 (2 $45$4 + $420$4)"}},
      .champs = {exacte("20")},
-     .solution = {{.texte = "A = $45$4 * 2 $45$4 + $45$4 * $420$4 = 2 * 5 + $4100$4 = 10 + 10 = 20"}}},
+     .solution = {{.texte =
+                       "A = $45$4 * 2 $45$4 + $45$4 * $420$4 = 2 * 5 + $4100$4 = 10 + 10 = 20"}}},
     {.enonce = {{.texte = "A = ($42$4 + $43$4)($42$4 + 2 $43$4)"}},
      .champs = {exacte("8+3rac(6)")},
-     .solution = {{.texte = "A = $42$4 * $42$4 + $42$4 * 2 $43$4 + $43$4 * $42$4 + $43$4 * 2 $43$4"},
+     .solution = {{.texte =
+                       "A = $42$4 * $42$4 + $42$4 * 2 $43$4 + $43$4 * $42$4 + $43$4 * 2 $43$4"},
                   {.texte = "A = 2 + 2 $46$4 + $46$4 + 2 * 3 = 8 + 3 $46$4"}}},
 };
 
@@ -60,16 +62,20 @@ constexpr QuestionSaisie developperProduits[] = {
 constexpr QuestionSaisie developperIdentites[] = {
     {.enonce = {{.texte = "A = ($43$4 + $42$4)²"}},
      .champs = {exacte("5+2rac(6)")},
-     .solution = {{.texte = "A = ($43$4)² + 2 * $43$4 * $42$4 + ($42$4)² = 3 + 2 $46$4 + 2 = 5 + 2 $46$4"}}},
+     .solution =
+         {{.texte =
+               "A = ($43$4)² + 2 * $43$4 * $42$4 + ($42$4)² = 3 + 2 $46$4 + 2 = 5 + 2 $46$4"}}},
     {.enonce = {{.texte = "A = ($45$4 -$43$4)²"}},
      .champs = {exacte("8-2rac(15)")},
-     .solution = {{.texte = "A = ($45$4)² -2 * $45$4 * $43$4 + ($43$4)² = 5 -2 $415$4 + 3 = 8 -2 $415$4"}}},
+     .solution =
+         {{.texte = "A = ($45$4)² -2 * $45$4 * $43$4 + ($43$4)² = 5 -2 $415$4 + 3 = 8 -2 $415$4"}}},
     {.enonce = {{.texte = "A = (2 $43$4 -$45$4)(2 $43$4 + $45$4)"}},
      .champs = {exacte("7")},
      .solution = {{.texte = "A = (2 $43$4)² -($45$4)² = 4 * 3 -5 = 12 -5 = 7"}}},
     {.enonce = {{.texte = "A = (3 $42$4 + $46$4)²"}},
      .champs = {exacte("24+12rac(3)")},
-     .solution = {{.texte = "A = (3 $42$4)² + 2 * 3 $42$4 * $46$4 + ($46$4)² = 9 * 2 + 6 $412$4 + 6"},
+     .solution = {{.texte =
+                       "A = (3 $42$4)² + 2 * 3 $42$4 * $46$4 + ($46$4)² = 9 * 2 + 6 $412$4 + 6"},
                   {.texte = "A = 18 + 6 * 2 $43$4 + 6 = 24 + 12 $43$4"}}},
 };
 
@@ -77,13 +83,15 @@ constexpr QuestionSaisie developperIdentites[] = {
 constexpr QuestionSaisie developperLitteral[] = {
     {.enonce = {{.texte = "A = $42$4 ($48$4 x + 3)"}},
      .champs = {developpement("4x+3rac(2)")},
-     .solution = {{.texte = "A = $42$4 * $48$4 x + $42$4 * 3 = $416$4 x + 3 $42$4 = 4 x + 3 $42$4"}}},
+     .solution = {{.texte =
+                       "A = $42$4 * $48$4 x + $42$4 * 3 = $416$4 x + 3 $42$4 = 4 x + 3 $42$4"}}},
     {.enonce = {{.texte = "A = ($43$4 x -1)($43$4 x + 1)"}},
      .champs = {developpement("3x^2-1")},
      .solution = {{.texte = "A = ($43$4 x)² -1² = 3 x² -1"}}},
     {.enonce = {{.texte = "A = ($42$4 x + $43$4)²"}},
      .champs = {developpement("2x^2+2rac(6)x+3")},
-     .solution = {{.texte = "A = ($42$4 x)² + 2 * $42$4 x * $43$4 + ($43$4)² = 2 x² + 2 $46$4 x + 3"}}},
+     .solution = {{.texte =
+                       "A = ($42$4 x)² + 2 * $42$4 x * $43$4 + ($43$4)² = 2 x² + 2 $46$4 x + 3"}}},
     {.enonce = {{.texte = "A = ($45$4 x + 2)($45$4 x -3)"}},
      .champs = {developpement("5x^2-rac(5)x-6")},
      .solution = {{.texte = "A = $45$4 x * $45$4 x -3 $45$4 x + 2 $45$4 x -6"},
@@ -91,9 +99,10 @@ constexpr QuestionSaisie developperLitteral[] = {
 };
 
 // Index 157 : √(a² b) = a √b, b le plus petit possible.
-constexpr LigneTexte consigneSortir[] = {{.texte = "Déterminer deux entiers a et b tels que\u00A0:"},
-                                         {.texte = "   a est un entier\u00A0;"},
-                                         {.texte = "   b est un entier le plus petit possible\u00A0;"}};
+constexpr LigneTexte consigneSortir[] = {
+    {.texte = "Déterminer deux entiers a et b tels que\u00A0:"},
+    {.texte = "   a est un entier\u00A0;"},
+    {.texte = "   b est un entier le plus petit possible\u00A0;"}};
 
 constexpr QuestionSaisie sortirCarre[] = {
     {.enonce = {{.texte = "   $418$4 = a $4b$4."}},
@@ -135,7 +144,8 @@ constexpr QuestionSaisie sommes1[] = {
      .solution = {{.texte = "A = $44$4 $43$4 + $49$4 $43$4 = 2 $43$4 + 3 $43$4 = 5 $43$4"}}},
     {.enonce = {{.texte = "A = $450$4 -$418$4 + $42$4"}},
      .champs = {exacte("3rac(2)")},
-     .solution = {{.texte = "A = $425$4 $42$4 -$49$4 $42$4 + $42$4 = 5 $42$4 -3 $42$4 + $42$4 = 3 $42$4"}}},
+     .solution =
+         {{.texte = "A = $425$4 $42$4 -$49$4 $42$4 + $42$4 = 5 $42$4 -3 $42$4 + $42$4 = 3 $42$4"}}},
 };
 
 // Index 159 : la même chose, série 2.
@@ -148,7 +158,8 @@ constexpr QuestionSaisie sommes2[] = {
      .solution = {{.texte = "A = $44$4 $47$4 + 2 $49$4 $47$4 = 2 $47$4 + 6 $47$4 = 8 $47$4"}}},
     {.enonce = {{.texte = "A = 2 $412$4 -$448$4 + $43$4"}},
      .champs = {exacte("rac(3)")},
-     .solution = {{.texte = "A = 2 $44$4 $43$4 -$416$4 $43$4 + $43$4 = 4 $43$4 -4 $43$4 + $43$4 = $43$4"}}},
+     .solution =
+         {{.texte = "A = 2 $44$4 $43$4 -$416$4 $43$4 + $43$4 = 4 $43$4 -4 $43$4 + $43$4 = $43$4"}}},
     {.enonce = {{.texte = "A = $4200$4 -3 $432$4 + 5 $48$4"}},
      .champs = {exacte("8rac(2)")},
      .solution = {{.texte = "A = $4100$4 $42$4 -3 $416$4 $42$4 + 5 $44$4 $42$4"},

@@ -40,13 +40,15 @@ constexpr QuestionSaisie saintNectaire[] = {
 constexpr QuestionSaisie enclos[] = {
     {.enonce = {{.texte = "Un enclos rectangulaire a une aire de 160 m²\u00A0; sa longueur"},
                 {.texte = "est le double de sa largeur x (en m)."},
-                {.texte = "a. Résoudre l'équation 2 x² = 160 (solutions séparées par «\u00A0;\u00A0»)."},
+                {.texte =
+                     "a. Résoudre l'équation 2 x² = 160 (solutions séparées par «\u00A0;\u00A0»)."},
                 {.texte = "b. En déduire la valeur exacte de la largeur x de l'enclos."},
                 {.texte = "c. Calculer la valeur exacte du périmètre de l'enclos."}},
      .champs = {texteAttendu(valeursAnnoncees, "-4rac(5);4rac(5)"), exacte("4rac(5)"),
                 exacte("24rac(5)")},
      .solution = {{.texte = "a. 2 x² = 160  donc  x² = $F160;2; = 80"},
-                  {.texte = "Les nombres de carré 80 sont $480$4 = $416$4 $45$4 = 4 $45$4 et -$480$4 = -4 $45$4."},
+                  {.texte = "Les nombres de carré 80 sont $480$4 = $416$4 $45$4 = 4 $45$4 et "
+                            "-$480$4 = -4 $45$4."},
                   {.texte = "b. Une largeur est positive\u00A0: x = 4 $45$4"},
                   {.texte = "c. La longueur est 2 x = 8 $45$4."},
                   {.texte = "P = 2 (4 $45$4 + 8 $45$4) = 2 * 12 $45$4 = 24 $45$4"}}},
@@ -77,23 +79,24 @@ constexpr QuestionSaisie sommeBrevet[] = {
 
 // Index 171 : carrés des côtés, périmètre et aire d'un triangle rectangle.
 constexpr QuestionSaisie geometrieBrevet[] = {
-    {.enonce = {{.texte = "ABC est un triangle tel que\u00A0: AB = 2 $43$4\u00A0; AC = $46$4\u00A0; BC = 3 $42$4."},
-                {.texte = "a. Calculer AB², AC² et BC², dans cet ordre (séparés par «\u00A0;\u00A0»)."},
+    {.enonce = {{.texte = "ABC est un triangle tel que\u00A0: AB = 2 $43$4\u00A0; AC = "
+                          "$46$4\u00A0; BC = 3 $42$4."},
+                {.texte =
+                     "a. Calculer AB², AC² et BC², dans cet ordre (séparés par «\u00A0;\u00A0»)."},
                 {.texte = "b. Calculer la valeur exacte du périmètre du triangle ABC."},
                 {.texte = "c. Montrer que ABC est rectangle en A, puis calculer son aire."}},
      .champs = {texteAttendu(valeursOrdonnees, "12;6;18"), exacte("2rac(3)+rac(6)+3rac(2)"),
                 exacte("3rac(2)")},
-     .solution = {{.texte = "a. AB² = (2 $43$4)² = 4 * 3 = 12\u00A0; AC² = ($46$4)² = 6\u00A0; BC² = (3 $42$4)² = 9 * 2 = 18"},
+     .solution = {{.texte = "a. AB² = (2 $43$4)² = 4 * 3 = 12\u00A0; AC² = ($46$4)² = 6\u00A0; BC² "
+                            "= (3 $42$4)² = 9 * 2 = 18"},
                   {.texte = "b. AB + AC + BC = 2 $43$4 + $46$4 + 3 $42$4"},
                   {.texte = "c. AB² + AC² = 12 + 6 = 18 = BC², donc ABC est rectangle en A."},
-                  {.texte = "$FAB * AC;2; = $F2 $43$4 * $46$4;2; = $43$4 * $46$4 = $418$4 = 3 $42$4"}}},
+                  {.texte =
+                       "$FAB * AC;2; = $F2 $43$4 * $46$4;2; = $43$4 * $46$4 = $418$4 = 3 $42$4"}}},
 };
 
 constexpr Texercice exercices[] = {
-    {.index = 165,
-     .titre = "Problème - Cantal",
-     .bareme = 2,
-     .questions = cantal},
+    {.index = 165, .titre = "Problème - Cantal", .bareme = 2, .questions = cantal},
     {.index = 166,
      .titre = "Problème - Saint-nectaire",
      .bareme = 2,

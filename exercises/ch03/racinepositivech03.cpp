@@ -99,7 +99,8 @@ constexpr QuestionSaisie racinesScientifiques[] = {
     {.enonce = {{4.5, "A = $44,9 * 10$0-3$1$4"},
                 {11, "                  Répondre sous forme décimale."}},
      .champs = {nombreAttendu(0.07)},
-     .solution = {{.texte = "A = $449 * 10$0-4$1$4 = $449$4 * $410$0-4$1$4 = 7 * 10$0-2$1 = 0,07"}}},
+     .solution = {{.texte =
+                       "A = $449 * 10$0-4$1$4 = $449$4 * $410$0-4$1$4 = 7 * 10$0-2$1 = 0,07"}}},
 };
 
 // Index 136 : carré d'une racine, racine d'une somme.
@@ -296,8 +297,7 @@ constexpr QuestionSaisie factoriserSerie2[] = {
 constexpr QuestionSaisie equationsPremierDegre[] = {
     {.enonce = {{.texte = "$Fx;$42$4; = $42$4"}},
      .champs = {exacte("2")},
-     .solution = {{.texte = "$Fx;$42$4; $r* $42$4$n = $42$4 $r* $42$4$n"},
-                  {.texte = "x = 2"}}},
+     .solution = {{.texte = "$Fx;$42$4; $r* $42$4$n = $42$4 $r* $42$4$n"}, {.texte = "x = 2"}}},
     {.enonce = {{.texte = "x -$43$4 = 2 $43$4"}},
      .champs = {exacte("3rac(3)")},
      .solution = {{.texte = "x -$43$4 $r+ $43$4$n = 2 $43$4 $r+ $43$4$n"},
