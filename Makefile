@@ -2,11 +2,12 @@
 #   make run   installe, construit (Release) et lance calvane
 #   make test  installe, construit et passe toute la suite de tests
 # make test-asan passe les tests d'affichage et d'analyse sous AddressSanitizer et UBSan.
+# make paquet construit le paquet Debian (build/release/calvane_*.deb) et le passe à lintian.
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
 
-.PHONY: run test test-asan build dependances bench fuzz clean
+.PHONY: run test test-asan build dependances bench fuzz paquet clean
 
 dependances:
 	@scripts/installer-dependances.sh
@@ -25,6 +26,15 @@ test-asan: dependances
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
+
+# Le paquet Debian (CPack) ; lintian le contrôle quand il est installé.
+paquet: build
+	cd build/$(PRESET) && cpack -G DEB
+	@if command -v lintian >/dev/null; then \
+		lintian --fail-on error build/$(PRESET)/calvane_*.deb; \
+	else \
+		echo "lintian absent : paquet non contrôlé"; \
+	fi
 
 # make fuzz construit la cible libFuzzer de l'analyse (préréglage fuzz, clang) et la lance
 # FUZZ_SECONDES secondes ; les entrées trouvées s'ajoutent à build/fuzz/corpus.

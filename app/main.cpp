@@ -1,25 +1,35 @@
 // Point d'entrée de calvane : le seul générateur de nombres au hasard est amorcé une fois sur
 // l'horloge, les boîtes standard de Qt parlent français (« Oui », « Non ») si la traduction
 // est installée, l'enregistrement commun est créé, puis la fenêtre principale et la boucle
-// des messages.
+// des messages. La fenêtre porte l'icône du programme et se rattache à son entrée du menu
+// du bureau.
 
 #include "analysis/nombres/hasard.h"
-#include "content/imagiciels/imagiciels.h"
 #include "content/cours/pagescours.h"
+#include "content/imagiciels/imagiciels.h"
 #include "content/index/ouvririnfo.h"
 #include "core/clelien.h"
 #include "core/donneescommunes.h"
 #include "display/texte/textemarque.h"
 #include "exercises/inscriptionchapitres.h"
 #include "ui/fenetreprincipale.h"
+#include "ui/iconeprogramme.h"
 #include "ui/traductionqt.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include <memory>
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(CALVANE_IDENTIFIANT_BUREAU));
+    QIcon icone;
+    for (const int cote : taillesIconeBureau) {
+        icone.addPixmap(QPixmap::fromImage(dessinerIconeProgramme(cote)));
+    }
+    QApplication::setWindowIcon(icone);
     nombres::initialiserHasard();
     installerTraductionQt();
     installerResolveurCles(&identifiantDeCle);

@@ -324,7 +324,7 @@ constexpr TnoeudArbre noeuds[] = {
     {317, 3, 314, "Calculer les effectifs avec les fréquences"},
     {318, 2, 313, "Calculer une moyenne"},
     {319, 3, 318, "Avec une liste"},
-    {320, 3, 318, "Avec d'un tableau d'effectifs"},
+    {320, 3, 318, "Avec un tableau d'effectifs"},
     {321, 2, 313, "Calculer des effectifs et des fréquences cumulés"},
     {322, 3, 321, "Effectifs cumulés croissants"},
     {323, 3, 321, "Effectifs cumulés décroissants"},

@@ -79,7 +79,7 @@ void poser(TdonneesCommunes& d) {
 void juger(TdonneesCommunes& d) {
     const Texercice* e = exerciceEnCours(d);
     if (e != nullptr && e->jugerReponse != nullptr) {
-        conclureQuestion(d, e->jugerReponse(d), Tnotation::pointParEssai);
+        conclureQuestion(d, e->jugerReponse(d), e->notation);
         // Comme au jugement standard.
         offrirSolutionSiFaux(d);
     } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {

@@ -69,9 +69,12 @@ struct Texercice {
     // de la table s'il y en a une.
     ProcedureChapitre poserEnonce = nullptr;
     // Nul : le jugement standard (ou celui des cases) ; sinon le correcteur de l'exercice,
-    // dont le verdict est conclu avec un point par essai ; un verdict faux offre la solution
-    // dès le troisième essai.
+    // dont le verdict est conclu selon `notation` ; un verdict faux offre la solution dès le
+    // troisième essai.
     TcorrecteurQuestion jugerReponse = nullptr;
+    // Les points d'une réponse exacte rendue par ce correcteur : un point par essai, ou deux
+    // (les listes de diviseurs et de restes).
+    Tnotation notation = Tnotation::pointParEssai;
     // Nul : les lignes de solution de la question de la table, ou la solution préparée
     // (texte1 à la ligne 3) pour une question sans table.
     ProcedureChapitre donnerSolution = nullptr;

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLibelle{arbreExercices, 242, "6. Fonctions affines"},
         CasLibelle{arbreExercices, 263, "sans la fonction linéaire associée"},
         CasLibelle{arbreExercices, 299, "Résolution 6"},
-        CasLibelle{arbreExercices, 320, "Avec d'un tableau d'effectifs"},
+        CasLibelle{arbreExercices, 320, "Avec un tableau d'effectifs"},
         CasLibelle{arbreExercices, 346, "Vitesses"},
         CasLibelle{arbreExercices, 347, "9. Trigonométrie"},
         CasLibelle{arbreExercices, 387, "Calcul de base non précisé"},

@@ -23,3 +23,4 @@ int commandeQuestions(const std::vector<std::string>& arguments);
 int commandeJuger(const std::vector<std::string>& arguments);
 int commandeImagiciel(const std::vector<std::string>& arguments);
 int commandePage(const std::vector<std::string>& arguments);
+int commandeFeuille(const std::vector<std::string>& arguments);

@@ -103,7 +103,8 @@ int commandeExercice(const std::vector<std::string>& brut) {
     }
     const long long index = Arguments::entier("INDEX", arguments.positionnels()[0]);
     const TarbreContenu& arbre = arbreExercices();
-    if (!arbre.contient(static_cast<int>(index)) || arbre.aDesEnfants(static_cast<int>(index))) {
+    // Comparé en entier long : un indice hors des entiers ne se replie pas sur une feuille.
+    if (index < 0 || index >= arbre.nombreNoeuds() || arbre.aDesEnfants(static_cast<int>(index))) {
         throw ErreurArguments("INDEX doit désigner un exercice (une feuille de 0 à 604)");
     }
     const long long question =

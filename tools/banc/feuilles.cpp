@@ -22,15 +22,19 @@ int lireGraines(const Arguments& arguments) {
 }
 
 std::vector<int> feuillesDesChapitres(const Arguments& arguments) {
-    int premier = premierCodeChapitre;
-    int dernier = dernierCodeChapitre;
     if (const auto chapitre = arguments.valeur("chapitre")) {
         const long long n = Arguments::entier("chapitre", *chapitre);
         if (n < 1 || n > 14) {
             throw ErreurArguments("--chapitre doit être entre 1 et 14");
         }
-        premier = dernier = static_cast<int>(n) + 1;
+        return feuillesDuChapitre(static_cast<int>(n));
     }
+    return feuillesDuChapitre(0);
+}
+
+std::vector<int> feuillesDuChapitre(int chapitre) {
+    const int premier = chapitre == 0 ? premierCodeChapitre : chapitre + 1;
+    const int dernier = chapitre == 0 ? dernierCodeChapitre : chapitre + 1;
     const TarbreContenu& arbre = arbreExercices();
     std::vector<int> feuilles;
     for (int index = 0; index < arbre.nombreNoeuds(); ++index) {

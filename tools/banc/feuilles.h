@@ -1,7 +1,7 @@
 #pragma once
 
-// Ce que « parcours » et « questions » lisent de la même façon : le nombre de graines, le
-// chapitre demandé, et les feuilles de l'arbre des exercices de ces chapitres.
+// Ce que « parcours », « questions » et « feuille » lisent de la même façon : le nombre de graines,
+// le chapitre demandé, et les feuilles de l'arbre des exercices de ces chapitres.
 
 #include "tools/banc/arguments.h"
 
@@ -18,3 +18,7 @@ int lireGraines(const Arguments& arguments);
 // Les index des feuilles de l'arbre des exercices du chapitre --chapitre N (1 à 14), ou de
 // tous les chapitres sans l'option.
 std::vector<int> feuillesDesChapitres(const Arguments& arguments);
+
+// Les index des feuilles de l'arbre des exercices du chapitre (1 à 14), ou de tous les
+// chapitres pour 0.
+std::vector<int> feuillesDuChapitre(int chapitre);

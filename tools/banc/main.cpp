@@ -46,7 +46,8 @@ constexpr std::array sousCommandes{
         "page", &commandePage,
         "page ID [--dossier DOSSIER] --png FICHIER\n"
         "      la zone du cours montrant la page ID comme la fenêtre (images lues dans\n"
-        "      DOSSIER, par défaut le dossier du programme construit)\n"
+        "      DOSSIER, par défaut celui de calvane-banc s'il les tient (installé), sinon\n"
+        "      le dossier du programme construit)\n"
         "      → {\"zones\", \"boutons\", \"boutons_lien\", \"savoir_faire\", \"image\"…}"},
     SousCommande{"questions", &commandeQuestions,
                  "questions [--chapitre N] [--graines N]\n"
@@ -57,6 +58,19 @@ constexpr std::array sousCommandes{
                  "      chaque question de chaque exercice, N graines : la réponse modèle doit\n"
                  "      être exacte, une réponse fausse ne doit pas l'être ; dernière ligne\n"
                  "      « N passed, M failed », code 1 en cas d'échec"},
+    SousCommande{
+        "feuille", &commandeFeuille,
+        "feuille [--exercice INDEX[,INDEX…]]... [--chapitre N[,N…]]... [--questions 10]\n"
+        "        [--graine 1] [--titre TEXTE] --pdf FICHIER\n"
+        "      une feuille d'exercices A4 en PDF : N questions tirées de la graine parmi les\n"
+        "      exercices donnés (tous sans --exercice ni --chapitre), même feuille pour la même\n"
+        "      commande ; énoncés, figures, tableaux et lignes de réponse, puis le corrigé sur\n"
+        "      une nouvelle page (réponses attendues telles que l'élève les écrit, solutions).\n"
+        "      → {\"pdf\", \"graine\", \"questions_demandees\", \"exercices_offerts\", \"pages\",\n"
+        "      \"pages_enonces\", \"pages_corrige\", \"questions\": [{\"numero\", \"index\",\n"
+        "      \"question\", \"graine\", \"titre\", \"reponses\", \"cases\", \"verdict\", "
+        "\"exacte\"}]} ;\n"
+        "      code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
     SousCommande{"imagiciel", &commandeImagiciel,
                  "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--planter X,Y,TEXTE]\n"
                  "          [--png FICHIER]\n"

@@ -21,14 +21,27 @@
 #include "tools/banc/commandes.h"
 #include "tools/banc/zonesjson.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <string>
 
 namespace {
+
+// Installé, calvane-banc est à côté des images des pages, comme le programme ; construit, il
+// lit celles que la construction a dessinées pour le programme.
+std::string dossierImagesParDefaut() {
+    const QDir dossier(QCoreApplication::applicationDirPath());
+    if (!dossier.entryList({QStringLiteral("Z03*.jpg")}, QDir::Files).isEmpty()) {
+        return dossier.absolutePath().toStdString();
+    }
+    return CALVANE_DOSSIER_PAGES;
+}
 
 using json = nlohmann::json;
 
@@ -70,7 +83,7 @@ int commandePage(const std::vector<std::string>& brut) {
     }
     assurerApplication();
     installerResolveurCles(&identifiantDeCle);
-    definirDossierImages(arguments.valeur("dossier").value_or(CALVANE_DOSSIER_PAGES));
+    definirDossierImages(arguments.valeur("dossier").value_or(dossierImagesParDefaut()));
     inscrireCours();
 
     TsansFenetre environnement;

@@ -2,6 +2,7 @@
 
 #include "core/donneescommunes.h"
 #include "display/figures/pointfigure.h"
+#include "display/tableaux/objetdiagramme.h"
 #include "display/tableaux/objettableau.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
@@ -90,4 +91,27 @@ json tableauxEnJson(const TdonneesCommunes& d) {
         }
     }
     return tableaux;
+}
+
+json diagrammeEnJson(const TdonneesCommunes& d) {
+    if (!d.zoneFigure || d.zoneFigure->indexDiagramme == 0) {
+        return nullptr;
+    }
+    const auto* g =
+        dynamic_cast<const Tdiagramme*>(d.zoneFigure->objet(d.zoneFigure->indexDiagramme));
+    if (g == nullptr) {
+        return nullptr;
+    }
+    json libelles = json::array();
+    json attendues = json::array();
+    json valeurs = json::array();
+    for (int k = 1; k <= g->nbCategories && k <= Tdiagramme::categoriesMaximum; ++k) {
+        libelles.push_back(g->libelles[static_cast<std::size_t>(k - 1)]);
+        attendues.push_back(d.zoneFigure->entiers[static_cast<std::size_t>(k)]);
+        valeurs.push_back(g->valeurs[static_cast<std::size_t>(k - 1)]);
+    }
+    return {{"genre", g->typeDiagramme == Tdiagramme::secteurs ? "secteurs" : "barres"},
+            {"libelles", libelles},
+            {"attendues", attendues},
+            {"valeurs", valeurs}};
 }

@@ -22,3 +22,7 @@ nlohmann::json casesEnJson(const TdonneesCommunes& d);
 // lignes de texte.
 nlohmann::json figureEnJson(const TdonneesCommunes& d);
 nlohmann::json tableauxEnJson(const TdonneesCommunes& d);
+
+// Le diagramme à tracer de la zone de la figure (genre, libellés, valeurs attendues lues par
+// lireValeursAttendues) ; nul sans diagramme.
+nlohmann::json diagrammeEnJson(const TdonneesCommunes& d);

@@ -1,7 +1,7 @@
 // calvane-banc questions : chaque question de chaque exercice qui a un énoncé, pour une ou
 // plusieurs graines, en JSON — lignes de l'énoncé, champs (genre, attendu, valeur, lettres),
-// cases, points de la figure, tableaux et lignes de la solution — pour vérifier le contenu
-// avec un calcul formel.
+// cases, points de la figure, tableaux, diagramme à tracer et lignes de la solution — pour
+// vérifier le contenu avec un calcul formel.
 
 #include "analysis/nombres/hasard.h"
 #include "core/exercice/exercice.h"
@@ -48,7 +48,8 @@ json question(int index, int rang, int graine, int& nombreQuestions) {
            {"champs", champsEnJson(d)},
            {"cases", casesEnJson(d)},
            {"figure", figureEnJson(d)},
-           {"tableaux", tableauxEnJson(d)}};
+           {"tableaux", tableauxEnJson(d)},
+           {"diagramme", diagrammeEnJson(d)}};
     // La solution telle que l'élève la demande.
     d.solutionDemandee = true;
     d.solutionsDemandees += 1;

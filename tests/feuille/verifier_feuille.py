@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""Vérifie « calvane-banc feuille » de bout en bout.
+
+- la même commande, lancée deux fois, donne les mêmes questions et le même nombre de pages ;
+  une autre graine donne une autre feuille ;
+- le PDF est un document de deux parties (énoncés, puis corrigé sur une nouvelle page) ;
+- la réponse du corrigé de chaque question est jugée exacte par le programme : la feuille le
+  dit, et « calvane-banc exercice », rejoué sur la même question avec la même graine et la
+  réponse du corrigé (textes des champs ou cases), le confirme ;
+- une feuille tirée de tout le registre s'écrit aussi, tous corrigés exacts ;
+- de mauvais arguments sortent avec 2.
+
+Usage : verifier_feuille.py CALVANE_BANC DOSSIER_TEMPORAIRE
+"""
+
+import json
+import pathlib
+import re
+import subprocess
+import sys
+
+BANC = sys.argv[1]
+DOSSIER = pathlib.Path(sys.argv[2])
+DOSSIER.mkdir(parents=True, exist_ok=True)
+echecs = []
+
+
+def banc(*arguments):
+    return subprocess.run([BANC, *arguments], capture_output=True, text=True, timeout=600)
+
+
+def feuille(nom, *arguments):
+    pdf = DOSSIER / f"{nom}.pdf"
+    r = banc("feuille", *arguments, "--pdf", str(pdf))
+    if r.returncode != 0:
+        echecs.append(f"{nom} : code {r.returncode}\n{r.stderr}")
+        return None, pdf
+    return json.loads(r.stdout), pdf
+
+
+def sans_fichier(rapport):
+    return {k: v for k, v in rapport.items() if k != "pdf"}
+
+
+def pages_du_pdf(pdf):
+    return len(re.findall(rb"/Type\s*/Page(?!s)", pdf.read_bytes()))
+
+
+def verifier_corriges(nom, rapport):
+    for q in rapport["questions"]:
+        ou = f"{nom}, question {q['numero']} (exercice {q['index']}, question {q['question']})"
+        if not q["exacte"] or q["verdict"] != 1:
+            echecs.append(f"{ou} : corrigé jugé {q['verdict']}")
+            continue
+        rejouer = ["exercice", str(q["index"]), "--graine", str(q["graine"]),
+                   "--question", str(q["question"])]
+        if q["reponses"]:
+            rejouer += [f"--reponse={r}" for r in q["reponses"]]
+        elif q["cases"]:
+            rejouer += ["--cases", ",".join(str(c) for c in q["cases"])]
+        else:
+            continue  # réponse donnée sur la figure : seule la feuille peut la soumettre
+        r = banc(*rejouer)
+        if r.returncode != 0 or json.loads(r.stdout).get("verdict") != 1:
+            echecs.append(f"{ou} : « exercice » ne juge pas exacte la réponse du corrigé "
+                          f"{q['reponses'] or q['cases']} : {r.stdout.strip()} {r.stderr.strip()}")
+
+
+# La feuille de référence, deux fois.
+premiere, pdf1 = feuille("chapitre1_graine7_a", "--chapitre", "1", "--questions", "10",
+                         "--graine", "7")
+seconde, pdf2 = feuille("chapitre1_graine7_b", "--chapitre", "1", "--questions", "10",
+                        "--graine", "7")
+if premiere and seconde:
+    if sans_fichier(premiere) != sans_fichier(seconde):
+        echecs.append("la même commande a donné deux feuilles différentes")
+    if len(premiere["questions"]) != 10:
+        echecs.append(f"{len(premiere['questions'])} questions au lieu de 10")
+    paires = [(q["index"], q["question"]) for q in premiere["questions"]]
+    if len(set(paires)) != len(paires):
+        echecs.append(f"une question est posée deux fois : {paires}")
+    if premiere["pages_enonces"] < 1 or premiere["pages_corrige"] < 1:
+        echecs.append(f"feuille sans ses deux parties : {premiere['pages_enonces']} page(s) "
+                      f"d'énoncés, {premiere['pages_corrige']} de corrigé")
+    if not pdf1.read_bytes().startswith(b"%PDF"):
+        echecs.append(f"{pdf1} n'est pas un PDF")
+    elif pages_du_pdf(pdf1) != premiere["pages"]:
+        echecs.append(f"{pages_du_pdf(pdf1)} pages dans le PDF, {premiere['pages']} annoncées")
+    verifier_corriges("chapitre 1, graine 7", premiere)
+
+    autre, _ = feuille("chapitre1_graine8", "--chapitre", "1", "--questions", "10",
+                       "--graine", "8")
+    if autre and [q["index"] for q in autre["questions"]] == [q["index"] for q in
+                                                                premiere["questions"]]:
+        echecs.append("les graines 7 et 8 donnent les mêmes exercices")
+
+# Un seul exercice par son indice : ses questions, chacune une fois.
+un, _ = feuille("exercice52", "--exercice", "52", "--questions", "3", "--graine", "2")
+if un:
+    if {q["index"] for q in un["questions"]} != {52} or len(
+            {q["question"] for q in un["questions"]}) != len(un["questions"]):
+        echecs.append(f"--exercice 52 : {un['questions']}")
+    verifier_corriges("exercice 52", un)
+
+# Tout le registre : figures, cases, droites graduées, tableaux.
+tout, _ = feuille("registre", "--questions", "40", "--graine", "3")
+if tout:
+    verifier_corriges("tout le registre", tout)
+
+# Mauvais arguments.
+for arguments, message in [
+    (["--chapitre", "1"], "--pdf"),
+    (["--questions", "0", "--pdf", str(DOSSIER / "x.pdf")], "--questions"),
+    (["--chapitre", "15", "--pdf", str(DOSSIER / "x.pdf")], "--chapitre"),
+    (["--exercice", "0", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 0"),
+    # Un indice hors des entiers ne se replie pas sur la feuille 2.
+    (["--exercice", "4294967298", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 4294967298"),
+    (["--graine", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--graine"),
+    (["--chapitre", "1", "--pdf", str(DOSSIER / "absent" / "x.pdf")], "impossible d'écrire"),
+]:
+    r = banc("feuille", *arguments)
+    if r.returncode != 2 or message not in r.stderr:
+        echecs.append(f"feuille {' '.join(arguments)} : code {r.returncode}, « {r.stderr.strip()} »")
+
+for e in echecs:
+    print("ÉCHEC :", e)
+print(f"{len(echecs)} échec(s)")
+sys.exit(1 if echecs else 0)

@@ -1,0 +1,224 @@
+#include "tools/banc/papierexercice.h"
+
+#include "core/controles/champsaisie.h"
+#include "core/controles/dispositionexercice.h"
+#include "core/donneescommunes.h"
+#include "core/exercice/cases.h"
+#include "core/plateforme/plateforme.h"
+#include "display/texte/canevas.h"
+#include "display/zones/boitepeinture.h"
+#include "display/zones/objetcadre.h"
+#include "display/zones/objettexte.h"
+#include "display/zones/zoneaffichage.h"
+
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Assez haut pour tout ce qu'une zone peut tenir : l'encre décide de ce qui est posé.
+constexpr int hauteurToile = 1200;
+constexpr int largeurToile = 800;
+// Le haut d'un champ dans la zone de l'énoncé : son panneau commence 27 pixels plus haut.
+constexpr int decalageChamps = 27;
+constexpr int hauteurChamp = 21;
+// Une ligne de réponse laisse au moins cette place pour écrire à la main.
+constexpr int largeurLigneReponse = 200;
+
+constexpr int styleBoutonLien = 11;
+constexpr int styleBoutonAide = 12;
+
+bool seulementAEcran(const TobjetZone& objet) {
+    if (objet.classe == Tclasse::imageControle) {
+        return true;
+    }
+    const auto* cadre = dynamic_cast<const Tcadre*>(&objet);
+    return cadre != nullptr &&
+           (cadre->styleCadre == styleBoutonLien || cadre->styleCadre == styleBoutonAide);
+}
+
+void preparerZone(TzoneAffichage* zone) {
+    if (zone == nullptr) {
+        return;
+    }
+    zone->fond = false;
+    zone->objetClavier = 0;
+    for (const auto& objet : zone->objets) {
+        if (seulementAEcran(*objet)) {
+            objet->visible = false;
+        }
+    }
+}
+
+// Le rectangle d'une boîte dans son panneau.
+Trectangle rectangleDe(const TdonneesCommunes& d, const TboitePeinture& boite) {
+    return d.plateforme != nullptr ? d.plateforme->rectangleBoite(boite)
+                                   : Trectangle{0, 0, boite.largeur, boite.hauteur};
+}
+
+bool figureMontree(const std::unique_ptr<TzoneAffichage>& zone) {
+    return zone && zone->boite != nullptr && zone->boite->visible && zone->nombreObjets() > 0;
+}
+
+// Dessine la zone de figure à sa place dans le panneau, dont la zone de texte commence en
+// `origine`, encadrée comme à l'écran.
+void dessinerFigure(const TdonneesCommunes& d, TzoneAffichage& figure, const Trectangle& origine,
+                    QPainter& peintre) {
+    const Trectangle r = rectangleDe(d, *figure.boite);
+    peintre.save();
+    peintre.translate(r.gauche - origine.gauche, r.haut - origine.haut);
+    peintre.setClipRect(0, 0, r.largeur, r.hauteur, Qt::IntersectClip);
+    dessinerZoneEncadree(figure, peintre);
+    peintre.restore();
+}
+
+QRect rectangleChamp(const TdonneesCommunes& d, int k) {
+    const TchampSaisie* champ = champReponse(d, k);
+    return QRect(champ->gauche, d.hautChamp[k] - decalageChamps, champ->largeur, hauteurChamp);
+}
+
+std::vector<int> champsMontres(const TdonneesCommunes& d) {
+    std::vector<int> champs;
+    for (int k = 1; k <= std::min<int>(d.nombreChamps, 3); ++k) {
+        const TchampSaisie* champ = champReponse(d, k);
+        if (champ != nullptr && champ->visible) {
+            champs.push_back(k);
+        }
+    }
+    return champs;
+}
+
+void dessinerLignesReponse(const TdonneesCommunes& d, QPainter& peintre) {
+    peintre.save();
+    peintre.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (const int k : champsMontres(d)) {
+        const QRect r = rectangleChamp(d, k);
+        const int droite = r.left() + std::max(r.width(), largeurLigneReponse);
+        peintre.drawLine(r.left(), r.bottom() - 2, droite, r.bottom() - 2);
+    }
+    peintre.restore();
+}
+
+// Les champs comme l'élève les remplit : un cadre gris et le texte tapé, tel quel.
+void dessinerChampsRemplis(const TdonneesCommunes& d, QPainter& peintre) {
+    Tcanevas canevas(peintre);
+    canevas.definirNomPolice("MS Sans Serif");
+    canevas.definirTaillePolice(10);
+    canevas.definirStyle(false, false, false);
+    canevas.definirCouleurPolice(0x000000);
+    for (const int k : champsMontres(d)) {
+        const QString texte = QString::fromStdString(champReponse(d, k)->texte);
+        QRect r = rectangleChamp(d, k);
+        r.setWidth(std::max(r.width(), canevas.largeurTexte(texte) + 8));
+        canevas.definirCrayon(0x808080);
+        canevas.pinceauVide();
+        canevas.rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
+        canevas.ecrire(r.left() + 3, r.top() + (r.height() - canevas.hauteurTexte()) / 2, texte);
+    }
+}
+
+void dessinerEnonce(TdonneesCommunes& d, QPainter& peintre) {
+    if (d.zoneEnonce) {
+        dessinerZone(*d.zoneEnonce, peintre);
+        Tcanevas canevas(peintre);
+        dessinerCases(d, canevas);
+    }
+    if (figureMontree(d.zoneFigure)) {
+        dessinerFigure(d, *d.zoneFigure, rectangleTexteEnonce, peintre);
+    }
+}
+
+// Cache, le temps d'un dessin, les objets de la zone que `garder` ne retient pas.
+template <typename Garder> class ObjetsRetenus {
+public:
+    ObjetsRetenus(TzoneAffichage& zone, Garder garder) : zone_(zone) {
+        for (int i = 1; i <= zone.nombreObjets(); ++i) {
+            TobjetZone& objet = *zone.objet(i);
+            if (objet.visible && !garder(i, objet)) {
+                objet.visible = false;
+                caches_.push_back(i);
+            }
+        }
+    }
+    ~ObjetsRetenus() {
+        for (const int i : caches_) {
+            zone_.objet(i)->visible = true;
+        }
+    }
+    ObjetsRetenus(const ObjetsRetenus&) = delete;
+    ObjetsRetenus& operator=(const ObjetsRetenus&) = delete;
+
+private:
+    TzoneAffichage& zone_;
+    std::vector<int> caches_;
+};
+
+// Un texte de l'énoncé est l'étiquette d'un champ s'il est sur la ligne du champ et finit
+// avant lui.
+bool etiquetteDeChamp(TdonneesCommunes& d, int i, const TobjetZone& objet) {
+    if (dynamic_cast<const Ttexte*>(&objet) == nullptr) {
+        return false;
+    }
+    const QRect encre = emprisePeinte(*d.zoneEnonce, i);
+    for (const int k : champsMontres(d)) {
+        const QRect champ = rectangleChamp(d, k);
+        if (encre.top() < champ.bottom() && encre.bottom() > champ.top() &&
+            encre.right() <= champ.left() + 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void preparerPourLePapier(TdonneesCommunes& d) {
+    preparerZone(d.zoneEnonce.get());
+    preparerZone(d.zoneFigure.get());
+    preparerZone(d.zoneSolution.get());
+    preparerZone(d.zoneFigureSolution.get());
+}
+
+MorceauDessin enonceSurPapier(TdonneesCommunes& d) {
+    return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+                dessinerEnonce(d, peintre);
+                dessinerLignesReponse(d, peintre);
+            }};
+}
+
+MorceauDessin reponseSurPapier(TdonneesCommunes& d) {
+    if (!champsMontres(d).empty() && d.zoneEnonce) {
+        return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+                    {
+                        ObjetsRetenus etiquettes(*d.zoneEnonce,
+                                                 [&d](int i, const TobjetZone& objet) {
+                                                     return etiquetteDeChamp(d, i, objet);
+                                                 });
+                        dessinerZone(*d.zoneEnonce, peintre);
+                    }
+                    dessinerChampsRemplis(d, peintre);
+                }};
+    }
+    if (d.modeReponse == modeReponseCases) {
+        return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+                    Tcanevas canevas(peintre);
+                    dessinerCases(d, canevas);
+                }};
+    }
+    return {QSize(largeurToile, hauteurToile),
+            [&d](QPainter& peintre) { dessinerEnonce(d, peintre); }};
+}
+
+MorceauDessin solutionSurPapier(TdonneesCommunes& d) {
+    return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+                if (d.zoneSolution) {
+                    dessinerZone(*d.zoneSolution, peintre);
+                }
+                if (figureMontree(d.zoneFigureSolution)) {
+                    dessinerFigure(d, *d.zoneFigureSolution, rectangleTexteSolution, peintre);
+                }
+            }};
+}

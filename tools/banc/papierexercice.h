@@ -1,0 +1,27 @@
+#pragma once
+
+// Une question posée sans fenêtre, dessinée pour le papier par le moteur d'affichage de
+// l'écran : l'énoncé (texte, tableaux, cases, figure) avec une ligne de réponse à la place
+// de chaque champ, la réponse attendue telle que l'élève l'écrit dans ses champs (ou les
+// cases justes cochées, ou la figure mise dans son état juste), et la zone de la solution.
+// Ce qui n'a de sens qu'à l'écran (boutons de lien et d'aide, images des contrôles, fonds
+// colorés des zones) n'est pas dessiné.
+
+#include "tools/banc/miseenpagepdf.h"
+
+struct TdonneesCommunes;
+
+// Retire des zones de la question ce qui n'a de sens qu'à l'écran. À appeler une fois la
+// question posée (et, pour le corrigé, la réponse donnée), avant de dessiner.
+void preparerPourLePapier(TdonneesCommunes& d);
+
+// L'énoncé de la question posée, les champs remplacés par des lignes pointillées.
+MorceauDessin enonceSurPapier(TdonneesCommunes& d);
+
+// La réponse que la question a reçue : pour des champs, les textes à leur gauche sur leur
+// ligne (étiquettes) et chaque champ avec son texte ; pour des cases, les cases seules avec
+// les cases choisies ; sinon l'énoncé entier dans son état (figure déplacée, droite graduée).
+MorceauDessin reponseSurPapier(TdonneesCommunes& d);
+
+// La zone de la solution (et sa figure, s'il y en a une).
+MorceauDessin solutionSurPapier(TdonneesCommunes& d);
