@@ -63,3 +63,11 @@ void placerFigureEnonce(TdonneesCommunes& d, int largeur, int hauteur) {
     placerZone(d, *d.zoneFigure, enonce.droite() - retrait - largeur,
                enonce.bas() - retrait - hauteur, largeur, hauteur);
 }
+
+void placerFigureEnonceDans(TdonneesCommunes& d, int gauche, int haut, int largeur, int hauteur) {
+    if (!d.zoneFigure) {
+        return;
+    }
+    const Trectangle enonce = rectangleDe(d, d.zoneEnonce);
+    placerZone(d, *d.zoneFigure, enonce.gauche + gauche, enonce.haut + haut, largeur, hauteur);
+}

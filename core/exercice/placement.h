@@ -20,3 +20,7 @@ void placerFigureEnonceCarree(TdonneesCommunes& d);
 
 // Figure de l'énoncé de taille donnée, à 5 pixels du bas et du bord droit de l'énoncé.
 void placerFigureEnonce(TdonneesCommunes& d, int largeur, int hauteur);
+
+// Figure de l'énoncé au rectangle donné en pixels depuis le coin haut gauche de l'énoncé
+// (une bande de graphiques entre la consigne et les cases).
+void placerFigureEnonceDans(TdonneesCommunes& d, int gauche, int haut, int largeur, int hauteur);

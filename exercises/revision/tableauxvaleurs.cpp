@@ -11,6 +11,7 @@
 #include "exercises/commun/aides.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/pointsaplacer.h"
+#include "exercises/commun/repereoij.h"
 
 #include <algorithm>
 #include <array>
@@ -91,26 +92,6 @@ void poserTableau(TdonneesCommunes& d, bool ordonnees) {
         remplirTableau(*d.zoneEnonce, "t1", texteTableau(t, ordonnees));
     }
     ajouterRemarqueHasard(d, 10);
-}
-
-// La figure de l'énoncé : quadrillage et axes de −10 à 10 dans les deux sens, et le repère
-// (O, I, J) nommé par ses points plutôt que par les légendes des axes.
-TzoneAffichage* repereOIJ(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return nullptr;
-    }
-    placerFigureEnonceCarree(d);
-    TzoneAffichage& z = *d.zoneFigure;
-    z.repere.visible = true;
-    z.repere.texteOrigine = "";
-    z.repere.texteGraduationX = "";
-    z.repere.texteGraduationY = "";
-    z.echelle = std::min(z.largeur, z.hauteur) / 20.0;
-    bornesZone(z);
-    pointEtiquete(z, "O", noir, 0, 0, -1.3, 0);
-    pointEtiquete(z, "I", noir, 1, 0, -0.3, 0);
-    pointEtiquete(z, "J", noir, 0, 1, -1.2, -0.7);
-    return &z;
 }
 
 // ---------------------------------------------------------------------------------------

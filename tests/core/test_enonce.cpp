@@ -226,7 +226,11 @@ TEST_F(Enonce, PlacementDesFigures) {
     EXPECT_EQ(plateforme.rectangles[&controles.zoneFigureEnonce], (Trectangle{514, 33, 261, 261}));
     placerFigureEnonce(d, 300, 200);
     EXPECT_EQ(plateforme.rectangles[&controles.zoneFigureEnonce], (Trectangle{475, 94, 300, 200}));
-    EXPECT_EQ(plateforme.nombre(Appel::PlacerBoite), 3);
+    // Un rectangle donné depuis le coin haut gauche de l'énoncé.
+    placerFigureEnonceDans(d, 60, 84, 660, 130);
+    EXPECT_EQ(plateforme.rectangles[&controles.zoneFigureEnonce], (Trectangle{60, 112, 660, 130}));
+    EXPECT_EQ(d.zoneFigure->largeur, 660);
+    EXPECT_EQ(plateforme.nombre(Appel::PlacerBoite), 4);
 }
 
 TEST(Bilan, PourcentageArrondiAuPair) {

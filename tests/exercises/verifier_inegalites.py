@@ -297,7 +297,7 @@ def verifier_droite_graduee(questions, verifier):
     """Les questions de droite graduée : celles dont le titre parle de représentation."""
     series = defaultdict(dict)
     for q in questions:
-        if "représentation" not in q["titre"]:
+        if q["index"] not in INDICES or "représentation" not in q["titre"]:
             continue
         ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
         texte = texte_represente(q)

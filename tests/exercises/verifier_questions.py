@@ -27,6 +27,8 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
   l'énoncé (verifier_divisibilite.py) ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
+Les équations du chapitre 2, les problèmes et les révisions, et le chapitre 7 ont leurs
+propres modules (verifier_equations, verifier_problemes, verifier_systemes).
 Sort avec le code 1 et la liste des fautes s'il y en a une.
 """
 
@@ -44,12 +46,15 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ecrituresympy import balisage_en_saisie, balisage_vers_sympy, egaux, saisie_vers_sympy  # noqa: E402
 from formeecrite import ErreurLecture, Expression, comparer, facteurs_ecrits  # noqa: E402
 import verifier_divisibilite  # noqa: E402
+import verifier_affines  # noqa: E402
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
 import verifier_racines  # noqa: E402
+import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
+import verifier_systemes  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -325,15 +330,21 @@ def rapports_de_thales(chaine):
 def verifier_question(q):
     if verifier_divisibilite.verifier(q, verifier):
         return
+    if verifier_affines.verifier_question(q, verifier):
+        return
     if verifier_equations.verifier(q, verifier, verifier_forme):
         return
     if verifier_problemes.verifier_question(q, verifier):
         return
     if verifier_racines.verifier_question(q, verifier):
         return
+    if verifier_proportionnalite.verifier_question(q, verifier):
+        return
     if verifier_statistiques.verifier_question(q, verifier):
         return
     if verifier_trigonometrie.verifier(q, verifier, verifier_forme):
+        return
+    if verifier_systemes.verifier_question(q, verifier, verifier_forme):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]

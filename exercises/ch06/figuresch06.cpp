@@ -1,0 +1,84 @@
+#include "exercises/ch06/figuresch06.h"
+
+#include "core/donneescommunes.h"
+#include "core/exercice/placement.h"
+#include "display/figures/figures.h"
+#include "display/zones/zoneaffichage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace exo5ch06 {
+
+using namespace couleurs;
+
+namespace {
+
+// Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations.
+void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ) {
+    const auto texte = [](double v) { return std::to_string(std::lround(v)); };
+    point(z, "O", "0", 0, 0, -0.9, -0.3, noir, 3);
+    point(z, "I", texte(xI), xI, 0, -0.3, -0.3, noir, 3);
+    point(z, "J", texte(yJ), 0, yJ, -1.2, 0.5, noir, 3);
+    droiteParPoints(z, "O", "I", couleur, 1, 1);
+    droiteParPoints(z, "O", "J", couleur, 1, 1);
+}
+
+} // namespace
+
+TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes) {
+    if (!d.zoneFigure) {
+        return nullptr;
+    }
+    placerFigureEnonceCarree(d);
+    TzoneAffichage& z = *d.zoneFigure;
+    z.repere.visible = true;
+    z.repere.sansAxes = true;
+    z.echelle = std::min(z.largeur, z.hauteur) / 20.0;
+    bornesZone(z);
+    axesOIJ(z, couleurAxes, 5, 5);
+    return &z;
+}
+
+TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue) {
+    if (!d.zoneFigure) {
+        return nullptr;
+    }
+    placerFigureEnonceCarree(d);
+    TzoneAffichage& z = *d.zoneFigure;
+    z.repere.visible = true;
+    z.repere.sansAxes = true;
+    z.echelle = std::min(z.largeur, z.hauteur) / etendue;
+    z.origineX = z.echelle;
+    z.origineY = z.hauteur - z.echelle;
+    bornesZone(z);
+    axesOIJ(z, noir, 5, 5);
+    return &z;
+}
+
+bool surLaDroite(double x, double y, std::int64_t num, std::int64_t den, std::int64_t b) {
+    if (!std::isfinite(x) || !std::isfinite(y) || std::abs(x) > 1e6 || std::abs(y) > 1e6) {
+        return false;
+    }
+    const auto xe = static_cast<std::int64_t>(std::llround(x));
+    const auto ye = static_cast<std::int64_t>(std::llround(y));
+    // Un point hors des nœuds de la grille n'est pas jugé sur son arrondi.
+    if (std::abs(x - static_cast<double>(xe)) > 1e-9 ||
+        std::abs(y - static_cast<double>(ye)) > 1e-9) {
+        return false;
+    }
+    return den * ye == num * xe + den * b;
+}
+
+std::int64_t abscisseEntiere(const TzoneAffichage& z, const char* nom) {
+    const double x = abscisseObjet(z, nom);
+    return std::isfinite(x) ? static_cast<std::int64_t>(std::llround(std::clamp(x, -1e9, 1e9))) : 0;
+}
+
+std::int64_t ordonneeEntiere(const TzoneAffichage& z, const char* nom) {
+    const double y = ordonneeObjet(z, nom);
+    return std::isfinite(y) ? static_cast<std::int64_t>(std::llround(std::clamp(y, -1e9, 1e9))) : 0;
+}
+
+} // namespace exo5ch06
