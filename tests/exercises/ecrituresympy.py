@@ -36,7 +36,7 @@ def _vers_sympy(t, symboles=None):
 
 def balisage_en_saisie(texte):
     """Texte balisé d'une expression → texte dans la syntaxe de saisie (sans blancs)."""
-    t = texte.replace("$-", "-")
+    t = texte.replace("$-", "-").replace("$~p", "π")
     t = re.sub(r"\$F([^;]*);([^;]*);", lambda m: "((" + m.group(1) + ")/(" + m.group(2) + "))", t)
     t = re.sub(r"\$0(.*?)\$1", lambda m: "^" + m.group(1).strip(), t)
     t = re.sub(r"\$4(.*?)\$4", lambda m: "√(" + m.group(1) + ")", t)

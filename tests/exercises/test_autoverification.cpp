@@ -33,13 +33,13 @@ namespace {
 
 using json = nlohmann::json;
 
-// Feuilles du chapitre 3, qu'aucune unité n'écrit encore.
-constexpr int indiceJuste = 125;
-constexpr int indiceVoisine = 126;
-constexpr int indiceFraction = 127;
-constexpr int indiceEnonceSurCases = 128;
-constexpr int indiceCasesSuperposees = 129;
-constexpr int indiceCadreSurCases = 133;
+// Feuilles du chapitre 14, qu'aucune unité n'écrit encore.
+constexpr int indiceJuste = 555;
+constexpr int indiceVoisine = 556;
+constexpr int indiceFraction = 558;
+constexpr int indiceEnonceSurCases = 559;
+constexpr int indiceCasesSuperposees = 561;
+constexpr int indiceCadreSurCases = 562;
 
 constexpr LigneTexte consigneCases[] = {{2, "Choisir les nombres positifs."}};
 constexpr QuestionCases casesJustes[] = {
@@ -59,9 +59,9 @@ void superposerCases(TdonneesCommunes& d) {
 // ---- Une unité de trois lignes écrite sans aucun numéro de ligne ni mesure de cadre : ----
 // ---- l'exemple de la recette « Un nouvel exercice » de docs/ARCHITECTURE.md, tel quel. ----
 
-constexpr int indiceSaisieDeuxLignes = 130;
-constexpr int indiceCasesSansMesure = 131;
-constexpr int indiceFigure = 132;
+constexpr int indiceSaisieDeuxLignes = 564;
+constexpr int indiceCasesSansMesure = 565;
+constexpr int indiceFigure = 567;
 
 using enum TgenreReponse;
 

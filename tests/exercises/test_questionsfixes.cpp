@@ -69,7 +69,7 @@ TEST_P(Series, UneTableComplete) {
         if (chapitre1) {
             verifierLignes(question.solution, 2.5, ou);
         } else if (question.solution[0].ligne == 0) {
-            // Lignes sans numéro (chapitre 4) : la conduite les place l'une sous l'autre.
+            // Lignes sans numéro (chapitres 3 et 4) : la conduite les place l'une sous l'autre.
             EXPECT_NE(question.solution[0].texte, nullptr) << ou << " : pas de solution";
         } else {
             verifierLignes(question.solution, question.solution[0].ligne, ou);
@@ -111,6 +111,18 @@ INSTANTIATE_TEST_SUITE_P(
     Chapitre4, Series,
     testing::Values(Serie{174, 3}, Serie{175, 5}, Serie{176, 3}, Serie{177, 5}, Serie{182, 5},
                     Serie{183, 3}, Serie{184, 3}, Serie{185, 2}, Serie{191, 8}),
+    [](const auto& info) { return "index" + std::to_string(info.param.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapitre3, Series,
+    testing::Values(Serie{125, 1}, Serie{126, 8}, Serie{127, 1}, Serie{128, 6}, Serie{129, 6},
+                    Serie{132, 4}, Serie{133, 4}, Serie{134, 4}, Serie{135, 4}, Serie{136, 5},
+                    Serie{137, 5}, Serie{138, 5}, Serie{139, 4}, Serie{140, 4}, Serie{141, 5},
+                    Serie{142, 4}, Serie{143, 4}, Serie{144, 4}, Serie{145, 4}, Serie{146, 4},
+                    Serie{147, 4}, Serie{149, 4}, Serie{150, 4}, Serie{151, 4}, Serie{153, 4},
+                    Serie{154, 4}, Serie{155, 4}, Serie{156, 4}, Serie{157, 8}, Serie{158, 4},
+                    Serie{159, 4}, Serie{161, 4}, Serie{162, 4}, Serie{163, 5}, Serie{165, 1},
+                    Serie{166, 1}, Serie{167, 1}, Serie{169, 1}, Serie{170, 1}, Serie{171, 1}),
     [](const auto& info) { return "index" + std::to_string(info.param.index); });
 
 // Chaque feuille de chaque chapitre écrit (la liste des unités) a sa ligne, avec un titre,

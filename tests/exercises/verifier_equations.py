@@ -1,14 +1,16 @@
-"""Vérification avec sympy des exercices d'équations du chapitre 2, sur une question de la
-sortie de « calvane-banc questions » :
+"""Vérification avec sympy des exercices d'équations des chapitres 2 et 3, sur une question
+de la sortie de « calvane-banc questions » :
 - tests d'une égalité ou d'une inégalité (65, 68) : les valeurs attendues sont celles des
   deux membres pour la valeur donnée de x, et V ou F dit si la relation est vraie ;
-- équations à une solution (66, 72 à 75, 253) : la valeur attendue est l'unique solution de
-  l'équation de l'énoncé ; résolution assistée (67) : a. la partie demandée du premier
-  membre prise à la solution, b. la solution ;
+- équations à une solution (66, 72 à 75, 253 ; 146, solution exacte avec des racines) :
+  la valeur attendue est l'unique solution de l'équation de l'énoncé ; résolution
+  assistée (67) : a. la partie demandée du premier membre prise à la solution, b. la
+  solution ;
 - inégalités (69) : l'inégalité attendue a le premier membre demandé et les mêmes
   solutions que celle de l'énoncé ;
-- listes de solutions (77, 85 à 87) : l'ensemble attendu est celui des solutions de
-  l'équation de l'énoncé (« pas de solution » : l'ensemble vide) ;
+- listes de solutions (77, 85 à 87 ; 147, 149 à 151, avec des racines) : l'ensemble
+  attendu est celui des solutions de l'équation de l'énoncé (« pas de solution » :
+  l'ensemble vide) ;
 - factorisations (78 à 83) : l'expression attendue est égale à E, est un produit et a la
   forme demandée ; la liste attendue est l'ensemble des solutions de E = 0 ;
 - les lignes de la solution : dans chaque chaîne « a = b = … », un membre nommé (« E = … »)
@@ -28,10 +30,10 @@ X = sympy.Symbol("x")
 E = sympy.Symbol("E")
 
 TESTS = {65, 68}
-UNE_SOLUTION = {66, 72, 73, 74, 75, 253}
+UNE_SOLUTION = {66, 72, 73, 74, 75, 253, 146}
 ASSISTEE = {67}
 INEGALITES = {69}
-LISTES = {77, 85, 86, 87}
+LISTES = {77, 85, 86, 87, 147, 149, 150, 151}
 FACTORISATIONS = {78, 79, 80, 81, 82, 83}
 INDICES = TESTS | UNE_SOLUTION | ASSISTEE | INEGALITES | LISTES | FACTORISATIONS
 
@@ -269,7 +271,9 @@ class Question:
     def une_solution(self):
         if not self.faute(self.equation is not None, "équation introuvable dans l'énoncé"):
             return None
-        v = exact(self.champs[-1]["valeur"])
+        champ = self.champs[-1]
+        # Une valeur exacte demandée (genre 43) est attendue par son écriture.
+        v = saisie_vers_sympy(champ["attendu"]) if champ["type"] == 43 else exact(champ["valeur"])
         s = solutions_equation(*self.equation)
         self.faute(s == sympy.FiniteSet(v),
                    f"{self.equation[0]} = {self.equation[1]} : {s}, attendu {v}")
@@ -335,7 +339,7 @@ class Question:
 
 
 def verifier(q, verifier, verifier_forme):
-    """Vérifie la question si elle est d'un exercice d'équations du chapitre 2 ; faux sinon.
+    """Vérifie la question si elle est d'un exercice d'équations des chapitres 2 et 3 ; faux sinon.
     `verifier`(condition, où, message) compte et note les fautes ; `verifier_forme` vérifie
     qu'une forme factorisée est acceptée telle quelle et complète."""
     index = q["index"]

@@ -17,6 +17,11 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
   l'expression de l'énoncé pour la valeur donnée, ou la solution de l'équation de l'énoncé ;
   un rapport à compléter donne une suite de rapports de Thalès ; « O » ou « N » suit
   l'égalité des deux rapports calculés ;
+- une expression avec des racines (« rac( ) », genre 43) : la solution finit sur sa
+  valeur ; une forme développée ou factorisée avec des racines est vérifiée par sympy
+  (termes écrits, facteurs irréductibles sur les nombres qu'engendrent les racines) ;
+- une liste de valeurs (genres 44, 45) : chaque valeur est calculée par la solution de sa
+  partie, dans l'ordre pour une liste ordonnée ;
 - des cases : au moins une juste, une seule dans un choix unique ;
 - les questions de divisibilité (chapitre 4) : chaque champ recalculé depuis les nombres de
   l'énoncé (verifier_divisibilite.py) ;
@@ -45,6 +50,7 @@ import verifier_affines  # noqa: E402
 import verifier_equations  # noqa: E402
 from verifier_inegalites import verifier_inegalites  # noqa: E402
 import verifier_problemes  # noqa: E402
+import verifier_racines  # noqa: E402
 import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
@@ -129,6 +135,8 @@ def morceaux(texte):
     """Les morceaux « m1 = m2 = … » d'une ligne (le texte avant « : » est écarté)."""
     t = re.sub(r"^\s*(?:[abc]\.\s+)?", "", texte)
     t = re.sub(r"^Donc\s+", "", t)
+    # « √8  (ou 2 √2 ) » : une autre écriture du même nombre.
+    t = re.sub(r"\s*\(ou\s+(.+?)\s*\)", r" = \1", t)
     sortie = []
     for m in SEPARATEURS.split(t):
         if "=" in m and "$=" not in m and "<>" not in m:
@@ -246,7 +254,49 @@ def valeur_finale(membre):
     return resolu if not resolu.free_symbols else None
 
 
+def ecriture_avec_racines(reponse):
+    """La réponse telle qu'elle est écrite (sans évaluation), « rac( ) » lu comme √."""
+    from ecrituresympy import _produits_implicites
+
+    t = reponse.replace(" ", "").replace(",", ".").replace("²", "^2").replace("rac(", "√(")
+    t = _produits_implicites(t).replace("^", "**").replace("√", "sqrt")
+    return sympy.parse_expr(t, evaluate=False)
+
+
+def verifier_forme_racines(ou, reponse, lettres, genre, reference):
+    """La forme d'une réponse où paraissent des racines (le relecteur de l'analyseur ne lit
+    pas « rac( ) » ; son acceptation par le programme est vérifiée par le parcours) :
+    développée, autant de termes écrits que la forme réduite ; factorisée, des facteurs
+    irréductibles sur les nombres qu'engendrent ses racines, autant que la factorisation
+    complète."""
+    symboles = [sympy.Symbol(c) for c in lettres]
+    ecrite = ecriture_avec_racines(reponse)
+    racines = sorted({a for a in sympy.sympify(ecrite).atoms(sympy.Pow)
+                      if a.exp == sympy.Rational(1, 2)}, key=str)
+    if genre == 17:
+        termes = len(sympy.Poly(sympy.expand(reference), *symboles).terms())
+        ecrits = len(sympy.Add.make_args(ecrite))
+        verifier(ecrits == termes, ou, f"« {reponse} » a {ecrits} termes, la forme réduite {termes}")
+    if genre == 16:
+        corps = {"extension": racines} if racines else {}
+        nombre = 0
+        for f in sympy.Mul.make_args(ecrite):
+            base, exposant = f.as_base_exp() if isinstance(f, sympy.Pow) else (f, 1)
+            base = sympy.sympify(base)
+            if not base.free_symbols:
+                continue
+            _, liste = sympy.factor_list(base, *symboles, **corps)
+            verifier(len(liste) == 1 and liste[0][1] == 1, ou, f"facteur « {base} » encore factorisable")
+            nombre += exposant
+        _, liste = sympy.factor_list(sympy.expand(reference), *symboles, **corps)
+        verifier(nombre == sum(m for _, m in liste), ou,
+                 f"« {reponse} » a {nombre} facteurs, la factorisation complète {sum(m for _, m in liste)}")
+
+
 def verifier_forme(ou, reponse, lettres, genre, reference):
+    if "rac(" in reponse:
+        verifier_forme_racines(ou, reponse, lettres, genre, reference)
+        return
     symboles = [sympy.Symbol(c) for c in lettres]
     code = comparer(reponse, reponse, lettres, genre)
     verifier(code == 0, ou, f"« {reponse} » refusée par l'analyseur (code {code})")
@@ -285,6 +335,8 @@ def verifier_question(q):
     if verifier_equations.verifier(q, verifier, verifier_forme):
         return
     if verifier_problemes.verifier_question(q, verifier):
+        return
+    if verifier_racines.verifier_question(q, verifier):
         return
     if verifier_proportionnalite.verifier_question(q, verifier):
         return
@@ -334,7 +386,7 @@ def verifier_question(q):
         lignes = par_partie.get(0 if seul else k, [])
         chaine = chaine_de(lecteur, lignes)
         confirme = False
-        if genre in (16, 17):
+        if genre in (16, 17, 18):
             try:
                 e = saisie_vers_sympy(attendu)
             except Exception as err:  # noqa: BLE001
@@ -351,7 +403,8 @@ def verifier_question(q):
             if chaine:
                 confirme &= verifier(egaux(e, chaine[-1][2]), ouk,
                                      f"la solution finit sur {chaine[-1][2]}, pas sur « {attendu} »")
-                modele = balisage_en_saisie(chaine[-1][0])
+                # Une racine de la solution se tape « rac( ) ».
+                modele = balisage_en_saisie(chaine[-1][0]).replace("√(", "rac(")
             verifier_forme(ouk, modele, f["lettres"], genre, e)
         elif genre == 5:
             # Noms de segments qui complètent une suite de rapports « $FAM;a; = … ».
@@ -365,6 +418,19 @@ def verifier_question(q):
                 confirme = verifier(couples in (attendus, inverse), ouk, f"« {suite} » n'est pas la suite de Thalès")
             else:
                 confirme = True
+        elif genre in (44, 45):
+            # Chaque valeur de la liste est un membre calculé par la solution de sa partie,
+            # dans l'ordre pour une liste ordonnée.
+            rangs = []
+            for v in attendu.split(";"):
+                lue = saisie_vers_sympy(v)
+                rang = next((i for i, (_, _, r) in enumerate(chaine)
+                             if not r.free_symbols and egal_numerique(r, lue)), None)
+                verifier(rang is not None, ouk, f"la solution ne calcule pas « {v} »")
+                rangs.append(rang)
+            confirme = None not in rangs
+            if genre == 45 and confirme:
+                confirme = verifier(rangs == sorted(rangs), ouk, f"« {attendu} » n'est pas dans l'ordre de la solution")
         elif genre == 35:
             egaux_rapports = len(valeurs) >= 2 and abs(valeurs[0] - valeurs[1]) < 1e-9
             confirme = verifier(attendu == ("O" if egaux_rapports else "N"), ouk,
