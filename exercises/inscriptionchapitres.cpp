@@ -5,10 +5,14 @@
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/registre.h"
 
-void inscrireChapitres() {
+void brancherRegistreVide() {
     effacerExercices();
-    inscrireUnites();
     for (int code = premierCodeChapitre; code <= dernierCodeChapitre; ++code) {
         inscrireUniteChapitre(code, uniteDuRegistre());
     }
+}
+
+void inscrireChapitres() {
+    brancherRegistreVide();
+    inscrireUnites();
 }

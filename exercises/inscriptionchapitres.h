@@ -9,6 +9,10 @@
 
 void inscrireChapitres();
 
+// Le registre, vidé, répond seul aux quatorze codes de chapitre, sans aucune ligne d'unité :
+// les tests y inscrivent leurs propres lignes sous des indices que les unités écrivent aussi.
+void brancherRegistreVide();
+
 // Les lignes de chaque unité de la liste ; inscrireChapitres les appelle.
 void inscrireUnites();
 

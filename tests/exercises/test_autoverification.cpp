@@ -33,7 +33,7 @@ namespace {
 
 using json = nlohmann::json;
 
-// Feuilles du chapitre 14, qu'aucune unité n'écrit encore.
+// Feuilles du chapitre 14.
 constexpr int indiceJuste = 555;
 constexpr int indiceVoisine = 556;
 constexpr int indiceFraction = 558;
@@ -169,8 +169,10 @@ constexpr Texercice lignesEssai[] = {
      .poserEnonce = &superposerCases},
 };
 
+// Les lignes d'essai seules, sans les unités du catalogue : leurs indices sont des feuilles
+// de l'arbre que les unités écrivent aussi.
 void inscrireAvecEssais() {
-    inscrireChapitres();
+    brancherRegistreVide();
     inscrireExercices(lignesEssai);
     inscrireExercices(uniteSansMesure);
 }
