@@ -5,6 +5,7 @@
 #include "analysis/nombres/hasard.h"
 #include "core/donneescommunes.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/commun/fonctionaffinedeuxpoints.h"
 #include "exercises/commun/lignestexte.h"
 
 #include <algorithm>
@@ -112,42 +113,29 @@ Tirage268 tirer268() {
     return t;
 }
 
-TirageAccroissement reduireAccroissement(int x1, int y1, int dx, int dy) {
-    const int g = static_cast<int>(std::max<std::int64_t>(1, nombres::pgcd(dx, std::abs(dy))));
-    return {x1, y1, dx / g, dy / g};
-}
-
 namespace {
 
-// Le tirage commun de 269, 270 et 271 ; `horsAxe` écarte x1 = 0 et x1 + dx = 0 (avant la
-// réduction).
-TirageAccroissement tirerAccroissement(bool horsAxe) {
-    int x1 = 0;
-    int y1 = 0;
-    int dx = 0;
-    int dy = 0;
-    do {
-        x1 = entre(-8, 6);
-        y1 = entre(-8, 8);
-        dx = entre(2, 9);
-        dy = entre(-8, 8);
-    } while (x1 + dx >= 9 || dy == 0 || std::abs(y1 + dy) >= 9 ||
-             (horsAxe && (x1 == 0 || x1 + dx == 0)));
-    return reduireAccroissement(x1, y1, dx, dy);
+TirageAccroissement accroissementDe(const FonctionAffineDeuxPoints& f) {
+    return {static_cast<int>(f.x1), static_cast<int>(f.y1), static_cast<int>(f.dx),
+            static_cast<int>(f.dy)};
 }
 
 } // namespace
 
+TirageAccroissement reduireAccroissement(int x1, int y1, int dx, int dy) {
+    return accroissementDe(fonctionAffineDeuxPoints(x1, y1, dx, dy));
+}
+
 TirageAccroissement tirer269() {
-    return tirerAccroissement(false);
+    return accroissementDe(tirerFonctionAffineDeuxPoints(false));
 }
 
 TirageAccroissement tirer270() {
-    return tirerAccroissement(true);
+    return accroissementDe(tirerFonctionAffineDeuxPoints());
 }
 
 TirageAccroissement tirer271() {
-    return tirerAccroissement(true);
+    return accroissementDe(tirerFonctionAffineDeuxPoints());
 }
 
 void garderEntiers(TdonneesCommunes& d, const EntiersGardes& e) {

@@ -72,7 +72,8 @@ struct Tirage268 {
 Tirage268 tirer268();
 
 // 269, 270 et 271 : un point (x1 ; y1) et des accroissements dx > 0, dy ≠ 0 premiers entre
-// eux ; le second point est (x1 + dx ; y1 + dy).
+// eux ; le second point est (x1 + dx ; y1 + dy). Le tirage commun d'une fonction affine par
+// deux points (exercises/commun/fonctionaffinedeuxpoints.h), x1 et x2 non nuls pour 270 et 271.
 struct TirageAccroissement {
     int x1 = 0;
     int y1 = 0;

@@ -13,7 +13,7 @@ FonctionAffineDeuxPoints fonctionAffineDeuxPoints(std::int64_t x1, std::int64_t 
     return {.x1 = x1, .y1 = y1, .dx = dx, .dy = dy, .x2 = x1 + dx, .y2 = y1 + dy};
 }
 
-FonctionAffineDeuxPoints tirerFonctionAffineDeuxPoints() {
+FonctionAffineDeuxPoints tirerFonctionAffineDeuxPoints(bool nombresNonNuls) {
     std::int64_t x1 = 0;
     std::int64_t y1 = 0;
     std::int64_t dx = 0;
@@ -23,7 +23,8 @@ FonctionAffineDeuxPoints tirerFonctionAffineDeuxPoints() {
         y1 = nombres::hasardEntre(-8, 8);
         dx = nombres::hasardEntre(2, 9);
         dy = nombres::hasardEntre(-8, 8);
-    } while (x1 + dx >= 9 || dy == 0 || y1 + dy <= -9 || y1 + dy >= 9 || x1 + dx == 0 || x1 == 0);
+    } while (x1 + dx >= 9 || dy == 0 || y1 + dy <= -9 || y1 + dy >= 9 ||
+             (nombresNonNuls && (x1 + dx == 0 || x1 == 0)));
     return fonctionAffineDeuxPoints(x1, y1, dx, dy);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Une fonction affine donnée par deux nombres et leurs images, tirée au hasard : f(x1) = y1 et
-// f(x2) = y2, avec x1 et x2 non nuls, l'accroissement dx de x entre 2 et 9 et celui dy de f(x)
+// f(x2) = y2, avec x1 et x2 non nuls (sauf demande contraire), l'accroissement dx de x entre 2
+// et 9 et celui dy de f(x)
 // non nul, toutes les valeurs entre -8 et 8 ; dx et dy sont ensuite divisés par leur PGCD, si
 // bien que le coefficient a = dy / dx s'écrit avec eux en fraction irréductible. Les exercices
 // qui déterminent a et b le posent, chacun avec sa consigne et sa méthode.
@@ -17,8 +18,9 @@ struct FonctionAffineDeuxPoints {
     std::int64_t y2 = 0;
 };
 
-// Le tirage, avec le générateur commun.
-FonctionAffineDeuxPoints tirerFonctionAffineDeuxPoints();
+// Le tirage, avec le générateur commun ; `nombresNonNuls` à faux laisse x1 ou x2 (avant la
+// réduction) valoir 0, pour les exercices qui ne divisent pas par eux.
+FonctionAffineDeuxPoints tirerFonctionAffineDeuxPoints(bool nombresNonNuls = true);
 
 // x1, y1, dx, dy comme tirés (avant la division par le PGCD) : les accroissements réduits et
 // x2, y2 qui en découlent ; dx doit être non nul.
