@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasLibelle{arbreExercices, 172, "4. Nombres entiers et rationnels"},
         CasLibelle{arbreExercices, 192, "Avec le PGCD (algorithme d'Euclide)"},
         CasLibelle{arbreExercices, 225,
-                   "Lire sur la représentation graphique d''une fonction linéaire"},
+                   "Lire sur la représentation graphique d'une fonction linéaire"},
         CasLibelle{arbreExercices, 242, "6. Fonctions affines"},
         CasLibelle{arbreExercices, 263, "sans la fonction linéaire associée"},
         CasLibelle{arbreExercices, 299, "Résolution 6"},
