@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <tuple>
@@ -201,6 +202,22 @@ bool aLaRegle(const json& liste, const std::string& objet, const std::string& re
         }
     }
     return false;
+}
+
+// Les feuilles sans ligne sont nommées, celles qui ont la leur non, selon que le chapitre est
+// écrit, partiellement écrit ou seulement demandé ; le registre est celui que le parcours fait
+// inscrire (ici les seules lignes d'essai).
+TEST_F(AutoVerification, FeuillesSansLigneNommees) {
+    inscrireRegistreBanc();
+    const auto cite = [](std::span<const int> chapitres) {
+        return std::ranges::find(chapitres, 14) != chapitres.end();
+    };
+    constexpr int feuilles[] = {553, 554, indiceJuste, indiceVoisine, 557};
+    const std::vector<int> manquantes{553, 554, 557};
+    EXPECT_EQ(feuillesSansLigne(feuilles, true),
+              cite(chapitresPartiels()) ? std::vector<int>{} : manquantes);
+    EXPECT_EQ(feuillesSansLigne(feuilles, false),
+              cite(chapitresEcrits()) ? manquantes : std::vector<int>{});
 }
 
 TEST_F(AutoVerification, CasesJustesPassent) {

@@ -7,11 +7,15 @@
 #include "core/exercice/exercice.h"
 #include "core/exercice/reponsemodele.h"
 #include "core/exercice/soumission.h"
+#include "core/identifiants.h"
+#include "exercises/commun/registre.h"
+#include "exercises/inscriptionchapitres.h"
 #include "tools/banc/disposition.h"
 #include "tools/banc/environnementbanc.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -139,4 +143,27 @@ json verifierExercice(int index, int graines, BilanParcours& bilan) {
             {"cas", nombreQuestions * graines},
             {"echecs", echecs},
             {"detail_echecs", cas}};
+}
+
+namespace {
+
+bool cite(std::span<const int> chapitres, int chapitre) {
+    return std::find(chapitres.begin(), chapitres.end(), chapitre) != chapitres.end();
+}
+
+} // namespace
+
+std::vector<int> feuillesSansLigne(std::span<const int> feuilles, bool chapitreDemande) {
+    std::vector<int> manquantes;
+    for (const int index : feuilles) {
+        if (exerciceInscrit(index) != nullptr) {
+            continue;
+        }
+        const int chapitre = chapitreDExercice(index) - 1;
+        if (cite(chapitresEcrits(), chapitre) ||
+            (chapitreDemande && !cite(chapitresPartiels(), chapitre))) {
+            manquantes.push_back(index);
+        }
+    }
+    return manquantes;
 }

@@ -7,6 +7,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <span>
+#include <vector>
+
 struct BilanParcours {
     int reussis = 0;
     int echecs = 0;
@@ -18,3 +21,8 @@ struct BilanParcours {
 // manquement déjà signalé pour la même question à une graine précédente (une série fixe les
 // répète à l'identique) n'est pas recopié : le cas renvoie à la première graine qui l'a montré.
 nlohmann::json verifierExercice(int index, int graines, BilanParcours& bilan);
+
+// Les feuilles parmi `feuilles` qui n'ont pas de ligne au registre alors que toutes celles de
+// leur chapitre doivent en avoir une : chapitre écrit, ou chapitre demandé (`chapitreDemande`)
+// qui n'est pas partiellement écrit (liste des unités, exercises/inscriptionchapitres.h).
+std::vector<int> feuillesSansLigne(std::span<const int> feuilles, bool chapitreDemande);

@@ -22,6 +22,10 @@ void choisirInscriptionBanc(void (*inscription)()) {
     inscriptionBanc = inscription != nullptr ? inscription : &inscrireChapitres;
 }
 
+void inscrireRegistreBanc() {
+    inscriptionBanc();
+}
+
 EnvironnementBanc::EnvironnementBanc() {
     // Poser un exercice mesure ses textes (lignes sans numéro, cadres, cases) : il faut les
     // polices.

@@ -17,5 +17,8 @@ struct EnvironnementBanc : TsansFenetre {
 // par défaut ; un test y met une fonction qui ajoute ses lignes d'essai au catalogue.
 void choisirInscriptionBanc(void (*inscription)());
 
+// Inscrit au registre ce qu'un environnement neuf y inscrirait.
+void inscrireRegistreBanc();
+
 // Vrai quand la question posée a un énoncé : un texte, un champ ou des cases.
 bool questionPosee(const TdonneesCommunes& d);

@@ -9,41 +9,23 @@
 // (liste des unités, exercises/inscriptionchapitres.h).
 
 #include "core/identifiants.h"
-#include "exercises/commun/registre.h"
-#include "exercises/inscriptionchapitres.h"
 #include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/autoverification.h"
 #include "tools/banc/commandes.h"
+#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
-#include <span>
 #include <string>
 #include <vector>
 
 namespace {
 
 using json = nlohmann::json;
-
-bool cite(std::span<const int> chapitres, int chapitre) {
-    return std::find(chapitres.begin(), chapitres.end(), chapitre) != chapitres.end();
-}
-
-// Une feuille sans ligne manque quand toutes les feuilles de son chapitre doivent en avoir
-// une : chapitre écrit, ou chapitre demandé qui n'est pas partiellement écrit.
-bool ligneManquante(int index, bool chapitreDemande) {
-    if (exerciceInscrit(index) != nullptr) {
-        return false;
-    }
-    const int chapitre = chapitreDExercice(index) - 1;
-    return cite(chapitresEcrits(), chapitre) ||
-           (chapitreDemande && !cite(chapitresPartiels(), chapitre));
-}
 
 } // namespace
 
@@ -61,14 +43,14 @@ int commandeParcours(const std::vector<std::string>& brut) {
     std::map<int, std::string> manquantesParChapitre;
     const bool chapitreDemande = arguments.valeur("chapitre").has_value();
     // Le registre que chaque environnement du parcours inscrira, pour y chercher les lignes.
-    inscrireChapitres();
+    inscrireRegistreBanc();
+    for (const int index : feuillesSansLigne(feuilles, chapitreDemande)) {
+        sansLigne.push_back(index);
+        std::string& liste = manquantesParChapitre[chapitreDExercice(index) - 1];
+        liste += (liste.empty() ? "" : ", ") + std::to_string(index);
+        bilan.echecs += 1;
+    }
     for (const int index : feuilles) {
-        if (ligneManquante(index, chapitreDemande)) {
-            sansLigne.push_back(index);
-            std::string& liste = manquantesParChapitre[chapitreDExercice(index) - 1];
-            liste += (liste.empty() ? "" : ", ") + std::to_string(index);
-            bilan.echecs += 1;
-        }
         json rapport = verifierExercice(index, graines, bilan);
         if (rapport.is_null()) {
             sansEnonce.push_back(index);
