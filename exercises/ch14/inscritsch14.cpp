@@ -279,6 +279,113 @@ void solutionTriangleAngles(TdonneesCommunes& d) {
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// 592 : construire un angle AMB de mesure donnée (un multiple impair de 5°, que les rayons du
+// réseau, tous les 10°, ne donnent pas directement) : A, B et M sur un même cercle de centre
+// O avec AOB double de l'angle voulu.
+
+int angleDemande(const TdonneesCommunes& d) {
+    return d.zoneFigure ? d.zoneFigure->entiers[1] : 35;
+}
+
+void poserAngleDonne(TdonneesCommunes& d) {
+    const int t = 15 + 10 * static_cast<int>(nombres::hasardEntier(8));
+    ajouterLigneEnonce(d, "Placer les points A, B et M de façon à avoir :", 2);
+    ajouterLigneEnonce(d, "$3AMB$1 = " + std::to_string(t) + "°.", 3.5);
+    ajouterRemarqueHasard(d, 7);
+    if (!d.zoneFigure) {
+        return;
+    }
+    placerFigureEnonceCarree(d);
+    TzoneAffichage& z = *d.zoneFigure;
+    z.entiers[1] = t;
+    z.repere.visible = true;
+    z.repere.sansAxes = true;
+    z.repere.grillePolaire = true;
+    z.repere.rayonMin = 1;
+    z.repere.rayonMax = 9;
+    z.echelle = z.largeur / 22.0;
+    bornesZone(z);
+    const double degre = std::numbers::pi / 180;
+    pointEtiquete(z, "O", noir, 0, 0, -1.5, 0.1);
+    pointDeplacable(z, "A", bleu, 5, 0);
+    pointDeplacable(z, "B", bleu, 7 * std::cos(20 * degre), 7 * std::sin(20 * degre));
+    pointDeplacable(z, "M", bleu, -9, 0);
+    segment(z, "M", "A", noir, 1, 1);
+    segment(z, "M", "B", noir, 1, 1);
+}
+
+Tverdict jugerAngleDonne(TdonneesCommunes& d) {
+    if (!d.zoneFigure) {
+        return Tverdict::faux;
+    }
+    const TzoneAffichage& z = *d.zoneFigure;
+    const Sommet pa = lireSommet(z, "A");
+    const Sommet pb = lireSommet(z, "B");
+    const Sommet pm = lireSommet(z, "M");
+    if (std::hypot(pa.x - pm.x, pa.y - pm.y) < 1e-9 ||
+        std::hypot(pb.x - pm.x, pb.y - pm.y) < 1e-9) {
+        verdictIncorrect(d);
+        ajouterMessage(d, "L'angle $3AMB$1 n'est pas défini.");
+        return Tverdict::illisible;
+    }
+    const int t = angleDemande(d);
+    const int mesure = angleArrondi(pa, pm, pb);
+    if (mesure == t) {
+        return Tverdict::exact;
+    }
+    ajouterLigneSolution(d,
+                         "L'angle $3AMB$1 mesure " + std::to_string(mesure) + "° au lieu de " +
+                             std::to_string(t) + "°.",
+                         3);
+    const long om = std::lround(std::hypot(pm.x, pm.y));
+    if (om != std::lround(std::hypot(pa.x, pa.y)) || om != std::lround(std::hypot(pb.x, pb.y))) {
+        ajouterLigneSolution(d, "A, B et M ne sont pas placés sur un même cercle de centre O.",
+                             4.5);
+    }
+    return Tverdict::faux;
+}
+
+// A à 0°, B à 2t° et M à 270°, sur le grand arc AB, sur le cercle de rayon 9.
+void placerAngleDonne(TdonneesCommunes& d, double rayonM) {
+    if (!d.zoneFigure) {
+        return;
+    }
+    TzoneAffichage& z = *d.zoneFigure;
+    const double b = 2 * angleDemande(d) * std::numbers::pi / 180;
+    placerPoint(z, "A", 9, 0);
+    placerPoint(z, "B", 9 * std::cos(b), 9 * std::sin(b));
+    placerPoint(z, "M", 0, -rayonM);
+}
+
+void angleDonneModele(TdonneesCommunes& d) {
+    placerAngleDonne(d, 9);
+}
+
+// M hors du cercle : l'angle n'est plus la moitié de l'angle au centre.
+void angleDonneFaux(TdonneesCommunes& d) {
+    placerAngleDonne(d, 3);
+}
+
+void solutionAngleDonne(TdonneesCommunes& d) {
+    const int t = angleDemande(d);
+    ajouterLigneSolution(d,
+                         "On place A et B sur un cercle de centre O de façon que $3AOB$1 = 2 * " +
+                             std::to_string(t) + "° = " + std::to_string(2 * t) + "°,",
+                         2.2);
+    ajouterLigneSolution(d,
+                         "puis M sur le grand arc AB du même cercle\u00A0: l'angle inscrit "
+                         "$3AMB$1 intercepte",
+                         3.5);
+    ajouterLigneSolution(d,
+                         "le même arc que l'angle au centre $3AOB$1, donc $3AMB$1 = $F1;2; * " +
+                             std::to_string(2 * t) + "° = " + std::to_string(t) + "°.",
+                         4.8);
+    if (d.solutionDemandee) {
+        angleDonneModele(d);
+    }
+}
+
 constexpr Texercice exercices[] = {
     {.index = 590,
      .titre = "Calcul de l'angle inscrit à partir de l'angle au centre",
@@ -287,6 +394,15 @@ constexpr Texercice exercices[] = {
      .etiquettes = Etiquettes::reponses,
      .poserEnonce = &poserInscrit,
      .donnerSolution = &solutionInscrit},
+    {.index = 592,
+     .titre = "Construire un angle de mesure donnée",
+     .bareme = 3,
+     .pageCours = 1132,
+     .poserEnonce = &poserAngleDonne,
+     .jugerReponse = &jugerAngleDonne,
+     .donnerSolution = &solutionAngleDonne,
+     .donnerReponseModele = &angleDonneModele,
+     .donnerReponseFausse = &angleDonneFaux},
     {.index = 593,
      .titre = "Construire un triangle d'angles donnés",
      .bareme = 3,

@@ -1,8 +1,8 @@
 #pragma once
 
 // Angles inscrits et angles au centre tirés au hasard : calcul des angles d'un triangle
-// inscrit dans un cercle (590) et construction d'un triangle d'angles donnés sur le réseau
-// concentrique (593).
+// inscrit dans un cercle (590), construction d'un angle de mesure donnée (592) et d'un
+// triangle d'angles donnés (593) sur le réseau concentrique.
 
 #include "exercises/commun/exercice.h"
 
