@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -156,5 +157,135 @@ INSTANTIATE_TEST_SUITE_P(
         CasImage{"q577Juste", 577, 1, -2, 3, Tverdict::exact, {}, false},
         CasImage{"c575Juste", 575, 1, 0, 6, Tverdict::exact, {}, false}),
     [](const testing::TestParamInfo<CasImage>& i) { return i.param.nom; });
+
+// ---- Les figures images : chaque point bleu comparé à sa réponse cachée ----
+
+struct Place {
+    const char* nom;
+    double x;
+    double y;
+};
+
+struct CasFigure {
+    const char* nom;
+    int index;
+    std::vector<Place> points;
+    Tverdict verdict;
+    std::string message;
+};
+
+class ImagesFigures : public ExercicesEssai, public testing::WithParamInterface<CasFigure> {};
+
+TEST_P(ImagesFigures, PremiereFauteNommee) {
+    const CasFigure& c = GetParam();
+    lancer(c.index, 1);
+    for (const Place& p : c.points) {
+        placerPoint(*d.zoneFigure, p.nom, p.x, p.y);
+    }
+    validerReponse(d);
+    EXPECT_EQ(d.codeVerdict, c.verdict);
+    if (!c.message.empty()) {
+        const std::vector<std::string> t = textes(*d.zoneSolution);
+        EXPECT_NE(std::find(t.begin(), t.end(), c.message), t.end())
+            << "message absent : " << c.message;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapitre14, ImagesFigures,
+    testing::Values(
+        // 582 : A' (−1 ; √3) et B' (−3 ; √3) ; tout point de la demi-droite convient.
+        CasFigure{
+            "d582LoinSurLaDemiDroite", 582, {{"A'", -1, r3}, {"B'", -5, r3}}, Tverdict::exact, ""},
+        CasFigure{"d582DemiDroiteOpposee",
+                  582,
+                  {{"A'", -1, r3}, {"B'", 1, r3}},
+                  Tverdict::faux,
+                  "Le point B' n'est pas sur l'image de la demi$-droite [AB)."},
+        CasFigure{"d582OrigineConfondue",
+                  582,
+                  {{"A'", -1, r3}, {"B'", -1, r3}},
+                  Tverdict::illisible,
+                  "Les points A' et B' sont confondus."},
+        // 583 : l'image de (AB) passe par (−2 ; 1) et (−3 ; 4).
+        CasFigure{
+            "d583DeuxAutresPoints", 583, {{"A'", -1, -2}, {"B'", -4, 7}}, Tverdict::exact, ""},
+        CasFigure{"d583HorsDeLImage",
+                  583,
+                  {{"A'", -1, -2}, {"B'", -4, 6}},
+                  Tverdict::faux,
+                  "Le point B' n'est pas sur l'image de la droite (AB)."},
+        // 588 : A, B, C dont l'image par la rotation de 60° est le triangle noir A'B'C'.
+        CasFigure{"t588Juste",
+                  588,
+                  {{"A", 2, 2 / r3}, {"B", 4, 2 / r3}, {"C", 4, -2 / r3}},
+                  Tverdict::exact,
+                  ""},
+        CasFigure{"t588ASurAPrime",
+                  588,
+                  {{"A", 0, 4 / r3}, {"B", 4, 2 / r3}, {"C", 4, -2 / r3}},
+                  Tverdict::faux,
+                  "Actuellement, A' est l'image de A par la rotation de centre O et d'angle 0° "
+                  "dans le sens de la flèche."}),
+    [](const testing::TestParamInfo<CasFigure>& i) { return i.param.nom; });
+
+// ---- 593 : le triangle d'angles donnés ----
+
+class TriangleAngles : public ExercicesEssai {
+protected:
+    // Les sommets sur le cercle de rayon 9 aux angles polaires donnés, puis le jugement.
+    void placerSurCercle(double a, double b, double c) {
+        const double degre = std::numbers::pi / 180;
+        placerPoint(*d.zoneFigure, "A", 9 * std::cos(a * degre), 9 * std::sin(a * degre));
+        placerPoint(*d.zoneFigure, "B", 9 * std::cos(b * degre), 9 * std::sin(b * degre));
+        placerPoint(*d.zoneFigure, "C", 9 * std::cos(c * degre), 9 * std::sin(c * degre));
+        validerReponse(d);
+    }
+    bool visible(const char* nom) const {
+        return d.zoneFigure->objet(indiceObjet(*d.zoneFigure, nom))->visible;
+    }
+};
+
+TEST_F(TriangleAngles, AlignesPuisHorsCerclePuisUnAngleFauxPuisJuste) {
+    lancer(593);
+    const int boc = d.zoneFigure->entiers[1];
+    const int aoc = d.zoneFigure->entiers[2];
+    const int aob = d.zoneFigure->entiers[3];
+    placerPoint(*d.zoneFigure, "A", 5, 0);
+    placerPoint(*d.zoneFigure, "B", 7, 0);
+    placerPoint(*d.zoneFigure, "C", 9, 0);
+    validerReponse(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::illisible);
+    EXPECT_EQ(d.essai, 1);
+    BoutonReessayerClick(d);
+
+    // L'angle ABC de ce triangle dépasse 80° : jamais l'angle demandé.
+    placerPoint(*d.zoneFigure, "B", 0, 7);
+    placerPoint(*d.zoneFigure, "C", -9, 0);
+    validerReponse(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::faux);
+    std::vector<std::string> t = textes(*d.zoneSolution);
+    EXPECT_NE(std::find(t.begin(), t.end(), "Les angles demandés ne sont pas respectés."), t.end());
+    EXPECT_FALSE(visible("[OA]"));
+    BoutonReessayerClick(d);
+
+    // B avancé de 10° vers C : seul BAC change, de 5°.
+    placerSurCercle(0, aob + 10, aob + boc);
+    EXPECT_EQ(d.codeVerdict, Tverdict::faux);
+    t = textes(*d.zoneSolution);
+    const std::string faux = "L'angle $3BAC$1 mesure " + std::to_string(boc / 2 - 5) +
+                             "° au lieu de " + std::to_string(boc / 2) + "°.";
+    const std::string juste = "L'angle $3ABC$1 mesure bien " + std::to_string(aoc / 2) + "°.";
+    EXPECT_NE(std::find(t.begin(), t.end(), faux), t.end()) << faux;
+    EXPECT_NE(std::find(t.begin(), t.end(), juste), t.end()) << juste;
+    EXPECT_TRUE(visible("[OA]"));
+    BoutonReessayerClick(d);
+    EXPECT_FALSE(visible("[OA]"));
+
+    // Le triangle tourné d'un angle quelconque sur le cercle reste juste.
+    placerSurCercle(40, 40 + aob, 40 + aob + boc);
+    EXPECT_EQ(d.codeVerdict, Tverdict::exact);
+    EXPECT_TRUE(visible("C0"));
+}
 
 } // namespace
