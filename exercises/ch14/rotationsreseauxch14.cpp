@@ -30,20 +30,15 @@ int angleDansLeSens(double xA, double yA, double xB, double yB, bool sensDirect)
 }
 
 void flecheRotation(TzoneAffichage& zone, bool sensDirect) {
-    const double cx = zone.xMax - 2.2;
-    const double cy = zone.yMax - 2.8;
-    const double rayon = 1.6;
+    // Arc de centre O, de 25° à 65°, près du bord de la figure.
+    const double rayon = 0.85 * zone.xMax;
     const double radian = std::numbers::pi / 180;
-    pointCache(zone, "Fc", noir, cx, cy);
-    pointCache(zone, "F1", noir, cx + rayon * std::cos(25 * radian),
-               cy + rayon * std::sin(25 * radian));
-    pointCache(zone, "F2", noir, cx + rayon * std::cos(65 * radian),
-               cy + rayon * std::sin(65 * radian));
-    for (const char* nom : {"Fc", "F1", "F2"}) {
-        cacherObjet(zone, nom);
-    }
+    pointCache(zone, "F1", noir, rayon * std::cos(25 * radian), rayon * std::sin(25 * radian));
+    pointCache(zone, "F2", noir, rayon * std::cos(65 * radian), rayon * std::sin(65 * radian));
+    cacherObjet(zone, "F1");
+    cacherObjet(zone, "F2");
     // Style 7 : pointe au bout de l'arc parcouru dans le sens direct ; 5 : au début.
-    arcAngle(zone, "fleche", "Fc", "F1", "F2", noir, sensDirect ? 7 : 5, 2);
+    arcAngle(zone, "fleche", "O", "F1", "F2", noir, sensDirect ? 7 : 5, 2);
 }
 
 std::string angleDeRotation(int angle) {

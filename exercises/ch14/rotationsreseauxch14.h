@@ -36,8 +36,8 @@ void noeudTriangulaire(int a, int b, double& x, double& y);
 // flèche (direct quand `sensDirect`).
 int angleDansLeSens(double xA, double yA, double xB, double yB, bool sensDirect);
 
-// La flèche du sens de rotation, en haut à droite de la figure : arc de 25° à 65° autour d'un
-// point caché, pointe au bout que désigne le sens.
+// La flèche du sens de rotation : arc de centre O (le point « O » de la figure) de 25° à 65°,
+// près du bord en haut à droite, pointe au bout que désigne le sens.
 void flecheRotation(TzoneAffichage& zone, bool sensDirect);
 
 // Le texte d'un angle de rotation pour l'énoncé : « 60° dans le sens de la flèche. ».
