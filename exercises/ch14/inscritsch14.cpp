@@ -95,9 +95,9 @@ std::string ligneInscrit(const char* inscrit, const char* auCentre, int centre) 
 
 void solutionInscrit(TdonneesCommunes& d) {
     const AnglesAuCentre a = anglesPoses(d);
-    ajouterTexteSolution(d, ligneInscrit("BAC", "BOC", a.boc), 1.5, 2.6);
-    ajouterTexteSolution(d, ligneInscrit("ABC", "AOC", a.aoc), 1.5, 5);
-    ajouterTexteSolution(d, ligneInscrit("ACB", "AOB", a.aob), 1.5, 7.4);
+    ajouterTexteSolution(d, ligneInscrit("BAC", "BOC", a.boc), 8, 2.6);
+    ajouterTexteSolution(d, ligneInscrit("ABC", "AOC", a.aoc), 8, 5);
+    ajouterTexteSolution(d, ligneInscrit("ACB", "AOB", a.aob), 8, 7.4);
 }
 
 // ---------------------------------------------------------------------------------------
