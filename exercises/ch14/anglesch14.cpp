@@ -1,6 +1,8 @@
 #include "exercises/ch14/anglesch14.h"
 
 #include "core/donneescommunes.h"
+#include "exercises/ch14/figurespolygonesch14.h"
+#include "exercises/commun/figurequestion.h"
 
 #include <iterator>
 
@@ -117,7 +119,8 @@ constexpr QuestionSaisie polygone18[] = {
                   {3.5, "OA = OB, donc le triangle AOB est isocèle en O\u00A0: $3OBA$1 = (180° - "
                         "20°) $: 2 = 160° $: 2 = 80°."},
                   {5, "De même $3OBC$1 = 80°, donc $3ABC$1 = $3OBA$1 + $3OBC$1 = 80° + 80° = "
-                      "160°."}}},
+                      "160°."}},
+     .figure = &figureDeLaQuestion<FigurePolygone{18, 3, false}, &figurePolygone>},
 };
 
 // Index 596 : AI = 6 sin 22,5° ≈ 2,296 ; périmètre 16 AI ≈ 36,7.
@@ -133,7 +136,8 @@ constexpr QuestionSaisie octogone[] = {
                   {3.5, "aussi bissectrice et hauteur, donc $3AOI$1 = 45° $: 2 = 22,5°."},
                   {5, "Dans le triangle AOI rectangle en I\u00A0: sin $3AOI$1 = $FAI;OA;   donc   "
                       "AI = 6 * sin 22,5° $= 2,296 cm."},
-                  {6.5, "Le périmètre vaut 8 * AB = 16 * AI = 96 * sin 22,5° $= 36,7 cm."}}},
+                  {6.5, "Le périmètre vaut 8 * AB = 16 * AI = 96 * sin 22,5° $= 36,7 cm."}},
+     .figure = &figureDeLaQuestion<FigurePolygone{8, 8, true}, &figurePolygone>},
 };
 
 // Index 597 : AB = 4, OI = 2√3, aire 24√3.
@@ -151,7 +155,8 @@ constexpr QuestionSaisie hexagone[] = {
                   {3.5, "Dans le triangle AOI rectangle en I, avec AI = 2\u00A0: OI² = OA² - "
                         "AI² = 16 - 4 = 12."},
                   {5, "OI = $R12; = $R4*3; = 2$R3; cm."},
-                  {6.5, "Aire = 6 * $FAB * OI;2; = 6 * $F4 * 2$R3;;2; = 24$R3; cm²."}}},
+                  {6.5, "Aire = 6 * $FAB * OI;2; = 6 * $F4 * 2$R3;;2; = 24$R3; cm²."}},
+     .figure = &figureDeLaQuestion<FigurePolygone{6, 6, true}, &figurePolygone>},
 };
 
 // Index 599 : l'arc BC vaut 70,6°, l'angle inscrit BDC en vaut la moitié.
