@@ -288,4 +288,40 @@ TEST_F(TriangleAngles, AlignesPuisHorsCerclePuisUnAngleFauxPuisJuste) {
     EXPECT_TRUE(visible("C0"));
 }
 
+// ---- 603 : la première image fausse est nommée ----
+
+class Brevet : public ExercicesEssai {};
+
+TEST_F(Brevet, PremiereImageFausseNommee603) {
+    lancer(603);
+    // Images de A (1 ; 2), B (3 ; 2), C (1 ; 5) : symétrie d'axe y = x, de centre J (−1 ; 3),
+    // translation de vecteur (4 ; −3), rotation de 90° de centre O.
+    const double images[4][3][2] = {{{2, 1}, {2, 3}, {5, 1}},
+                                    {{-3, 4}, {-5, 4}, {-3, 1}},
+                                    {{5, -1}, {7, -1}, {5, 2}},
+                                    {{-2, 1}, {-2, 3}, {-5, 1}}};
+    for (int k = 0; k < 4; ++k) {
+        for (int s = 0; s < 3; ++s) {
+            placerPoint(*d.zoneFigure, "P" + std::to_string(k) + std::to_string(s), images[k][s][0],
+                        images[k][s][1]);
+        }
+    }
+    // Le triangle bleu tourné au lieu d'être symétrique : c'est lui que le message nomme,
+    // même si le vert est faux aussi.
+    placerPoint(*d.zoneFigure, "P10", 3, 4);
+    placerPoint(*d.zoneFigure, "P32", 0, 0);
+    validerReponse(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::faux);
+    const std::vector<std::string> t = textes(*d.zoneSolution);
+    EXPECT_NE(
+        std::find(t.begin(), t.end(), "Le triangle bleu n'est pas l'image du triangle ABC par"),
+        t.end());
+    EXPECT_NE(std::find(t.begin(), t.end(), "la symétrie de centre J."), t.end());
+    BoutonReessayerClick(d);
+    placerPoint(*d.zoneFigure, "P10", -3, 4);
+    placerPoint(*d.zoneFigure, "P32", -5, 1);
+    validerReponse(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::exact);
+}
+
 } // namespace
