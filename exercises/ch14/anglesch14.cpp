@@ -1,6 +1,7 @@
 #include "exercises/ch14/anglesch14.h"
 
 #include "core/donneescommunes.h"
+#include "exercises/ch14/figuresanglesch14.h"
 #include "exercises/ch14/figurespolygonesch14.h"
 #include "exercises/commun/figurequestion.h"
 
@@ -215,12 +216,14 @@ constexpr Texercice exercices[] = {
      .titre = "Inscrire un triangle dans un cercle",
      .pageCours = pageAngleInscrit,
      .consigne = consigneInscrire,
-     .questions = inscrire},
+     .questions = inscrire,
+     .figure = &figureDiametre},
     {.index = 556,
      .titre = "Calculer des angles dans un triangle isocèle",
      .pageCours = pageAngleInscrit,
      .consigne = consigneIsocele,
-     .questions = isocele},
+     .questions = isocele,
+     .figure = &figureIsocele},
     {.index = 578,
      .titre = "Calculer des longueurs",
      .pageCours = pageRotation,
@@ -233,7 +236,8 @@ constexpr Texercice exercices[] = {
      .titre = "Calcul de l'angle au centre à partir de l'angle inscrit",
      .bareme = 3,
      .pageCours = pageAngleInscrit,
-     .questions = angleAuCentre},
+     .questions = angleAuCentre,
+     .figure = &figureCercleCirconscrit},
     {.index = 595,
      .titre = "Angles dans un polygone régulier ayant 18 côtés",
      .bareme = 3,
@@ -254,12 +258,14 @@ constexpr Texercice exercices[] = {
      .titre = "Rotations et angles inscrits",
      .bareme = 3,
      .pageCours = pageAngleInscrit,
-     .questions = rotationsInscrits},
+     .questions = rotationsInscrits,
+     .figure = &figureRotationsInscrits},
     {.index = 600,
      .titre = "Angles inscrits et diamètre",
      .bareme = 3,
      .pageCours = pageAngleInscrit,
-     .questions = inscritsDiametre},
+     .questions = inscritsDiametre,
+     .figure = &figureInscritsDiametre},
     {.index = 601,
      .titre = "La dernière lettre",
      .bareme = 3,
