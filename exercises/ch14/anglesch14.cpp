@@ -179,7 +179,7 @@ constexpr QuestionSaisie rotationsInscrits[] = {
 // Index 600 : A et D sur un demi-cercle, E sur l'autre ; AED = ABD = 60° − 25°.
 constexpr QuestionSaisie inscritsDiametre[] = {
     {.enonce = {{2, "A, D et E appartiennent au cercle de diamètre [BC]."},
-                {3, "A et D sont sur un même demi-cercle, E sur l'autre."},
+                {3, "A et D sont sur un même demi$-cercle, E sur l'autre."},
                 {4.5, "On donne $3DBC$1 = 25° et $3BCA$1 = 30°."},
                 {6, "Calculer $3AED$1."}},
      .champs = {nombreAttendu(35, angle180)},
