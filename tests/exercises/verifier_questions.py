@@ -54,6 +54,7 @@ import verifier_racines  # noqa: E402
 import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
+import verifier_angles  # noqa: E402
 import verifier_systemes  # noqa: E402
 
 fautes = []
@@ -337,6 +338,8 @@ def verifier_question(q):
     if verifier_problemes.verifier_question(q, verifier):
         return
     if verifier_racines.verifier_question(q, verifier):
+        return
+    if verifier_angles.verifier_question(q, verifier):
         return
     if verifier_proportionnalite.verifier_question(q, verifier):
         return
