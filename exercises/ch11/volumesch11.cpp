@@ -40,7 +40,7 @@ void poserPythagoreCercle(TdonneesCommunes& d) {
     std::vector<std::string> e;
     const int a = 15 + hasard(60);
     const int ab = 10 + hasard(90);
-    const int ac = static_cast<int>(std::lround(ab * std::cos(a * pi / 180)));
+    const int ac = coteACCercle(a, ab);
     preparerChamps(d, 1);
     attendreRacine(d, 1, ab * ab - ac * ac);
     e.push_back("C appartient au cercle de diamètre [AB].");
@@ -85,12 +85,8 @@ Revolution tirerRevolution(bool cone, bool hauteurMultipleDe3 = false) {
     return {cone, h, 20 + hasard(20)};
 }
 
-double volumeExact(const Revolution& s) {
-    return pi * s.r * s.r * s.h / (s.cone ? 3 : 1);
-}
-
 int volumeArrondi(const Revolution& s) {
-    return static_cast<int>(std::lround(volumeExact(s)));
+    return volumeRevolutionArrondi(s.cone, s.r, s.h);
 }
 
 const char* nomSolide(bool cone) {
@@ -389,6 +385,14 @@ constexpr Texercice exercices[] = {
 };
 
 } // namespace
+
+int coteACCercle(int angle, int ab) {
+    return static_cast<int>(std::lround(ab * std::cos(angle * pi / 180)));
+}
+
+int volumeRevolutionArrondi(bool cone, int r, int h) {
+    return static_cast<int>(std::lround(pi * r * r * h / (cone ? 3 : 1)));
+}
 
 std::span<const Texercice> exercicesVolumes() {
     return exercices;

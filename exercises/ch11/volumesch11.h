@@ -12,4 +12,10 @@ namespace exo5ch11 {
 
 std::span<const Texercice> exercicesVolumes();
 
+// 430 : AC = AB cos a arrondi à l'unité (a en degrés).
+int coteACCercle(int angle, int ab);
+
+// Le volume d'un cylindre (π r² h) ou d'un cône (π r² h / 3), arrondi au mm³.
+int volumeRevolutionArrondi(bool cone, int r, int h);
+
 } // namespace exo5ch11
