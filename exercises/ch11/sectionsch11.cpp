@@ -313,7 +313,8 @@ void poserConeReduit(TdonneesCommunes& d) {
     e.push_back("au cm$03$1.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
-    figureConeSection(d, k, "", std::to_string(sop) + " cm", std::to_string(r) + " cm");
+    figureConeSection(d, k, "SO = " + std::to_string(so) + " cm", std::to_string(sop) + " cm",
+                      std::to_string(r) + " cm");
     garder(d, 0, so);
     garder(d, 1, sop);
     garder(d, 2, r);
@@ -325,8 +326,8 @@ void solutionConeReduit(TdonneesCommunes& d) {
     const double k = static_cast<double>(sop) / std::max(so, 1);
     const std::string f = fractionReduite(sop, std::max(so, 1));
     sol.push_back("a. Le petit cône est une réduction du grand de rapport");
-    sol.push_back("k = $FSO';SO; = $F" + std::to_string(sop) + ";" + std::to_string(so) +
-                                "; = " + f);
+    const std::string brut = "$F" + std::to_string(sop) + ";" + std::to_string(so) + ";";
+    sol.push_back("k = $FSO';SO; = " + (brut == f ? f : brut + " = " + f));
     sol.push_back("b. Volume du grand cône\u00A0: V = $F$~p * " + std::to_string(r) +
                                 "² * " + std::to_string(so) + ";3;");
     sol.push_back("Volume du cône réduit\u00A0: V' = k$03$1 * V = $(" + f +
