@@ -2,6 +2,7 @@
 
 #include "core/exercice/enonce.h"
 #include "display/zones/objetcadre.h"
+#include "exercises/ch11/sectionsch11.h"
 #include "exercises/commun/lignestexte.h"
 
 #include <algorithm>
@@ -24,6 +25,18 @@ std::vector<LigneTexte> sansNumero(const std::vector<std::string>& lignes) {
 }
 
 } // namespace
+
+std::string racineCalculee(int n) {
+    const std::string racine = "$4" + std::to_string(n) + "$4";
+    const RacineSimplifiee r = simplifierRacine(n);
+    if (r.b == 1) {
+        return racine + " = " + std::to_string(r.a);
+    }
+    if (r.a == 1) {
+        return racine;
+    }
+    return racine + " = " + std::to_string(r.a) + " $4" + std::to_string(r.b) + "$4";
+}
 
 void ecrireEnonce(TdonneesCommunes& d, const std::vector<std::string>& lignes) {
     ecrireConsigne(d, cadreMesure, sansNumero(lignes));

@@ -33,12 +33,9 @@ inline std::string racineEcrite(int n) {
     const int r = racineEntiere(n);
     return r >= 0 ? std::to_string(r) : "$4" + std::to_string(n) + "$4";
 }
-// « BC = √1225 = 35 » ou « BC = √75 » : la racine puis, s'il y a lieu, sa valeur entière.
-inline std::string racineCalculee(int n) {
-    const int r = racineEntiere(n);
-    const std::string racine = "$4" + std::to_string(n) + "$4";
-    return r >= 0 ? racine + " = " + std::to_string(r) : racine;
-}
+// « √1225 = 35 », « √2992 = 4 √187 » ou « √75 = 5 √3 » : la racine puis, s'il y a lieu, sa
+// valeur entière ou sa forme simplifiée ; « √7 » seule.
+std::string racineCalculee(int n);
 
 // Les lignes d'un énoncé tiré au hasard, l'une sous l'autre dans un cadre mesuré sur leur
 // encre, puis la remarque du hasard sous le cadre ; les lignes d'une solution, l'une sous

@@ -160,7 +160,7 @@ void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::
     trait(z, "O", "A", false, bleu);
     angleDroit(z, "droit", "O", "A", "O'", 0.3, noir, 0);
     longueur(z, "coteH", hauteur, 0, 0, 0.4, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.3);
+    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
     if (section) {
         auxiliaire(z, "I", bleu, 0, 0.8);
         base(z, "section", "I", 0, 0.8, rx, ry, true, bleu);
@@ -185,7 +185,7 @@ void figureCone(TdonneesCommunes& d, const std::string& hauteur, const std::stri
     trait(z, "O", "A", false, bleu);
     angleDroit(z, "droit", "O", "A", "S", 0.3, noir, 0);
     longueur(z, "coteH", hauteur, 0, 0.4, 0.4, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.3);
+    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
 }
 
 void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,

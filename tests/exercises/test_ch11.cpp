@@ -54,6 +54,14 @@ TEST(CalculsCh11, SectionDeSphere) {
     }
 }
 
+TEST(CalculsCh11, RacineEcriteDansLaSolution) {
+    // La racine, puis sa valeur entière ou sa forme simplifiée quand elle en a une.
+    EXPECT_EQ(racineCalculee(1225), "$41225$4 = 35");
+    EXPECT_EQ(racineCalculee(2992), "$42992$4 = 4 $4187$4");
+    EXPECT_EQ(racineCalculee(75), "$475$4 = 5 $43$4");
+    EXPECT_EQ(racineCalculee(7), "$47$4");
+}
+
 TEST(CalculsCh11, VolumesArrondis) {
     struct Cas {
         bool cone;
