@@ -219,7 +219,9 @@ void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,
     segment(z, "O", base_, noir, plein, 1);
     trait(z, "O'", "A'", false, bleu);
     angleDroit(z, "droit", "O", base_, "S", 0.3, noir, 0);
-    longueur(z, "coteSO", so, 0, (bas + y) / 2, 0.3, -0.5);
+    // SO à gauche du cône, à mi-hauteur ; SO' sur l'axe, entre S et O'.
+    longueur(z, "coteSO", so, -0.5 * rx - 0.2, (bas + haut) / 2,
+             -0.95 * static_cast<double>(so.size()), -0.5);
     longueur(z, "coteSOprime", soPrime, 0, (y + haut) / 2, 0.3, -0.5);
     longueur(z, "coteR", rayon, rx / 2, bas, -1.2, pointeEnBas ? -1.2 : 0.3);
 }
@@ -511,7 +513,8 @@ void figureParallele(TdonneesCommunes& d, int latitude) {
     trait(z, "H", "M", false, rouge);
     angleDroit(z, "droit", "H", "M", "O", 0.25, noir, 0);
     arcMarqueAngle(z, "latitude", "O", "E", "M", 0.9, rouge, 1);
-    longueur(z, "angle", std::to_string(latitude) + "°", 1.0, 0.35 * y / std::max(w, 0.1), 0.3, -0.4);
+    longueur(z, "angle", std::to_string(latitude) + "°", 1.0, 0.35 * y / std::max(w, 0.1), 0.3,
+             -0.4);
 }
 
 } // namespace exo5ch11

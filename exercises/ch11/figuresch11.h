@@ -25,8 +25,8 @@ void figureCone(TdonneesCommunes& d, const std::string& hauteur, const std::stri
 // Un cône de sommet S coupé par un plan parallèle à sa base en O' (SO' = k SO) ; le point
 // de la base nommé `base` (« A » ou « M ») ; pointe en bas : un verre.
 void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,
-                       const std::string& soPrime, const std::string& rayon,
-                       const char* base = "A", bool pointeEnBas = false);
+                       const std::string& soPrime, const std::string& rayon, const char* base = "A",
+                       bool pointeEnBas = false);
 
 // L'empreinte d'un tronc d'arbre de rayon x : la corde [AB], son milieu H, le point M de
 // l'arc sous H (HM = profondeur) et le centre O, à l'échelle du rayon.

@@ -41,7 +41,7 @@ void poserParallele(TdonneesCommunes& d) {
     attendreNombre(d, 1, static_cast<double>(std::lround(longueurParallele(latitude))));
     e.push_back("La Terre est assimilée à une sphère de rayon 6370 km.");
     e.push_back("M est un point du parallèle de latitude " + std::to_string(latitude) +
-                              "° Nord\u00A0: $3MOE$1 = " + std::to_string(latitude) + "°.");
+                "° Nord\u00A0: $3MOE$1 = " + std::to_string(latitude) + "°.");
     e.push_back("Calculer la longueur de ce parallèle, arrondie au km.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
@@ -55,11 +55,11 @@ void solutionParallele(TdonneesCommunes& d) {
     const std::string a = std::to_string(latitude);
     sol.push_back("Le parallèle est un cercle de centre H et de rayon HM.");
     sol.push_back("(HM) et (OE) sont parallèles, donc $3HMO$1 = $3MOE$1 = " + a +
-                                "° (angles alternes$-internes).");
+                  "° (angles alternes$-internes).");
     sol.push_back("Dans le triangle OHM rectangle en H\u00A0: HM = OM * cos $3HMO$1 = 6370 * cos " +
-                                a + "°");
-    sol.push_back("Longueur = 2 * $~p * HM = 2 * $~p * 6370 * cos " + a + "° $= " +
-                                std::to_string(std::lround(longueurParallele(latitude))) + " km");
+                  a + "°");
+    sol.push_back("Longueur = 2 * $~p * HM = 2 * $~p * 6370 * cos " + a +
+                  "° $= " + std::to_string(std::lround(longueurParallele(latitude))) + " km");
     ecrireSolution(d, sol);
 }
 
@@ -92,13 +92,13 @@ void solutionTronc(TdonneesCommunes& d) {
     const int m = tire(d, 0), p = tire(d, 1);
     const std::string sm = std::to_string(m), sp = std::to_string(p);
     sol.push_back("H est le milieu de [AB]\u00A0: HA = " + sm + " cm, et OH = x - " + sp +
-                                ". Le triangle OHA est rectangle en H\u00A0:");
+                  ". Le triangle OHA est rectangle en H\u00A0:");
     sol.push_back("OA² = OH² + HA²   soit   x² = (x - " + sp + ")² + " + sm + "²");
-    sol.push_back("x² = x² - " + std::to_string(2 * p) + " x + " + std::to_string(p * p) +
-                                " + " + std::to_string(m * m));
+    sol.push_back("x² = x² - " + std::to_string(2 * p) + " x + " + std::to_string(p * p) + " + " +
+                  std::to_string(m * m));
     sol.push_back(std::to_string(2 * p) + " x = " + std::to_string(p * p + m * m));
     sol.push_back("x = $F" + std::to_string(p * p + m * m) + ";" + std::to_string(2 * p) +
-                                "; $= " + std::to_string(std::lround(rayonTronc(m, p))) + " cm");
+                  "; $= " + std::to_string(std::lround(rayonTronc(m, p))) + " cm");
     ecrireSolution(d, sol);
 }
 
@@ -132,7 +132,7 @@ constexpr QuestionSaisie troncCone[] = {
 // ---- 469 : un verre ----
 
 void figureVerre(TdonneesCommunes& d, const ConeCoupe& c) {
-    figureConeSection(d, c.k, "10 cm", "5,3 cm", "5 cm", "M", true);
+    figureConeSection(d, c.k, "OS = 10 cm", "O'S = 5,3 cm", "5 cm", "M", true);
 }
 
 constexpr LigneTexte consigneVerre[] = {

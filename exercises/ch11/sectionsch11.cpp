@@ -10,8 +10,8 @@
 #include "exercises/commun/questionsaisie.h"
 
 #include <cmath>
-#include <numeric>
 #include <numbers>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -165,8 +165,8 @@ void solutionSectionDisque(TdonneesCommunes& d) {
     std::vector<std::string> sol;
     const int r = tire(d, 1);
     const std::string a = std::to_string(std::lround(pi * r * r));
-    sol.push_back("La section est un disque de même rayon que la base, " +
-                                std::to_string(r) + " mm.");
+    sol.push_back("La section est un disque de même rayon que la base, " + std::to_string(r) +
+                  " mm.");
     sol.push_back("Aire = $~p * r² = $~p * " + std::to_string(r) + "² $= " + a + " mm²");
     ecrireSolution(d, sol);
 }
@@ -211,8 +211,8 @@ void poserSectionAxe(TdonneesCommunes& d) {
         d.reponseAttendue[2] = saisieRacine(s.a, s.b);
         d.valeurAttendue[2] = s.a * std::sqrt(s.b);
         o = 0;
-        ecrireCylindre(e, "On donne en cm : OB = " + std::to_string(r) + " ; AD = " +
-                              std::to_string(h) + " ;");
+        ecrireCylindre(e, "On donne en cm : OB = " + std::to_string(r) +
+                              " ; AD = " + std::to_string(h) + " ;");
         e.push_back("le périmètre de ABCD est " + std::to_string(p) + " cm.");
         e.push_back("a. Calculer la valeur exacte de AB.");
         e.push_back("b. Calculer la valeur exacte de la distance OI.");
@@ -233,10 +233,10 @@ void poserSectionAxe(TdonneesCommunes& d) {
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
     placerBoutonAideSaisie(d);
-    const double rapport =
-        i == 456 ? static_cast<double>(o) / r
-                 : (i == 457 ? std::sqrt(static_cast<double>(r * r - m * m)) / r
-                             : o / std::sqrt(static_cast<double>(o * o + m * m)));
+    const double rapport = i == 456
+                               ? static_cast<double>(o) / r
+                               : (i == 457 ? std::sqrt(static_cast<double>(r * r - m * m)) / r
+                                           : o / std::sqrt(static_cast<double>(o * o + m * m)));
     figureCylindreSectionAxe(d, rapport);
     garder(d, 0, r);
     garder(d, 1, o);
@@ -255,35 +255,34 @@ void solutionSectionAxe(TdonneesCommunes& d) {
         const int n = r * r - o * o;
         const RacineSimplifiee rs = simplifierRacine(n);
         const std::string ib = ecritureRacine(rs.a, rs.b);
-        sol.push_back("IB² = OB² - OI² = " + sr + "² - " + so + "² = " + std::to_string(n) +
-                                    "   donc   IB = " +
-                                    (rs.a == 1 || rs.b == 1 ? racineCalculee(n)
-                                                          : "$4" + std::to_string(n) + "$4 = " + ib));
+        sol.push_back(
+            "IB² = OB² - OI² = " + sr + "² - " + so + "² = " + std::to_string(n) +
+            "   donc   IB = " +
+            (rs.a == 1 || rs.b == 1 ? racineCalculee(n) : "$4" + std::to_string(n) + "$4 = " + ib));
         sol.push_back("a. AB = 2 * IB = 2 * " + ib + " = " + ecritureRacine(2 * rs.a, rs.b) +
-                                    " cm");
-        sol.push_back("b. Aire de ABCD = AB * AD = " + ecritureRacine(2 * rs.a, rs.b) +
-                                    " * " + sh + " = " + ecritureRacine(2 * rs.a * h, rs.b) + " cm²");
+                      " cm");
+        sol.push_back("b. Aire de ABCD = AB * AD = " + ecritureRacine(2 * rs.a, rs.b) + " * " + sh +
+                      " = " + ecritureRacine(2 * rs.a * h, rs.b) + " cm²");
     } else if (i == 457) {
         const int p = 2 * (2 * m + h);
         const int n = r * r - m * m;
         const RacineSimplifiee rs = simplifierRacine(n);
         sol.push_back("a. Périmètre = 2 * (AB + AD)   donc   AB = $F" + std::to_string(p) +
-                                    ";2; - " + sh + " = " + std::to_string(2 * m) + " cm");
-        sol.push_back("IB = $FAB;2; = " + sm + "   et   OI² = OB² - IB² = " + sr + "² - " +
-                                    sm + "² = " + std::to_string(n));
+                      ";2; - " + sh + " = " + std::to_string(2 * m) + " cm");
+        sol.push_back("IB = $FAB;2; = " + sm + "   et   OI² = OB² - IB² = " + sr + "² - " + sm +
+                      "² = " + std::to_string(n));
         sol.push_back("b. OI = " +
-                                    (rs.a == 1 || rs.b == 1 ? racineCalculee(n)
-                                                          : "$4" + std::to_string(n) + "$4 = " +
-                                                                ecritureRacine(rs.a, rs.b)) +
-                                    " cm");
+                      (rs.a == 1 || rs.b == 1
+                           ? racineCalculee(n)
+                           : "$4" + std::to_string(n) + "$4 = " + ecritureRacine(rs.a, rs.b)) +
+                      " cm");
     } else {
         const int r2 = o * o + m * m;
-        sol.push_back("IB = $FAB;2; = " + sm + "   et   OB² = OI² + IB² = " + so + "² + " +
-                                    sm + "² = " + std::to_string(r2));
-        sol.push_back("a. Aire de la base = $~p * OB² = " + std::to_string(r2) +
-                                    " $~p cm²");
-        sol.push_back("b. V = Aire de la base * AD = " + std::to_string(r2) + " $~p * " +
-                                    sh + " = " + std::to_string(r2 * h) + " $~p cm$03$1");
+        sol.push_back("IB = $FAB;2; = " + sm + "   et   OB² = OI² + IB² = " + so + "² + " + sm +
+                      "² = " + std::to_string(r2));
+        sol.push_back("a. Aire de la base = $~p * OB² = " + std::to_string(r2) + " $~p cm²");
+        sol.push_back("b. V = Aire de la base * AD = " + std::to_string(r2) + " $~p * " + sh +
+                      " = " + std::to_string(r2 * h) + " $~p cm$03$1");
     }
     ecrireSolution(d, sol);
 }
@@ -305,16 +304,15 @@ void poserConeReduit(TdonneesCommunes& d) {
     attendreNombre(d, 1, k);
     attendreNombre(d, 2, static_cast<double>(std::lround(k * k * k * pi * r * r * so / 3)));
     e.push_back("Un cône de sommet S a pour hauteur SO = " + std::to_string(so) + " cm");
-    e.push_back("et pour rayon OA = " + std::to_string(r) +
-                " cm. Il est coupé par un plan");
+    e.push_back("et pour rayon OA = " + std::to_string(r) + " cm. Il est coupé par un plan");
     e.push_back("parallèle à sa base en O' tel que SO' = " + std::to_string(sop) + " cm.");
     e.push_back("a. Indiquer la valeur exacte du rapport de réduction.");
     e.push_back("b. En déduire le volume du cône réduit arrondi");
     e.push_back("au cm$03$1.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
-    figureConeSection(d, k, "SO = " + std::to_string(so) + " cm", std::to_string(sop) + " cm",
-                      std::to_string(r) + " cm");
+    figureConeSection(d, k, "SO = " + std::to_string(so) + " cm",
+                      "SO' = " + std::to_string(sop) + " cm", std::to_string(r) + " cm");
     garder(d, 0, so);
     garder(d, 1, sop);
     garder(d, 2, r);
@@ -328,13 +326,11 @@ void solutionConeReduit(TdonneesCommunes& d) {
     sol.push_back("a. Le petit cône est une réduction du grand de rapport");
     const std::string brut = "$F" + std::to_string(sop) + ";" + std::to_string(so) + ";";
     sol.push_back("k = $FSO';SO; = " + (brut == f ? f : brut + " = " + f));
-    sol.push_back("b. Volume du grand cône\u00A0: V = $F$~p * " + std::to_string(r) +
-                                "² * " + std::to_string(so) + ";3;");
-    sol.push_back("Volume du cône réduit\u00A0: V' = k$03$1 * V = $(" + f +
-                                "$)$03$1 * $F$~p * " + std::to_string(r) + "² * " +
-                                std::to_string(so) + ";3; $= " +
-                                std::to_string(std::lround(k * k * k * pi * r * r * so / 3)) +
-                                " cm$03$1");
+    sol.push_back("b. Volume du grand cône\u00A0: V = $F$~p * " + std::to_string(r) + "² * " +
+                  std::to_string(so) + ";3;");
+    sol.push_back("Volume du cône réduit\u00A0: V' = k$03$1 * V = $(" + f + "$)$03$1 * $F$~p * " +
+                  std::to_string(r) + "² * " + std::to_string(so) + ";3; $= " +
+                  std::to_string(std::lround(k * k * k * pi * r * r * so / 3)) + " cm$03$1");
     ecrireSolution(d, sol);
 }
 
@@ -365,8 +361,8 @@ void poserPyramideReduite(TdonneesCommunes& d) {
                      : "c. En déduire le volume de la pyramide DIJK.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
-    figurePyramidePave(d, rect ? PyramideDuPave::rectangulaire : PyramideDuPave::triangulaire, a,
-                       b, c, k);
+    figurePyramidePave(d, rect ? PyramideDuPave::rectangulaire : PyramideDuPave::triangulaire, a, b,
+                       c, k);
     garder(d, 0, a);
     garder(d, 1, b);
     garder(d, 2, dl);
@@ -381,20 +377,19 @@ void solutionPyramideReduite(TdonneesCommunes& d) {
     const double vol = base * 10 / 3;
     const std::string sa = std::to_string(a), sb = std::to_string(b);
     if (rect) {
-        sol.push_back("a. Aire de EFGH = EF * FG = AB * AD = " + sa + " * " + sb + " = " +
-                                    v(base) + " cm²");
+        sol.push_back("a. Aire de EFGH = EF * FG = AB * AD = " + sa + " * " + sb + " = " + v(base) +
+                      " cm²");
     } else {
-        sol.push_back("a. Aire de HEG = $FHE * HG;2; = $F" + sb + " * " + sa + ";2; = " +
-                                    v(base) + " cm²");
+        sol.push_back("a. Aire de HEG = $FHE * HG;2; = $F" + sb + " * " + sa + ";2; = " + v(base) +
+                      " cm²");
     }
     const char* point = rect ? "L" : "K";
-    sol.push_back(std::string("b. Le rapport de réduction est k = $FD") + point + ";DH; = $F" + std::to_string(dl) +
-                                ";10; = " + v(k));
+    sol.push_back(std::string("b. Le rapport de réduction est k = $FD") + point + ";DH; = $F" +
+                  std::to_string(dl) + ";10; = " + v(k));
     sol.push_back("c. Volume de la grande pyramide\u00A0: V = $F" + v(base) +
-                                " * 10;3; = " + v(vol) + " cm$03$1");
-    sol.push_back("Volume de la pyramide réduite\u00A0: V' = k$03$1 * V = " + v(k) +
-                                "$03$1 * " + v(vol) + " = " +
-                                v(std::round(k * k * k * vol * 1000) / 1000) + " cm$03$1");
+                  " * 10;3; = " + v(vol) + " cm$03$1");
+    sol.push_back("Volume de la pyramide réduite\u00A0: V' = k$03$1 * V = " + v(k) + "$03$1 * " +
+                  v(vol) + " = " + v(std::round(k * k * k * vol * 1000) / 1000) + " cm$03$1");
     ecrireSolution(d, sol);
 }
 
@@ -431,11 +426,10 @@ void solutionPyramideReguliereReduite(TdonneesCommunes& d) {
     const double ef = std::round(k * ab * 100) / 100;
     sol.push_back("a. La pyramide SEFGH est une réduction de SABCD de rapport");
     sol.push_back("k = $FSE;SA; = $F" + std::to_string(se) + ";" + std::to_string(sa) +
-                                "; = " + v(k));
-    sol.push_back("b. EF = k * AB = " + v(k) + " * " + std::to_string(ab) + " = " + v(ef) +
-                                " cm");
-    sol.push_back("c. EFGH est un carré\u00A0: aire = EF² = " + v(ef) + "² = " +
-                                v(std::round(ef * ef * 10000) / 10000) + " cm²");
+                  "; = " + v(k));
+    sol.push_back("b. EF = k * AB = " + v(k) + " * " + std::to_string(ab) + " = " + v(ef) + " cm");
+    sol.push_back("c. EFGH est un carré\u00A0: aire = EF² = " + v(ef) +
+                  "² = " + v(std::round(ef * ef * 10000) / 10000) + " cm²");
     ecrireSolution(d, sol);
 }
 

@@ -66,10 +66,10 @@ void poserAireVolume(TdonneesCommunes& d) {
     const bool aire = d.numeroExercice == 445;
     const int r = 10 + hasard(50);
     preparerChamps(d, 1);
-    attendreNombre(d, 1,
-                   static_cast<double>(std::lround(aire ? 4 * pi * r * r : 4 * pi * r * r * r / 3)));
+    attendreNombre(
+        d, 1, static_cast<double>(std::lround(aire ? 4 * pi * r * r : 4 * pi * r * r * r / 3)));
     e.push_back(aire ? "Calculer l'aire (en mm²) d'une sphère"
-                               : "Calculer le volume (en mm$03$1) d'une boule");
+                     : "Calculer le volume (en mm$03$1) d'une boule");
     e.push_back("de rayon " + std::to_string(r) + " mm (arrondir à l'unité).");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
@@ -89,7 +89,7 @@ void solutionAireVolume(TdonneesCommunes& d) {
     }
     const std::string vol = std::to_string(std::lround(4 * pi * r * r * r / 3));
     sol.push_back("V = $F4;3; * $~p * r$03$1 = $F4;3; * $~p * " + sr + "$03$1 $= " + vol +
-                                " mm$03$1");
+                  " mm$03$1");
     sol.push_back("Le volume de la boule est environ " + vol + " mm$03$1.");
     ecrireSolution(d, sol);
 }
@@ -147,20 +147,20 @@ void solutionSection(TdonneesCommunes& d) {
     const std::string a2 = std::to_string(premier * premier);
     const std::string b2 = std::to_string(second * second);
     sol.push_back("Le triangle OIA est rectangle en I (le plan P est perpendiculaire "
-                            "à (ON) en I).");
+                  "à (ON) en I).");
     sol.push_back("D'après le théorème de Pythagore\u00A0: OA² = OI² + IA²");
     const std::string carre = std::to_string(sec.carre);
     if (i == 448) {
-        sol.push_back("IA² = OA² - OI² = " + b + "² - " + a + "² = " + b2 + " - " + a2 +
-                                    " = " + carre);
+        sol.push_back("IA² = OA² - OI² = " + b + "² - " + a + "² = " + b2 + " - " + a2 + " = " +
+                      carre);
         sol.push_back("IA = " + racineCalculee(sec.carre) + " cm");
     } else if (i == 449) {
-        sol.push_back("OI² = OA² - IA² = " + b + "² - " + a + "² = " + b2 + " - " + a2 +
-                                    " = " + carre);
+        sol.push_back("OI² = OA² - IA² = " + b + "² - " + a + "² = " + b2 + " - " + a2 + " = " +
+                      carre);
         sol.push_back("OI = " + racineCalculee(sec.carre) + " cm");
     } else {
-        sol.push_back("OA² = OI² + IA² = " + a + "² + " + b + "² = " + a2 + " + " + b2 +
-                                    " = " + carre);
+        sol.push_back("OA² = OI² + IA² = " + a + "² + " + b + "² = " + a2 + " + " + b2 + " = " +
+                      carre);
         sol.push_back("OA = " + racineCalculee(sec.carre) + " cm");
     }
     ecrireSolution(d, sol);
@@ -212,8 +212,8 @@ constexpr Texercice exercices[] = {
 } // namespace
 
 SectionSphere sectionSphere(int index, int premier, int second) {
-    const int carre = index == 450 ? premier * premier + second * second
-                                   : second * second - premier * premier;
+    const int carre =
+        index == 450 ? premier * premier + second * second : second * second - premier * premier;
     return {premier, second, carre};
 }
 

@@ -44,8 +44,7 @@ void poserPythagoreCercle(TdonneesCommunes& d) {
     preparerChamps(d, 1);
     attendreRacine(d, 1, ab * ab - ac * ac);
     e.push_back("C appartient au cercle de diamètre [AB].");
-    e.push_back("AC = " + std::to_string(ac) + " cm et AB = " + std::to_string(ab) +
-                              " cm.");
+    e.push_back("AC = " + std::to_string(ac) + " cm et AB = " + std::to_string(ab) + " cm.");
     e.push_back("Calculer la valeur exacte de BC.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
@@ -61,11 +60,10 @@ void solutionPythagoreCercle(TdonneesCommunes& d) {
     const std::string sab = std::to_string(ab), sac = std::to_string(ac);
     const int n = ab * ab - ac * ac;
     sol.push_back("C appartient au cercle de diamètre [AB], donc le triangle ABC est "
-                         "rectangle en C.");
+                  "rectangle en C.");
     sol.push_back("D'après le théorème de Pythagore\u00A0: AB² = AC² + BC²");
-    sol.push_back("BC² = AB² - AC² = " + sab + "² - " + sac + "² = " +
-                                std::to_string(ab * ab) + " - " + std::to_string(ac * ac) +
-                                " = " + std::to_string(n));
+    sol.push_back("BC² = AB² - AC² = " + sab + "² - " + sac + "² = " + std::to_string(ab * ab) +
+                  " - " + std::to_string(ac * ac) + " = " + std::to_string(n));
     sol.push_back("BC = " + racineCalculee(n) + " cm");
     ecrireSolution(d, sol);
 }
@@ -117,8 +115,8 @@ void poserVolume(TdonneesCommunes& d) {
     const Revolution s = tirerRevolution(estCone(d));
     preparerChamps(d, 1);
     attendreNombre(d, 1, volumeArrondi(s));
-    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a pour hauteur " +
-                              std::to_string(s.h) + " mm.");
+    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a pour hauteur " + std::to_string(s.h) +
+                " mm.");
     e.push_back("Le rayon de sa base est de " + std::to_string(s.r) + " mm.");
     e.push_back("Calculer son volume arrondi à 1 mm$03$1.");
     dessiner(d, s.cone, "h = " + std::to_string(s.h) + " mm", "r = " + std::to_string(s.r) + " mm");
@@ -137,8 +135,8 @@ void solutionVolume(TdonneesCommunes& d) {
         sol.push_back("V = $~p * r² * h");
         sol.push_back("V = $~p * " + r + "² * " + h + " $= " + vol);
     }
-    sol.push_back(std::string("Le volume du ") + nomSolide(s.cone) + " est environ " +
-                                vol + " mm$03$1.");
+    sol.push_back(std::string("Le volume du ") + nomSolide(s.cone) + " est environ " + vol +
+                  " mm$03$1.");
     ecrireSolution(d, sol);
 }
 
@@ -149,8 +147,8 @@ void poserHauteur(TdonneesCommunes& d) {
     const double h = (s.cone ? 3.0 : 1.0) * vol / (pi * s.r * s.r);
     preparerChamps(d, 1);
     attendreNombre(d, 1, static_cast<double>(std::lround(h)));
-    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a un volume de " +
-                              std::to_string(vol) + " mm$03$1.");
+    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a un volume de " + std::to_string(vol) +
+                " mm$03$1.");
     e.push_back("Le rayon de sa base est de " + std::to_string(s.r) + " mm.");
     e.push_back("Calculer sa hauteur h arrondie à 1 mm.");
     dessiner(d, s.cone, "h", "r = " + std::to_string(s.r) + " mm");
@@ -171,8 +169,8 @@ void solutionHauteur(TdonneesCommunes& d) {
         sol.push_back("V = $~p * r² * h   donc   h = $FV;$~p * r²;");
         sol.push_back("h = $F" + sv + ";$~p * " + r + "²; $= " + arrondi);
     }
-    sol.push_back(std::string("La hauteur du ") + nomSolide(s.cone) + " est environ " +
-                                arrondi + " mm.");
+    sol.push_back(std::string("La hauteur du ") + nomSolide(s.cone) + " est environ " + arrondi +
+                  " mm.");
     ecrireSolution(d, sol);
 }
 
@@ -199,7 +197,7 @@ void poserRayon(TdonneesCommunes& d) {
     attendreNombre(d, 1, t.aire);
     attendreNombre(d, 2, static_cast<double>(std::lround(rayonCalcule(t))));
     e.push_back(std::string("Un ") + nomSolide(t.s.cone) + " a un volume V de " +
-                              std::to_string(t.volume) + " mm$03$1.");
+                std::to_string(t.volume) + " mm$03$1.");
     e.push_back("Sa hauteur h est de " + std::to_string(t.s.h) + " mm.");
     e.push_back("a. Calculer l'aire B de sa base en mm².");
     e.push_back("b. Calculer le rayon R de sa base, arrondi à 1 mm.");
@@ -213,15 +211,14 @@ void solutionRayon(TdonneesCommunes& d) {
     const std::string h = std::to_string(t.s.h), sv = std::to_string(t.volume);
     const std::string b = std::to_string(t.aire);
     if (t.s.cone) {
-        sol.push_back("a. V = $FB * h;3;   donc   B = $F3 * V;h; = $F3 * " + sv +
-                                    ";" + h + "; = " + b + " mm²");
+        sol.push_back("a. V = $FB * h;3;   donc   B = $F3 * V;h; = $F3 * " + sv + ";" + h +
+                      "; = " + b + " mm²");
     } else {
-        sol.push_back("a. V = B * h   donc   B = $FV;h; = $F" + sv + ";" + h + "; = " +
-                                    b + " mm²");
+        sol.push_back("a. V = B * h   donc   B = $FV;h; = $F" + sv + ";" + h + "; = " + b + " mm²");
     }
     sol.push_back("b. B = $~p * R²   donc   R² = $FB;$~p; = $F" + b + ";$~p;");
     sol.push_back("R = $4$F" + b + ";$~p;$4 $= " + std::to_string(std::lround(rayonCalcule(t))) +
-                                " mm");
+                  " mm");
     ecrireSolution(d, sol);
 }
 
@@ -239,15 +236,15 @@ void poserPyramidePave(TdonneesCommunes& d) {
     attendreNombre(d, 2, base * c / 3);
     e.push_back("ABCDEFGH est un pavé droit.");
     e.push_back("AB = " + std::to_string(a) + " cm\u00A0; AD = " + std::to_string(b) +
-                              " cm\u00A0; AE = " + std::to_string(c) + " cm.");
+                " cm\u00A0; AE = " + std::to_string(c) + " cm.");
     e.push_back(rect ? "On considère la pyramide DEFGH de sommet D."
-                               : "On considère la pyramide DEGH de sommet D.");
+                     : "On considère la pyramide DEGH de sommet D.");
     e.push_back("a. Calculer l'aire de la base de la pyramide.");
     e.push_back("b. Calculer le volume de la pyramide.");
     ecrireEnonce(d, e);
     afficherCalculatrice(d);
-    figurePyramidePave(d, rect ? PyramideDuPave::rectangulaire : PyramideDuPave::triangulaire,
-                       a, b, c, 0);
+    figurePyramidePave(d, rect ? PyramideDuPave::rectangulaire : PyramideDuPave::triangulaire, a, b,
+                       c, 0);
     garder(d, 0, a);
     garder(d, 1, b);
     garder(d, 2, c);
@@ -261,18 +258,17 @@ void solutionPyramidePave(TdonneesCommunes& d) {
     const std::string sa = std::to_string(a), sb = std::to_string(b), sc = std::to_string(c);
     if (rect) {
         sol.push_back("a. La base EFGH est un rectangle\u00A0: EF = AB = " + sa +
-                                    " cm et FG = AD = " + sb + " cm.");
-        sol.push_back("Aire de EFGH = EF * FG = " + sa + " * " + sb + " = " + v(base) +
-                                    " cm²");
+                      " cm et FG = AD = " + sb + " cm.");
+        sol.push_back("Aire de EFGH = EF * FG = " + sa + " * " + sb + " = " + v(base) + " cm²");
     } else {
-        sol.push_back("a. La base HEG est un triangle rectangle en H\u00A0: HE = AD = " +
-                                    sb + " cm et HG = AB = " + sa + " cm.");
-        sol.push_back("Aire de HEG = $FHE * HG;2; = $F" + sb + " * " + sa + ";2; = " +
-                                    v(base) + " cm²");
+        sol.push_back("a. La base HEG est un triangle rectangle en H\u00A0: HE = AD = " + sb +
+                      " cm et HG = AB = " + sa + " cm.");
+        sol.push_back("Aire de HEG = $FHE * HG;2; = $F" + sb + " * " + sa + ";2; = " + v(base) +
+                      " cm²");
     }
     sol.push_back("b. La hauteur issue de D est DH = AE = " + sc + " cm.");
-    sol.push_back("V = $FB * h;3; = $F" + v(base) + " * " + sc + ";3; = " +
-                                v(base * c / 3) + " cm$03$1");
+    sol.push_back("V = $FB * h;3; = $F" + v(base) + " * " + sc + ";3; = " + v(base * c / 3) +
+                  " cm$03$1");
     ecrireSolution(d, sol);
 }
 
@@ -282,8 +278,7 @@ void poserPyramideReguliere(TdonneesCommunes& d) {
     preparerChamps(d, 2);
     attendreNombre(d, 1, ab * ab);
     attendreNombre(d, 2, ab * ab * so / 3);
-    e.push_back("SABCD est une pyramide régulière de hauteur SO = " + std::to_string(so) +
-                              " cm");
+    e.push_back("SABCD est une pyramide régulière de hauteur SO = " + std::to_string(so) + " cm");
     e.push_back("et de base le carré ABCD tel que AB = " + std::to_string(ab) + " cm.");
     e.push_back("a. Calculer l'aire de la base de la pyramide.");
     e.push_back("b. Calculer le volume de la pyramide.");
@@ -298,10 +293,9 @@ void solutionPyramideReguliere(TdonneesCommunes& d) {
     std::vector<std::string> sol;
     const int so = tire(d, 0), ab = tire(d, 1);
     const std::string s = std::to_string(so), a = std::to_string(ab);
-    sol.push_back("a. Aire de ABCD = AB² = " + a + "² = " + std::to_string(ab * ab) +
-                                " cm²");
+    sol.push_back("a. Aire de ABCD = AB² = " + a + "² = " + std::to_string(ab * ab) + " cm²");
     sol.push_back("b. V = $FB * SO;3; = $F" + std::to_string(ab * ab) + " * " + s +
-                                ";3; = " + std::to_string(ab * ab * so / 3) + " cm$03$1");
+                  ";3; = " + std::to_string(ab * ab * so / 3) + " cm$03$1");
     ecrireSolution(d, sol);
 }
 

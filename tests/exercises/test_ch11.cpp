@@ -78,8 +78,8 @@ TEST(CalculsCh11, RacinesSimplifiees) {
     struct Cas {
         int n, a, b;
     };
-    for (const Cas& c : {Cas{48, 4, 3}, Cas{20, 2, 5}, Cas{7, 1, 7}, Cas{36, 6, 1},
-                         Cas{72, 6, 2}, Cas{0, 0, 1}, Cas{-5, 0, 1}}) {
+    for (const Cas& c : {Cas{48, 4, 3}, Cas{20, 2, 5}, Cas{7, 1, 7}, Cas{36, 6, 1}, Cas{72, 6, 2},
+                         Cas{0, 0, 1}, Cas{-5, 0, 1}}) {
         const RacineSimplifiee r = simplifierRacine(c.n);
         EXPECT_EQ(r.a, c.a) << c.n;
         EXPECT_EQ(r.b, c.b) << c.n;
@@ -128,13 +128,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasReponse{"jouet_valeur_approchee", 470, {"6,32", "25", "116"}, Tverdict::faux},
         CasReponse{"jouet_angle_non_arrondi", 470, {"2rac(10)", "25,4", "116"}, Tverdict::faux},
         CasReponse{"verre", 469, {"261,8", "0,53", "39"}, Tverdict::exact},
-        CasReponse{"verre_contenance_non_arrondie", 469, {"261,799", "0,53", "39"},
-                   Tverdict::faux},
+        CasReponse{"verre_contenance_non_arrondie", 469, {"261,799", "0,53", "39"}, Tverdict::faux},
         CasReponse{"tronc_de_cone", 467, {"0,6", "78,4"}, Tverdict::exact},
         CasReponse{"tronc_de_cone_petit_cone", 467, {"0,6", "21,6"}, Tverdict::faux},
         CasReponse{"arete_exacte", 453, {"12+4rac(5)", "12rac(5)"}, Tverdict::exact},
-        CasReponse{"arete_racine_non_simplifiee", 453, {"12+2rac(20)", "6rac(20)"},
-                   Tverdict::exact},
+        CasReponse{
+            "arete_racine_non_simplifiee", 453, {"12+2rac(20)", "6rac(20)"}, Tverdict::exact},
         CasReponse{"arete_approchee", 453, {"20,94", "26,83"}, Tverdict::faux},
         CasReponse{"face", 452, {"44", "117"}, Tverdict::exact}),
     [](const testing::TestParamInfo<CasReponse>& i) { return std::string(i.param.nom); });
