@@ -1,0 +1,520 @@
+#include "exercises/ch11/figuresch11.h"
+
+#include "core/donneescommunes.h"
+#include "core/exercice/placement.h"
+#include "display/couleur.h"
+#include "display/figures/figures.h"
+#include "display/figures/marquesfigure.h"
+#include "display/zones/zoneaffichage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace exo5ch11 {
+
+namespace {
+
+using namespace couleurs;
+
+constexpr int plein = 1;
+constexpr int pointille = 3;
+
+// Un point auxiliaire, ni dessiné ni nommé (coin de la boîte d'une ellipse, bout d'un trait).
+void auxiliaire(TzoneAffichage& z, const std::string& nom, Tcouleur couleur, double x, double y) {
+    point(z, nom, "", x, y, 0, 0, couleur, 0);
+}
+
+// La zone de la figure, préparée carrée ; nulle sans zone.
+TzoneAffichage* zoneCarree(TdonneesCommunes& d) {
+    placerFigureEnonceCarree(d);
+    return d.zoneFigure.get();
+}
+
+// Une longueur écrite en bleu, sans point ; rien pour une étiquette vide.
+void longueur(TzoneAffichage& z, const std::string& nom, const std::string& texte, double x,
+              double y, double dx, double dy) {
+    if (!texte.empty()) {
+        point(z, nom, texte, x, y, dx, dy, bleu, 0);
+    }
+}
+
+// Le cercle d'une base vu en perspective : une ellipse de centre `centre` (point déjà
+// construit en (cx ; cy)), la moitié avant pleine, la moitié arrière en pointillés quand
+// elle est cachée.
+void base(TzoneAffichage& z, const std::string& nom, const std::string& centre, double cx,
+          double cy, double rx, double ry, bool arriereCachee, Tcouleur couleur = noir) {
+    const std::string coin = nom + "coin";
+    auxiliaire(z, coin, couleur, cx + rx, cy + ry);
+    ellipse(z, nom + "avant", centre, coin, 2, couleur, plein, 1);
+    ellipse(z, nom + "arriere", centre, coin, 3, couleur, arriereCachee ? pointille : plein, 1);
+}
+
+void trait(TzoneAffichage& z, const char* a, const char* b, bool cache = false,
+           Tcouleur couleur = noir) {
+    segment(z, a, b, couleur, cache ? pointille : plein, 1);
+}
+
+// Les sommets du pavé ABCDEFGH (AB = a, AD = b en profondeur, AE = c), à l'échelle de la
+// zone ; la profondeur fuit vers le haut et la droite.
+struct Pave {
+    double k, x0, y0;
+    double fx = 0.5, fy = 0.4;
+    double X(double x, double y) const { return x0 + k * (x + fx * y); }
+    double Y(double y, double z) const { return y0 + k * (z + fy * y); }
+};
+
+Pave pave(TzoneAffichage& z, double a, double b, double c) {
+    const double largeur = a + 0.5 * b, hauteur = c + 0.4 * b;
+    Pave p{6.2 / std::max(largeur, hauteur), 0, 0};
+    p.x0 = -largeur * p.k / 2;
+    p.y0 = -hauteur * p.k / 2;
+    const auto sommet = [&](const char* nom, double x, double y, double h, double dx, double dy) {
+        pointEtiquete(z, nom, noir, p.X(x, y), p.Y(y, h), dx, dy);
+        rendreFixe(z, nom);
+    };
+    sommet("A", 0, 0, 0, -1.3, 0.1);
+    sommet("B", a, 0, 0, 0.3, 0.1);
+    sommet("C", a, b, 0, 0.4, -0.3);
+    sommet("D", 0, b, 0, -1.5, -0.7);
+    sommet("E", 0, 0, c, -1.5, -0.6);
+    sommet("F", a, 0, c, -1.5, 0.1);
+    sommet("G", a, b, c, 0.4, -1.0);
+    sommet("H", 0, b, c, -0.6, -1.3);
+    for (const auto& [u, v] : {std::pair{"A", "B"},
+                               {"B", "C"},
+                               {"E", "F"},
+                               {"F", "G"},
+                               {"G", "H"},
+                               {"H", "E"},
+                               {"A", "E"},
+                               {"B", "F"},
+                               {"C", "G"}}) {
+        trait(z, u, v);
+    }
+    for (const auto& [u, v] : {std::pair{"A", "D"}, {"D", "C"}, {"D", "H"}}) {
+        trait(z, u, v, true);
+    }
+    return p;
+}
+
+// Un point de la figure au barycentre de deux points déjà placés : P + t (Q − P).
+void entre(TzoneAffichage& z, const char* nom, const char* p, const char* q, double t, double dx,
+           double dy, bool visible = true) {
+    const double x = abscisseObjet(z, p) + t * (abscisseObjet(z, q) - abscisseObjet(z, p));
+    const double y = ordonneeObjet(z, p) + t * (ordonneeObjet(z, q) - ordonneeObjet(z, p));
+    if (visible) {
+        pointEtiquete(z, nom, bleu, x, y, dx, dy);
+        rendreFixe(z, nom);
+    } else {
+        auxiliaire(z, nom, bleu, x, y);
+    }
+}
+
+} // namespace
+
+void figureCercleDiametre(TdonneesCommunes& d, int angle, const std::string& ab,
+                          const std::string& ac) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    const double a = 2 * angle * std::numbers::pi / 180;
+    point(z, "A", "A", -4, 0, -1.4, -0.5, noir, 0);
+    point(z, "B", "B", 4, 0, 0.4, -0.5, noir, 0);
+    pointEtiquete(z, "C", noir, 4 * std::cos(a), 4 * std::sin(a), -0.4, -1.3);
+    pointEtiquete(z, "O", noir, 0, 0, -0.4, 0.1);
+    rendreFixe(z, "C");
+    rendreFixe(z, "O");
+    cercle(z, "cercle", "O", "A", noir, plein, 1);
+    trait(z, "A", "B");
+    trait(z, "B", "C");
+    trait(z, "A", "C");
+    milieu(z, "milieuAC", "A", "C", -1.2, -1.2, bleu);
+    changerEtiquette(z, "milieuAC", ac);
+    longueur(z, "coteAB", ab, 0, 0, -1.0, 0.9);
+    angleDroit(z, "droit", "C", "A", "B", 0.35, noir, 0);
+}
+
+void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::string& rayon,
+                    bool section) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double rx = 2.6, ry = 0.8, bas = -2.6, haut = 2.6;
+    pointEtiquete(z, "O", noir, 0, bas, -0.6, 0.2);
+    pointEtiquete(z, "O'", noir, 0, haut, -0.8, -1.3);
+    auxiliaire(z, "A", noir, rx, bas);
+    auxiliaire(z, "B", noir, -rx, bas);
+    auxiliaire(z, "A'", noir, rx, haut);
+    auxiliaire(z, "B'", noir, -rx, haut);
+    base(z, "bas", "O", 0, bas, rx, ry, true);
+    base(z, "haut", "O'", 0, haut, rx, ry, false);
+    trait(z, "A", "A'");
+    trait(z, "B", "B'");
+    trait(z, "O", "O'", true, bleu);
+    trait(z, "O", "A", false, bleu);
+    angleDroit(z, "droit", "O", "A", "O'", 0.3, noir, 0);
+    longueur(z, "coteH", hauteur, 0, 0, 0.4, -0.5);
+    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
+    if (section) {
+        auxiliaire(z, "I", bleu, 0, 0.8);
+        base(z, "section", "I", 0, 0.8, rx, ry, true, bleu);
+    }
+}
+
+void figureCone(TdonneesCommunes& d, const std::string& hauteur, const std::string& rayon) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double rx = 2.6, ry = 0.8, bas = -2.4, haut = 3.2;
+    pointEtiquete(z, "O", noir, 0, bas, -0.6, 0.2);
+    pointEtiquete(z, "S", noir, 0, haut, -0.5, -1.3);
+    auxiliaire(z, "A", noir, rx, bas);
+    auxiliaire(z, "B", noir, -rx, bas);
+    base(z, "base", "O", 0, bas, rx, ry, true);
+    trait(z, "S", "A");
+    trait(z, "S", "B");
+    trait(z, "S", "O", true, bleu);
+    trait(z, "O", "A", false, bleu);
+    angleDroit(z, "droit", "O", "A", "S", 0.3, noir, 0);
+    longueur(z, "coteH", hauteur, 0, 0.4, 0.4, -0.5);
+    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
+}
+
+void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,
+                       const std::string& soPrime, const std::string& rayon, const char* base_,
+                       bool pointeEnBas) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    // Pointe en bas, la figure est retournée : le sommet en bas, la base en haut.
+    const double sens = pointeEnBas ? -1 : 1;
+    constexpr double rx = 2.6, ry = 0.8;
+    const double bas = -2.6 * sens, haut = 3.2 * sens;
+    const double y = haut - k * (haut - bas);
+    pointEtiquete(z, "O", noir, 0, bas, -1.3, pointeEnBas ? -1.0 : 0.2);
+    pointEtiquete(z, "S", noir, 0, haut, -0.5, pointeEnBas ? 0.2 : -1.3);
+    pointEtiquete(z, "O'", bleu, 0, y, -1.6, -0.6);
+    pointEtiquete(z, base_, noir, rx, bas, 0.3, -0.5);
+    rendreFixe(z, "O");
+    rendreFixe(z, "S");
+    rendreFixe(z, "O'");
+    rendreFixe(z, base_);
+    auxiliaire(z, "B", noir, -rx, bas);
+    auxiliaire(z, "A'", bleu, k * rx, y);
+    base(z, "base", "O", 0, bas, rx, ry, !pointeEnBas);
+    base(z, "section", "O'", 0, y, k * rx, k * ry, !pointeEnBas, bleu);
+    segment(z, "S", base_, noir, plein, 1);
+    trait(z, "S", "B");
+    trait(z, "S", "O", true);
+    segment(z, "O", base_, noir, plein, 1);
+    trait(z, "O'", "A'", false, bleu);
+    angleDroit(z, "droit", "O", base_, "S", 0.3, noir, 0);
+    // SO à gauche du cône, à mi-hauteur ; SO' sur l'axe, entre S et O'.
+    longueur(z, "coteSO", so, -0.5 * rx - 0.2, (bas + haut) / 2,
+             -0.95 * static_cast<double>(so.size()), -0.5);
+    longueur(z, "coteSOprime", soPrime, 0, (y + haut) / 2, 0.3, -0.5);
+    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, pointeEnBas ? -1.2 : 0.3);
+}
+
+void figureEmpreinte(TdonneesCommunes& d, double demiCorde, double profondeur) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone || profondeur <= 0) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    const double x = (demiCorde * demiCorde + profondeur * profondeur) / (2 * profondeur);
+    const double k = 3.4 / x;
+    // Le centre O au-dessus du sol ou dessous, H au milieu de [AB] sur le sol (y = yH).
+    const double yo = 0.4 * k * x, yh = yo - k * (x - profondeur);
+    pointEtiquete(z, "O", noir, 0, yo, 0.3, -0.6);
+    pointEtiquete(z, "A", noir, -k * demiCorde, yh, -1.3, -1.0);
+    pointEtiquete(z, "B", noir, k * demiCorde, yh, 0.3, -1.0);
+    pointEtiquete(z, "H", noir, 0, yh, 0.3, -1.1);
+    pointEtiquete(z, "M", noir, 0, yo - k * x, 0.3, 0.1);
+    for (const char* nom : {"O", "A", "B", "H", "M"}) {
+        rendreFixe(z, nom);
+    }
+    cercle(z, "tronc", "O", "M", noir, plein, 1);
+    auxiliaire(z, "solG", noir, -4.4, yh);
+    auxiliaire(z, "solD", noir, 4.4, yh);
+    segment(z, "solG", "solD", gris, plein, 1);
+    trait(z, "A", "B", false, bleu);
+    trait(z, "H", "M", false, bleu);
+    trait(z, "O", "A", false, rouge);
+    trait(z, "O", "H", true, rouge);
+    angleDroit(z, "droit", "H", "B", "O", 0.25, noir, 0);
+}
+
+void figureJouet(TdonneesCommunes& d) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    // OB = 3, AB = 7, AO = √40 : à l'échelle 1/1,5, O un peu sous le centre de la zone.
+    constexpr double k = 1 / 1.5, yo = -1.2;
+    const double ao = std::sqrt(40.0) * k, r = 3 * k;
+    pointEtiquete(z, "O", noir, 0, yo, -1.3, -0.2);
+    pointEtiquete(z, "A", noir, 0, yo + ao, -0.5, -1.3);
+    pointEtiquete(z, "B", noir, r, yo, 0.3, -0.5);
+    pointEtiquete(z, "C", noir, -r, yo, -1.4, -0.5);
+    for (const char* nom : {"O", "A", "B", "C"}) {
+        rendreFixe(z, nom);
+    }
+    auxiliaire(z, "coin", noir, r, yo + 0.3 * r);
+    ellipse(z, "baseAvant", "O", "coin", 2, noir, plein, 1);
+    ellipse(z, "baseArriere", "O", "coin", 3, noir, pointille, 1);
+    // La demi-boule : l'arc de C à B dans le sens direct, qui passe par le bas.
+    arcAngle(z, "demiBoule", "O", "C", "B", noir, plein, 1);
+    trait(z, "A", "B");
+    trait(z, "A", "C");
+    trait(z, "A", "O", true, bleu);
+    trait(z, "O", "B", false, bleu);
+    angleDroit(z, "droit", "O", "B", "A", 0.25, noir, 0);
+}
+
+void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double b, double c,
+                        double k) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    pave(z, a, b, c);
+    const bool rect = p == PyramideDuPave::rectangulaire;
+    trait(z, "D", "E", true, bleu);
+    trait(z, "D", "G", true, bleu);
+    if (rect) {
+        trait(z, "D", "F", true, bleu);
+    } else {
+        trait(z, "E", "G", false, bleu);
+    }
+    if (k <= 0) {
+        return;
+    }
+    if (rect) {
+        entre(z, "I", "D", "E", k, -1.4, -0.6);
+        entre(z, "J", "D", "F", k, 0.1, 0.1);
+        entre(z, "K", "D", "G", k, 0.3, -0.4);
+        entre(z, "L", "D", "H", k, 0.3, -0.2);
+        trait(z, "I", "J", true, bleu);
+        trait(z, "J", "K", true, bleu);
+        trait(z, "K", "L", true, bleu);
+        trait(z, "L", "I", true, bleu);
+    } else {
+        entre(z, "I", "D", "E", k, -1.4, -0.6);
+        entre(z, "J", "D", "G", k, 0.3, -0.4);
+        entre(z, "K", "D", "H", k, 0.3, -0.2);
+        trait(z, "I", "J", true, bleu);
+        trait(z, "J", "K", true, bleu);
+        trait(z, "K", "I", true, bleu);
+    }
+}
+
+void figurePaveSectionFace(TdonneesCommunes& d, int face, double a, double b, double c) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    pave(z, a, b, c);
+    constexpr double t = 0.55;
+    // Les quatre sommets de la section sur quatre arêtes parallèles, et les deux côtés cachés
+    // (sur les faces du fond, de gauche ou du dessous).
+    if (face == 0) {
+        entre(z, "I", "A", "D", t, -1.4, -0.4);
+        entre(z, "J", "B", "C", t, 0.3, 0.0);
+        entre(z, "K", "F", "G", t, 0.2, -1.1);
+        entre(z, "L", "E", "H", t, -1.4, -1.0);
+        trait(z, "I", "J", true, bleu);
+        trait(z, "J", "K", false, bleu);
+        trait(z, "K", "L", false, bleu);
+        trait(z, "L", "I", true, bleu);
+    } else if (face == 1) {
+        entre(z, "I", "A", "B", t, -0.4, 0.1);
+        entre(z, "J", "D", "C", t, -0.4, -1.3);
+        entre(z, "K", "H", "G", t, -0.4, -1.3);
+        entre(z, "L", "E", "F", t, -0.2, 0.1);
+        trait(z, "I", "J", true, bleu);
+        trait(z, "J", "K", true, bleu);
+        trait(z, "K", "L", false, bleu);
+        trait(z, "L", "I", false, bleu);
+    } else {
+        entre(z, "I", "A", "E", t, -1.3, -0.5);
+        entre(z, "J", "B", "F", t, 0.3, -0.5);
+        entre(z, "K", "C", "G", t, 0.3, -0.5);
+        entre(z, "L", "D", "H", t, 0.3, -0.9);
+        trait(z, "I", "J", false, bleu);
+        trait(z, "J", "K", false, bleu);
+        trait(z, "K", "L", true, bleu);
+        trait(z, "L", "I", true, bleu);
+    }
+}
+
+void figurePaveSectionArete(TdonneesCommunes& d, double a, double b, double c, double ai,
+                            double aj) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    pave(z, a, b, c);
+    entre(z, "I", "A", "B", ai / a, -0.4, 0.1);
+    entre(z, "J", "A", "D", aj / b, -1.5, -0.4);
+    entre(z, "K", "E", "H", aj / b, -1.5, -0.9);
+    entre(z, "L", "E", "F", ai / a, -0.2, 0.1);
+    trait(z, "I", "J", true, bleu);
+    trait(z, "J", "K", true, bleu);
+    trait(z, "K", "L", false, bleu);
+    trait(z, "L", "I", false, bleu);
+}
+
+void figurePyramideReguliere(TdonneesCommunes& d, double k) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double s = 4.4, fx = 0.45, fy = 0.35, x0 = -3.0, y0 = -3.2, h = 5.0;
+    const auto X = [&](double x, double y) { return x0 + x + fx * y; };
+    const auto Y = [&](double y, double hauteur) { return y0 + hauteur + fy * y; };
+    const auto sommet = [&](const char* nom, double x, double y, double hauteur, double dx,
+                            double dy) {
+        pointEtiquete(z, nom, noir, X(x, y), Y(y, hauteur), dx, dy);
+        rendreFixe(z, nom);
+    };
+    sommet("A", 0, 0, 0, -1.3, 0.0);
+    sommet("B", s, 0, 0, 0.3, 0.1);
+    sommet("C", s, s, 0, 0.4, -0.4);
+    sommet("D", 0, s, 0, -1.5, -0.8);
+    sommet("O", s / 2, s / 2, 0, 0.3, -0.2);
+    sommet("S", s / 2, s / 2, h, -0.5, -1.3);
+    trait(z, "A", "B");
+    trait(z, "B", "C");
+    trait(z, "S", "A");
+    trait(z, "S", "B");
+    trait(z, "S", "C");
+    trait(z, "C", "D", true);
+    trait(z, "D", "A", true);
+    trait(z, "S", "D", true);
+    trait(z, "A", "C", true);
+    trait(z, "B", "D", true);
+    trait(z, "S", "O", true, bleu);
+    if (k <= 0) {
+        return;
+    }
+    entre(z, "E", "S", "A", k, -1.4, -0.5);
+    entre(z, "F", "S", "B", k, 0.3, -0.2);
+    entre(z, "G", "S", "C", k, 0.3, -0.7);
+    entre(z, "H", "S", "D", k, -1.4, -0.9);
+    trait(z, "E", "F", false, bleu);
+    trait(z, "F", "G", false, bleu);
+    trait(z, "G", "H", true, bleu);
+    trait(z, "H", "E", true, bleu);
+}
+
+void figureSphereSection(TdonneesCommunes& d, double rapport) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double r = 3.6;
+    const double yi = r * rapport;
+    const double w = r * std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    pointEtiquete(z, "O", noir, 0, 0, -1.3, -0.2);
+    pointEtiquete(z, "N", noir, 0, r, -0.5, -1.3);
+    pointEtiquete(z, "S", noir, 0, -r, -0.5, 0.2);
+    pointEtiquete(z, "I", bleu, 0, yi, -1.2, -0.1);
+    pointEtiquete(z, "A", bleu, w, yi, 0.3, -0.6);
+    for (const char* nom : {"O", "N", "S", "I", "A"}) {
+        rendreFixe(z, nom);
+    }
+    cercle(z, "sphere", "O", "N", noir, plein, 1);
+    base(z, "equateur", "O", 0, 0, r, 0.25 * r, true, gris);
+    base(z, "section", "I", 0, yi, w, 0.25 * w, true, bleu);
+    trait(z, "S", "N", true);
+    trait(z, "O", "A", false, rouge);
+    trait(z, "I", "A", false, rouge);
+    angleDroit(z, "droit", "I", "A", "N", 0.25, noir, 0);
+    point(z, "plan", "P", -w - 0.2, yi, -1.2, -0.5, bleu, 0);
+}
+
+void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double rx = 2.6, ry = 0.9, bas = -2.6, haut = 2.4;
+    const double xi = rx * rapport;
+    const double dy = ry * std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    pointEtiquete(z, "O", noir, 0, bas, -1.3, -0.2);
+    pointEtiquete(z, "O'", noir, 0, haut, -1.6, -0.6);
+    auxiliaire(z, "P", noir, rx, bas);
+    auxiliaire(z, "Q", noir, -rx, bas);
+    auxiliaire(z, "P'", noir, rx, haut);
+    auxiliaire(z, "Q'", noir, -rx, haut);
+    pointEtiquete(z, "A", bleu, xi, bas - dy, -0.6, 0.2);
+    pointEtiquete(z, "B", bleu, xi, bas + dy, 0.3, -0.4);
+    pointEtiquete(z, "C", bleu, xi, haut + dy, 0.3, -1.0);
+    pointEtiquete(z, "D", bleu, xi, haut - dy, -1.3, 0.0);
+    pointEtiquete(z, "I", bleu, xi, bas, 0.3, -0.2);
+    for (const char* nom : {"O", "O'", "A", "B", "C", "D", "I"}) {
+        rendreFixe(z, nom);
+    }
+    base(z, "bas", "O", 0, bas, rx, ry, true);
+    base(z, "haut", "O'", 0, haut, rx, ry, false);
+    trait(z, "P", "P'");
+    trait(z, "Q", "Q'");
+    trait(z, "O", "O'", true);
+    trait(z, "A", "B", true, bleu);
+    trait(z, "B", "C", true, bleu);
+    trait(z, "C", "D", false, bleu);
+    trait(z, "D", "A", false, bleu);
+    trait(z, "O", "I", true, rouge);
+    trait(z, "O", "B", true, rouge);
+    angleDroit(z, "droit", "I", "O", "B", 0.25, noir, 0);
+}
+
+void figureParallele(TdonneesCommunes& d, int latitude) {
+    TzoneAffichage* zone = zoneCarree(d);
+    if (!zone) {
+        return;
+    }
+    TzoneAffichage& z = *zone;
+    constexpr double r = 3.6;
+    const double a = latitude * std::numbers::pi / 180;
+    const double w = r * std::cos(a), y = r * std::sin(a);
+    pointEtiquete(z, "O", noir, 0, 0, -1.3, -0.2);
+    pointEtiquete(z, "E", noir, r, 0, 0.3, -0.2);
+    pointEtiquete(z, "M", bleu, w, y, 0.3, -0.8);
+    pointEtiquete(z, "H", bleu, 0, y, -1.3, -0.9);
+    auxiliaire(z, "N", noir, 0, r);
+    for (const char* nom : {"O", "E", "M", "H"}) {
+        rendreFixe(z, nom);
+    }
+    cercle(z, "terre", "O", "E", noir, plein, 1);
+    base(z, "equateur", "O", 0, 0, r, 0.25 * r, true);
+    base(z, "parallele", "H", 0, y, w, 0.25 * w, true, bleu);
+    trait(z, "O", "N", true);
+    trait(z, "O", "E");
+    trait(z, "O", "M", false, rouge);
+    trait(z, "H", "M", false, rouge);
+    angleDroit(z, "droit", "H", "M", "O", 0.25, noir, 0);
+    arcMarqueAngle(z, "latitude", "O", "E", "M", 0.9, rouge, 1);
+    longueur(z, "angle", std::to_string(latitude) + "°", 1.0, 0.35 * y / std::max(w, 0.1), 0.3,
+             -0.4);
+}
+
+} // namespace exo5ch11
