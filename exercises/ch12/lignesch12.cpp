@@ -1,5 +1,6 @@
 #include "exercises/ch12/lignesch12.h"
 
+#include "core/donneescommunes.h"
 #include "exercises/ch12/placementsch12.h"
 #include "exercises/ch12/vecteursch12.h"
 
@@ -106,6 +107,97 @@ constexpr QuestionSaisie chasles[] = {
                         "$5CF$1."}}},
 };
 
+// 484 : la figure rouge est-elle l'image de la verte ?
+constexpr LigneTexte consigneExistence[] = {
+    {2, "La figure rouge est l'image de la figure verte par ..."},
+    {3.2, "a. une symétrie axiale     b. une symétrie centrale"},
+    {4.4, "c. une translation          (répondre O ou N)"}};
+
+constexpr ChampAttendu oui = texteEtValeur(TgenreReponse::ouiNon, "O", 0);
+constexpr ChampAttendu non = texteEtValeur(TgenreReponse::ouiNon, "N", 1);
+
+constexpr QuestionSaisie existences[] = {
+    {.enonce = {},
+     .champs = {non, non, oui},
+     .solution = {{2, "a. N : la médiatrice de [AD] n'est pas celle de [BE]."},
+                  {3.2, "b. N : [AD] et [BE] n'ont pas le même milieu."},
+                  {4.4, "c. O : $5AD$1 = $5BE$1 = $5CF$1."}}},
+    {.enonce = {},
+     .champs = {non, oui, non},
+     .solution = {{2, "a. N : la médiatrice de [AD] n'est pas celle de [BE]."},
+                  {3.2, "b. O : [AD], [BE] et [CF] ont le même milieu."},
+                  {4.4, "c. N : $5AD$1 et $5BE$1 ne sont pas égaux."}}},
+    {.enonce = {},
+     .champs = {oui, non, non},
+     .solution = {{2, "a. O : [AD], [BE] et [CF] ont la même médiatrice."},
+                  {3.2, "b. N : [AD] et [BE] n'ont pas le même milieu."},
+                  {4.4, "c. N : $5AD$1 et $5BE$1 ne sont pas égaux."}}},
+};
+
+// 485 : l'image du triangle COD dans l'assemblage de quatre carrés.
+constexpr LigneTexte consigneCarres[] = {
+    {2, "ABCO, OCDE, OEFG et AOGH sont des carrés."},
+    {3.2, "Donner l'image du triangle COD par :"},
+    {4.4, "a. la symétrie d'axe (AE)     b. la symétrie de centre O"},
+    {5.6, "c. la translation de vecteur $5CO$1"}};
+
+constexpr QuestionSaisie carres[] = {
+    {.enonce = {},
+     .champs = {texteAttendu(TgenreReponse::troisPoints, "GOF"),
+                texteAttendu(TgenreReponse::troisPoints, "GOH"),
+                texteAttendu(TgenreReponse::troisPoints, "OGE")},
+     .solution = {{2, "a. (AE) est la médiatrice de [CG] et de [DF], et O est sur (AE) : "
+                      "COD a pour image GOF."},
+                  {3.2, "b. O est le milieu de [CG] et de [DH] : COD a pour image GOH."},
+                  {4.4, "c. $5CO$1 = $5OG$1 = $5DE$1 : COD a pour image OGE."}}},
+};
+
+// 518 : l'image du triangle AFG dans l'assemblage de huit rectangles.
+constexpr LigneTexte consigneRectangles[] = {
+    {2, "La figure est un assemblage de 8 rectangles"},
+    {3.2, "de mêmes dimensions. Donner l'image du triangle AFG par :"},
+    {4.4, "a. la symétrie d'axe (CM)     b. la symétrie de centre H"},
+    {5.6, "c. la translation de vecteur $5LN$1"}};
+
+constexpr QuestionSaisie rectangles[] = {
+    {.enonce = {},
+     .champs = {texteAttendu(TgenreReponse::troisPoints, "EJI"),
+                texteAttendu(TgenreReponse::troisPoints, "PJI"),
+                texteAttendu(TgenreReponse::troisPoints, "CHI")},
+     .solution = {{2, "a. (CM) est la médiatrice de [AE], [FJ] et [GI] : AFG a pour image "
+                      "EJI."},
+                  {3.2, "b. H est le milieu de [AP], [FJ] et [GI] : AFG a pour image PJI."},
+                  {4.4, "c. $5AC$1 = $5FH$1 = $5GI$1 = $5LN$1 : AFG a pour image CHI."}}},
+};
+
+// 515 : problème.
+constexpr LigneTexte consigneProbleme1[] = {
+    {2, "ABC est un triangle tel que BC = 4 cm, BA = 2,5 cm, AC = 3 cm."},
+    {3.3, "D est l'image de A par la translation de vecteur $5BC$1."},
+    {4.6, "E est le symétrique de A par rapport à C, et F est tel que $5CF$1 = $5BC$1."},
+    {6.2, "Calculer :    a. CD en cm     b. $FEC;EA;     c. BF en cm."}};
+
+constexpr QuestionSaisie probleme1[] = {
+    {.enonce = {},
+     .champs = {nombreAttendu(2.5), nombreAttendu(0.5), nombreAttendu(8)},
+     .solution = {{2, "a. $5AD$1 = $5BC$1 donc ADCB est un parallélogramme : "
+                      "CD = AB = 2,5 cm."},
+                  {3.4, "b. C est le milieu de [AE] : EC = $F1;2; EA, donc "
+                        "$FEC;EA; = $F1;2; = 0,5."},
+                  {4.8, "c. $5CF$1 = $5BC$1 : C est le milieu de [BF], donc BF = 2 * BC "
+                        "= 2 * 4 = 8 cm."}}},
+};
+
+void lettresCarres(TdonneesCommunes& d) {
+    d.lettresPoints = "ABCDEFGHO";
+    poserPlacement(d);
+}
+
+void lettresRectangles(TdonneesCommunes& d) {
+    d.lettresPoints = "ABCDEFGHIJKLMNP";
+    poserPlacement(d);
+}
+
 constexpr LigneTexte consigneDeuxCentres[] = {
     {2, "Placer le point P image de M par la symétrie de"},
     {3.2, "centre A suivie de la symétrie de centre B."},
@@ -122,6 +214,23 @@ constexpr LigneTexte consignePremierCentre[] = {
 constexpr LigneTexte consigneVecteurs[] = {
     {2, "Placer le point D de façon que les vecteurs $5AB$1 et $5CD$1 aient la"}};
 
+constexpr Texercice e484 = {.index = 484,
+                            .titre = "Déterminer l'existence d'une symétrie ou d'une translation",
+                            .bareme = 1,
+                            .cadre = cadreMesure,
+                            .consigne = consigneExistence,
+                            .questions = existences,
+                            .multiChapitre = true,
+                            .poserEnonce = &poserPlacement};
+constexpr Texercice e485 = {.index = 485,
+                            .titre = "Placer l'image d'une figure par symétrie ou translation",
+                            .bareme = 1,
+                            .cadre = cadreMesure,
+                            .consigne = consigneCarres,
+                            .questions = carres,
+                            .multiChapitre = true,
+                            .poserEnonce = &lettresCarres};
+
 constexpr Texercice exercices[] = {
     e474,
     e477,
@@ -133,6 +242,8 @@ constexpr Texercice exercices[] = {
      .consigne = consigneParallelogramme,
      .questions = parallelogramme,
      .poserEnonce = &lettresParallelogramme},
+    e484,
+    e485,
     e486,
     e487,
     {.index = 489,
@@ -191,7 +302,20 @@ constexpr Texercice exercices[] = {
                 e.cadre = cadreMesure;
                 e.consigne = consignePremierCentre;
             }),
+    {.index = 515,
+     .titre = "Problème 1",
+     .bareme = 5,
+     .cadre = cadreMesure,
+     .consigne = consigneProbleme1,
+     .questions = probleme1},
     placement(516, "Problème 2", 3, 1),
+    {.index = 518,
+     .titre = "Brevet - Exercice 1",
+     .bareme = 3,
+     .cadre = cadreMesure,
+     .consigne = consigneRectangles,
+     .questions = rectangles,
+     .poserEnonce = &lettresRectangles},
     placement(519, "Brevet - Exercice 2", 3, 1),
 };
 
@@ -200,6 +324,8 @@ constexpr Texercice secondes[] = {
     reprise(e474, [](Texercice& e) { e.index = 558; }),
     reprise(e477, [](Texercice& e) { e.index = 561; }),
     reprise(e480, [](Texercice& e) { e.index = 564; }),
+    reprise(e484, [](Texercice& e) { e.index = 567; }),
+    reprise(e485, [](Texercice& e) { e.index = 568; }),
     reprise(e486, [](Texercice& e) { e.index = 569; }),
     reprise(e487, [](Texercice& e) { e.index = 570; }),
 };

@@ -616,6 +616,48 @@ constexpr QuestionPlacement brevet2[] = {
      .etiquettes = {{"(d)", -0.8, 6.5}, {"F", -5.4, 2.5}}},
 };
 
+// ---------------------------------------------------------------------------------------
+// Les figures des exercices à saisie : 484, 485 et 518 (aucun point à placer).
+
+constexpr PointGrille triangleVert[] = {{"A", -6, 1}, {"B", -3, 1, 0.3, -0.8}, {"C", -5, 4}};
+
+#define DEUX_TRIANGLES(D, E, F)                                                                   \
+    {.fixes = {triangleVert[0], triangleVert[1], triangleVert[2], {"D", D}, {"E", E}, {"F", F}},  \
+     .traces = {polygoneDe("PV", "A B C", Teinte::vert), polygoneDe("PR", "D E F", Teinte::rouge)}}
+#define P(x, y) x, y
+
+// La figure rouge : translatée de (7 ; −3), symétrique par rapport à l'origine, symétrique
+// par rapport à l'axe des ordonnées.
+constexpr QuestionPlacement existences[] = {
+    DEUX_TRIANGLES(P(1, -2), P(4, -2), P(2, 1)),
+    DEUX_TRIANGLES(P(6, -1), P(3, -1), P(5, -4)),
+    DEUX_TRIANGLES(P(6, 1), P(3, 1), P(5, 4)),
+};
+
+#undef DEUX_TRIANGLES
+#undef P
+
+constexpr QuestionPlacement carres[] = {
+    {.fixes = {{"A", -3, 0, -0.9, 0.2}, {"B", -3, 3, -0.9, 0.3}, {"C", 0, 3, -0.3, 0.5},
+               {"D", 3, 3, 0.3, 0.3}, {"E", 3, 0, 0.3, 0.2}, {"F", 3, -3, 0.3, -0.8},
+               {"G", 0, -3, -0.3, -1}, {"H", -3, -3, -0.9, -0.8}, {"O", 0, 0, -0.9, -0.8}},
+     .traces = {segmentDe("B", "D"), segmentDe("A", "E"), segmentDe("H", "F"),
+                segmentDe("B", "H"), segmentDe("C", "G"), segmentDe("D", "F"),
+                polygoneDe("PCOD", "C O D", Teinte::vert)}},
+};
+
+constexpr QuestionPlacement rectangles[] = {
+    {.fixes = {{"A", -6, 2, -0.6, 0.4}, {"B", -3, 2, -0.3, 0.4}, {"C", 0, 2, -0.3, 0.4},
+               {"D", 3, 2, -0.3, 0.4}, {"E", 6, 2, -0.3, 0.4}, {"F", -6, 0, -0.9, 0.3},
+               {"G", -3, 0, 0.2, 0.3}, {"H", 0, 0, 0.2, 0.3}, {"I", 3, 0, 0.2, 0.3},
+               {"J", 6, 0, 0.2, 0.3}, {"K", -6, -2, -0.6, -1}, {"L", -3, -2, -0.3, -1},
+               {"M", 0, -2, -0.3, -1}, {"N", 3, -2, -0.3, -1}, {"P", 6, -2, -0.3, -1}},
+     .traces = {segmentDe("A", "E"), segmentDe("F", "J"), segmentDe("K", "P"),
+                segmentDe("A", "K"), segmentDe("B", "L"), segmentDe("C", "M"),
+                segmentDe("D", "N"), segmentDe("E", "P"),
+                polygoneDe("PAFG", "A F G", Teinte::vert)}},
+};
+
 } // namespace
 
 // Les exercices de placement de l'unité, repris par les secondes entrées du chapitre 14.
@@ -625,6 +667,8 @@ constexpr ExercicePlacement placements[] = {
     {474, symetriesAxiales, 9, 2, Correction::axiale},
     {477, symetriesCentrales, 9, 2, Correction::centrale},
     {480, translations, 9, 2, Correction::translation},
+    {484, existences},
+    {485, carres},
     {486, symetrieEtTranslation},
     {487, rendreTranslation},
     {490, vecteursEgaux},
@@ -645,6 +689,7 @@ constexpr ExercicePlacement placements[] = {
     {512, secondsCentres},
     {513, premiersCentres},
     {516, probleme2},
+    {518, rectangles},
     {519, brevet2},
 };
 

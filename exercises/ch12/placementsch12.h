@@ -57,7 +57,7 @@ struct TraceFigure {
 // les points rouges qui aident sans être jugés, les tracés, et les lignes de la solution.
 struct QuestionPlacement {
     LigneTexte enonce[4]{};
-    PointGrille fixes[10]{};
+    PointGrille fixes[16]{};
     PointGrille caches[4]{};
     Construction constructions[10]{};
     PointGrille aPlacer[9]{};

@@ -22,6 +22,9 @@ PREMIERE = {558: 474, 561: 477, 564: 480, 569: 486, 570: 487}
 IMAGES = {474: 9, 477: 9, 480: 9}
 CHASLES = 504
 PARALLELOGRAMME = 482
+EXISTENCE = 484
+IMAGES_TRIANGLE = {485, 518}
+PROBLEME = 515
 PLACEMENTS = {486, 487, 490, 491, 493, 494, 495, 499, 500, 501, 502, 503, 507, 508, 509, 510,
               511, 512, 513, 516, 519}
 
@@ -174,10 +177,54 @@ def symetriques_axe(source, image):
 
 def verifier_question(q, verifier):
     index = PREMIERE.get(q["index"], q["index"])
-    if index not in IMAGES and index not in PLACEMENTS and index not in (489, CHASLES, PARALLELOGRAMME):
+    if (index not in IMAGES and index not in PLACEMENTS and index not in IMAGES_TRIANGLE
+            and index not in (489, CHASLES, PARALLELOGRAMME, EXISTENCE, PROBLEME)):
         return False
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = "  ".join(e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"]))
+    if index == EXISTENCE:
+        points = {p["nom"]: coordonnees(p) for p in q["figure"]}
+        verte = [points[n] for n in "ABC"]
+        rouge = [points[n] for n in "DEF"]
+        reponses = [symetriques_axe(verte, rouge), symetriques_centre(verte, rouge), translates(verte, rouge)]
+        for k, (champ, oui) in enumerate(zip(q["champs"], reponses)):
+            verifier(champ["attendu"] == ("O" if oui else "N"), ou + f" champ {'abc'[k]}",
+                     f"« {champ['attendu']} » alors que la transformation {'existe' if oui else 'n’existe pas'}")
+        return True
+    if index in IMAGES_TRIANGLE:
+        texte = re.sub(r"\s+", " ", enonce)
+        triangle = re.search(r"l'image du triangle ([A-Z]{3})", texte).group(1)
+        transformations = re.findall(r"[abc]\. (la (?:symétrie d'axe \([A-Z]{2}\)|symétrie de centre [A-Z]|translation de vecteur \$5[A-Z]{2}\$1))", texte)
+        points = {p["nom"]: coordonnees(p) for p in q["figure"]}
+        verifier(len(transformations) == 3, ou, "trois transformations attendues")
+        for k, (champ, t) in enumerate(zip(q["champs"], transformations)):
+            s = Systeme(dict(points))
+            noms = []
+            for sommet in triangle:
+                s.image(t, sommet, "Z")
+                place = s.resoudre("Z")
+                s.inconnus.clear()
+                s.equations.clear()
+                noms.append(next((n for n, v in points.items() if v == place), "?"))
+            verifier(sorted(champ["attendu"]) == sorted(noms), ou + f" champ {'abc'[k]}",
+                     f"« {champ['attendu']} » au lieu de {''.join(noms)} ({t})")
+        return True
+    if index == PROBLEME:
+        texte = re.sub(r"\s+", " ", enonce)
+        longueurs = {m.group(1): sympy.Rational(m.group(2).replace(",", ".")) for m in re.finditer(r"([A-Z]{2}) = (\d+(?:,\d+)?) cm", texte)}
+        bc, ba, ac = longueurs["BC"], longueurs["BA"], longueurs["AC"]
+        b, cc = sympy.Matrix([0, 0]), sympy.Matrix([bc, 0])
+        x = (ba**2 - ac**2 + bc**2) / (2 * bc)
+        a = sympy.Matrix([x, sympy.sqrt(ba**2 - x**2)])
+        d = a + cc - b
+        e = 2 * cc - a
+        f = cc + cc - b
+        norme = lambda v: sympy.sqrt(v.dot(v))  # noqa: E731
+        attendus = [norme(d - cc), norme(cc - e) / norme(a - e), norme(f - b)]
+        for k, (champ, v) in enumerate(zip(q["champs"], attendus)):
+            verifier(sympy.nsimplify(champ["valeur"]) == sympy.nsimplify(v), ou + f" champ {'abc'[k]}",
+                     f"{champ['valeur']} au lieu de {v}")
+        return True
     if index == PARALLELOGRAMME:
         # JUIN parallélogramme quelconque de centre O : I = U + N − J.
         j, u, n = (sympy.Matrix(sympy.symbols(f"{c}x {c}y")) for c in "JUN")
