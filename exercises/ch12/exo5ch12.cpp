@@ -1,6 +1,7 @@
 #include "exercises/ch12/exo5ch12.h"
 
 #include "exercises/ch12/lignesch12.h"
+#include "exercises/ch12/trouverch12.h"
 #include "exercises/commun/registre.h"
 
 namespace exo5ch12 {
@@ -20,6 +21,8 @@ int premiereEntree(int index) {
 void inscrireExercices() {
     ::inscrireExercices(exercicesChapitre12());
     ::inscrireExercices(secondesEntrees());
+    ::inscrireExercices(exercicesTrouver());
+    ::inscrireExercices(secondesTrouver());
 }
 
 } // namespace exo5ch12
