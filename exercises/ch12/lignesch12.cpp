@@ -1,6 +1,8 @@
 #include "exercises/ch12/lignesch12.h"
 
 #include "core/donneescommunes.h"
+#include "core/exercice/reponsemodele.h"
+#include "core/exercice/soumission.h"
 #include "exercises/ch12/placementsch12.h"
 #include "exercises/ch12/vecteursch12.h"
 
@@ -198,6 +200,35 @@ void lettresRectangles(TdonneesCommunes& d) {
     poserPlacement(d);
 }
 
+// 497 : les figures F1 et F2 placées, le champ nomme la translation composée.
+constexpr QuestionSaisie composee[] = {
+    {.enonce = {}, .champs = {texteAttendu(TgenreReponse::couplePoints, "AE")}, .solution = {}}};
+
+void poserComposees(TdonneesCommunes& d) {
+    d.lettresPoints = "ABCDE";
+    poserPlacement(d);
+}
+
+// Les figures d'abord, puis le champ.
+Tverdict jugerComposees(TdonneesCommunes& d) {
+    const Tverdict figures = jugerPlacement(d);
+    if (figures != Tverdict::exact) {
+        return figures;
+    }
+    return jugerChamp(d, 1);
+}
+
+void composeesModele(TdonneesCommunes& d) {
+    donnerReponseModeleParDefaut(d);
+    placementModele(d);
+}
+
+// Le champ juste, une figure fausse.
+void composeesFaux(TdonneesCommunes& d) {
+    donnerReponseModeleParDefaut(d);
+    placementFaux(d);
+}
+
 constexpr LigneTexte consigneDeuxCentres[] = {
     {2, "Placer le point P image de M par la symétrie de"},
     {3.2, "centre A suivie de la symétrie de centre B."},
@@ -262,6 +293,16 @@ constexpr Texercice exercices[] = {
     placement(493, "Vecteurs et parallélogrammes - 1", 3, 1),
     placement(494, "Vecteurs et parallélogrammes - 2", 3, 1),
     placement(495, "Vecteurs et parallélogrammes - 3", 3, 1),
+    {.index = 497,
+     .titre = "Compositions de translations",
+     .bareme = 3,
+     .questions = composee,
+     .poserEnonce = &poserComposees,
+     .jugerReponse = &jugerComposees,
+     .donnerSolution = &solutionPlacement,
+     .reprendreEnonce = &reprendrePlacement,
+     .donnerReponseModele = &composeesModele,
+     .donnerReponseFausse = &composeesFaux},
     placement(499, "Somme de deux vecteurs - Représentants bout à bout", 3, 1),
     placement(500, "Somme de deux vecteurs - Représentants de même origine", 3, 1),
     placement(501, "Somme de deux vecteurs - Représentants quelconques", 3, 3),

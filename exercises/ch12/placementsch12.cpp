@@ -322,6 +322,34 @@ constexpr QuestionPlacement parallelogramme3[] = {
 };
 
 // ---------------------------------------------------------------------------------------
+// 497 : composer deux translations ; le champ nomme la translation composée.
+
+constexpr QuestionPlacement composees[] = {
+    {.enonce = {{2, "Placer la figure F$21$1 image de F par la translation de vecteur $5AB$1,"},
+                {3.2, "puis la figure F$22$1 image de F$21$1 par la translation de vecteur "
+                      "$5CD$1."},
+                {4.4, "F$22$1 est l'image de F par la translation de vecteur $5....$1"}},
+     .fixes = {{"A", -6, 6}, {"B", -3, 4}, {"C", 2, 6}, {"D", 3, 3}, {"E", -2, 1},
+               {"R", -6, -1, -0.9, -0.8}, {"S", -4, -1, 0.3, -0.8}, {"T", -6, 2}},
+     .constructions = {translation("R10", "R", "A", "B"), translation("S10", "S", "A", "B"),
+                       translation("T10", "T", "A", "B"), translation("R20", "R10", "C", "D"),
+                       translation("S20", "S10", "C", "D"), translation("T20", "T10", "C", "D")},
+     .aPlacer = {{"R1", 3, -1}, {"S1", 4, -1}, {"T1", 5, -1}, {"R2", 3, 1}, {"S2", 4, 1},
+                 {"T2", 5, 1}},
+     .cibles = {"R10", "S10", "T10", "R20", "S20", "T20"},
+     .traces = {vecteur("A", "B"), vecteur("C", "D"), polygoneDe("PF", "R S T", Teinte::vert),
+                polygoneDe("PF1", "R1 S1 T1", Teinte::bleu),
+                polygoneDe("PF2", "R2 S2 T2", Teinte::bleu)},
+     .solution = {{2.5, "Les sommets de F$21$1 sont les images de ceux de F par la translation "
+                        "de vecteur $5AB$1,"},
+                  {3.7, "ceux de F$22$1 les images de ceux de F$21$1 par la translation de "
+                        "vecteur $5CD$1."},
+                  {4.9, "$5AB$1 + $5CD$1 = $5AE$1 : F$22$1 est l'image de F par la "
+                        "translation de vecteur $5AE$1."}},
+     .etiquettes = {{"F", -5.6, -0.2}}},
+};
+
+// ---------------------------------------------------------------------------------------
 // 499 à 503 : sommes de vecteurs.
 
 constexpr QuestionPlacement boutABout[] = {
@@ -676,6 +704,7 @@ constexpr ExercicePlacement placements[] = {
     {493, parallelogramme1},
     {494, parallelogramme2},
     {495, parallelogramme3},
+    {497, composees},
     {499, boutABout},
     {500, memeOrigine},
     {501, deuxVecteurs},

@@ -25,6 +25,9 @@ PARALLELOGRAMME = 482
 EXISTENCE = 484
 IMAGES_TRIANGLE = {485, 518}
 PROBLEME = 515
+COMPOSEES = 497
+TROUVER = {475: "axe", 478: "centre", 481: "translation"}
+PREMIERE.update({559: 475, 562: 478, 565: 481, 567: 484, 568: 485})
 PLACEMENTS = {486, 487, 490, 491, 493, 494, 495, 499, 500, 501, 502, 503, 507, 508, 509, 510,
               511, 512, 513, 516, 519}
 
@@ -178,10 +181,32 @@ def symetriques_axe(source, image):
 def verifier_question(q, verifier):
     index = PREMIERE.get(q["index"], q["index"])
     if (index not in IMAGES and index not in PLACEMENTS and index not in IMAGES_TRIANGLE
-            and index not in (489, CHASLES, PARALLELOGRAMME, EXISTENCE, PROBLEME)):
+            and index not in TROUVER and index not in (COMPOSEES, 489, CHASLES, PARALLELOGRAMME, EXISTENCE, PROBLEME)):
         return False
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = "  ".join(e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"]))
+    if index == COMPOSEES:
+        points = {p["nom"]: p for p in q["figure"]}
+        v = {n: coordonnees(points[n]) for n in "ABCDERST"}
+        ab, cd = v["B"] - v["A"], v["D"] - v["C"]
+        attendus = {n + "1": v[n] + ab for n in "RST"}
+        attendus.update({n + "2": v[n] + ab + cd for n in "RST"})
+        verifier_placement(q, verifier, ou, points, attendus, 7)
+        a, b = q["champs"][0]["attendu"]
+        verifier(v[b] - v[a] == ab + cd, ou + " champ a", f"$5{a}{b}$1 n'est pas $5AB$1 + $5CD$1")
+        autres = [x + y for x in "ABCDE" for y in "ABCDE" if x != y and v[y] - v[x] == ab + cd]
+        verifier(autres == [a + b], ou + " champ a", f"vecteurs qui conviennent : {autres}")
+        return True
+    if index in TROUVER:
+        # La case juste dit si la transformation existe, recherchée sur les sommets.
+        points = {p["nom"]: coordonnees(p) for p in q["figure"]}
+        verte = [points[n] for n in "ABC"]
+        rouge = [points[n] for n in "DEF"]
+        test = {"axe": symetriques_axe, "centre": symetriques_centre, "translation": translates}[TROUVER[index]]
+        justes = [k["texte"] for k in q["cases"] if k["juste"]]
+        verifier(justes == (["Oui"] if test(verte, rouge) else ["Non"]), ou,
+                 f"case juste {justes} alors que la transformation {'existe' if test(verte, rouge) else 'n’existe pas'}")
+        return True
     if index == EXISTENCE:
         points = {p["nom"]: coordonnees(p) for p in q["figure"]}
         verte = [points[n] for n in "ABC"]
