@@ -57,6 +57,7 @@ import verifier_trigonometrie  # noqa: E402
 import verifier_angles  # noqa: E402
 import verifier_systemes  # noqa: E402
 import verifier_espace  # noqa: E402
+import verifier_vecteurs  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -351,6 +352,8 @@ def verifier_question(q):
     if verifier_systemes.verifier_question(q, verifier, verifier_forme):
         return
     if verifier_espace.verifier_question(q, verifier):
+        return
+    if verifier_vecteurs.verifier_question(q, verifier):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]
