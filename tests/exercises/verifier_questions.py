@@ -55,6 +55,7 @@ import verifier_proportionnalite  # noqa: E402
 import verifier_statistiques  # noqa: E402
 import verifier_trigonometrie  # noqa: E402
 import verifier_systemes  # noqa: E402
+import verifier_coordonnees  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -345,6 +346,8 @@ def verifier_question(q):
     if verifier_trigonometrie.verifier(q, verifier, verifier_forme):
         return
     if verifier_systemes.verifier_question(q, verifier, verifier_forme):
+        return
+    if verifier_coordonnees.verifier_question(q, verifier):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]
