@@ -235,18 +235,18 @@ constexpr QuestionSaisie distances[] = {
 constexpr QuestionSaisie perimetre[] = {
     {.enonce = {{2, "A(-2 ; 1), B(2 ; 4), C(3 ; -2)."},
                 {3.2, "a. Calculer les valeurs exactes de AB, BC, AC"},
-                {4.2, "    (dans cet ordre, séparées avec point-virgule)."},
+                {4.2, "    (dans cet ordre, séparées avec point$-virgule)."},
                 {5.4, "b. En déduire le périmètre de ABC arrondi à 0,1."}},
      .champs = {texteAttendu(valeursOrdonnees, "5;rac(37);rac(34)"), nombreAttendu(16.9)},
      .solution = {{2.5, "a. AB² = (2 -(-2))² + (4 - 1)² = 16 + 9 = 25     AB = 5"},
                   {3.7, "    BC² = (3 - 2)² + (-2 - 4)² = 1 + 36 = 37     BC = $437$4"},
                   {4.9, "    AC² = (3 -(-2))² + (-2 - 1)² = 25 + 9 = 34     AC = $434$4"},
-                  {6.3, "b. AB + BC + AC = 5 + $437$4 + $434$4 ≈ 16,9"}}},
+                  {6.3, "b. AB + BC + AC = 5 + $437$4 + $434$4 $= 16,9"}}},
 };
 
 constexpr LigneTexte consigneNature[] = {
     {3.2, "a. Calculer les valeurs exactes de AB, BC, AC"},
-    {4.2, "    (dans cet ordre, séparées avec point-virgule)."},
+    {4.2, "    (dans cet ordre, séparées avec point$-virgule)."},
     {5.4, "b. ABC est$-il isocèle (O/N)\u00A0?"},
     {6.6, "c. ABC est$-il rectangle (O/N)\u00A0?"}};
 

@@ -282,6 +282,18 @@ INSTANTIATE_TEST_SUITE_P(Chapitre13, LecturePoint,
                                          std::pair<int, std::size_t>{4, 0},
                                          std::pair<int, std::size_t>{5, 4}));
 
+// Le repère du chapitre, sur repereOIJ d'étendue 16 : les nœuds de −7 à 7 où se placent les
+// points, et le nom d'un point en (7 ; 7), restent dans la figure.
+TEST_F(ExercicesEssai, RepereDuChapitreDeMoinsHuitAHuit) {
+    lancer(552, 1);
+    const TzoneAffichage& z = *d.zoneFigure;
+    EXPECT_DOUBLE_EQ(z.echelle * 16, std::min(z.largeur, z.hauteur));
+    EXPECT_GT(xEcran(z, -7), z.echelle / 2);
+    EXPECT_LT(xEcran(z, 7), z.largeur - z.echelle / 2);
+    EXPECT_GT(yEcran(z, 7), z.echelle / 2);
+    EXPECT_LT(yEcran(z, -7), z.hauteur - z.echelle / 2);
+}
+
 // ---- Les écritures et le contrôle du triangle, hors de toute figure ----
 
 TEST(CoordonneesCh13, RacinesEcrites) {
