@@ -35,6 +35,11 @@ std::string str(std::int64_t n) {
     return std::to_string(n);
 }
 
+// Un terme ajouté : « 3 », « (-3) ».
+std::string terme(std::int64_t n) {
+    return n < 0 ? "(" + str(n) + ")" : str(n);
+}
+
 // Les points déplaçables, partis en ligne en bas à gauche du quadrillage.
 void pointsEnLigne(TzoneAffichage& z, std::initializer_list<const char*> noms) {
     int x = -6;
@@ -48,8 +53,9 @@ void pointsEnLigne(TzoneAffichage& z, std::initializer_list<const char*> noms) {
 // 548 et 549 : le triangle ABC rectangle en A construit par l'élève.
 
 // Le triangle de la réponse modèle et de la solution quand celui de l'élève est refusé :
-// AB² = 5, AC² = 20, BC² = 25 pour 548 ; AB² = 45, AC² = 20, BC² = 65 pour 549.
-constexpr PointEntier triangle548[3] = {{0, 0}, {2, 1}, {-2, 4}};
+// AB² = 5, AC² = 20, BC² = 25 pour 548 ; AB² = 45, AC² = 20, BC² = 65 pour 549. Aucun
+// sommet sur O, I ou J, dont les noms se mêleraient.
+constexpr PointEntier triangle548[3] = {{1, -1}, {3, 0}, {-1, 3}};
 constexpr PointEntier triangle549[3] = {{-1, -1}, {5, 2}, {-3, 3}};
 
 const PointEntier* triangleModele(bool cercle) {
@@ -219,9 +225,9 @@ void solutionTriangle(TdonneesCommunes& d, bool cercle) {
         ajouterLigneSolution(d, "b. ABC est rectangle en A\u00A0: le centre K du cercle "
                                 "circonscrit est le milieu de [BC].",
                              5.9);
-        ajouterLigneSolution(d, "    x$2K$1 = $F" + str(s.b.x) + " + " + str(s.c.x) + ";2; = " +
+        ajouterLigneSolution(d, "    x$2K$1 = $F" + str(s.b.x) + " + " + terme(s.c.x) + ";2; = " +
                                     moitie(s.b.x + s.c.x) + "     y$2K$1 = $F" + str(s.b.y) +
-                                    " + " + str(s.c.y) + ";2; = " + moitie(s.b.y + s.c.y) +
+                                    " + " + terme(s.c.y) + ";2; = " + moitie(s.b.y + s.c.y) +
                                     "     c. Le rayon est $FBC;2; = $F" + racineEcrite(t.bc2) +
                                     ";2;",
                              7.2);
@@ -274,7 +280,7 @@ void figure552(TdonneesCommunes& d) {
 void poser551(TdonneesCommunes& d) {
     preparerChamps(d, 1);
     ajouterLigneEnonce(d, "1. Placer dans ce repère les points A(-1 ; 3) et B(3 ; 2).", 2);
-    ajouterLigneEnonce(d, "2. Placer le point C image de O par la translation de vecteur $5AB$1.",
+    ajouterLigneEnonce(d, "2. Placer C image de O par la translation de vecteur $5AB$1.",
                        3.2);
     ajouterLigneEnonce(d, "3. Placer le point D tel que $5JD$1 = $5JA$1 + $5JB$1.", 4.4);
     ajouterLigneEnonce(d, "4. Calculer la valeur exacte de AB.", 5.6);

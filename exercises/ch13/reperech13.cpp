@@ -419,18 +419,31 @@ constexpr QuestionSaisie vecteursLus[] = {
      .figure = vecteur<-5, 1, 1, -3, true>},
 };
 
-// Sans repère, le vecteur se lit en carreaux : de A à B, on avance de x et on monte de y.
+// « 5 carreaux vers la droite », « 1 carreau vers le bas », « 0 carreau ».
+std::string carreaux(std::int64_t n, const char* positif, const char* negatif) {
+    const std::int64_t a = n < 0 ? -n : n;
+    std::string texte = std::to_string(a) + (a > 1 ? " carreaux" : " carreau");
+    if (n != 0) {
+        texte.append(" ").append(n > 0 ? positif : negatif);
+    }
+    return texte;
+}
+
+// Sans repère, le vecteur se lit en carreaux : de A à B, on se déplace de x vers la droite
+// (ou la gauche) et de y vers le haut (ou le bas).
 void solutionVecteurLu(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
         return;
     }
     const PointEntier a = pointEntier(*d.zoneFigure, "A");
     const PointEntier b = pointEntier(*d.zoneFigure, "B");
-    ajouterLigneSolution(d, "De A à B, on se déplace de " + std::to_string(b.x - a.x) +
-                                " carreau(x) horizontalement et de " + std::to_string(b.y - a.y) +
-                                " verticalement\u00A0:",
+    ajouterLigneSolution(d, "De A à B, on se déplace horizontalement de " +
+                                carreaux(b.x - a.x, "vers la droite", "vers la gauche"),
                          2.5);
-    ajouterLigneSolution(d, "$5AB$1 " + texteCoordonnees({b.x - a.x, b.y - a.y}), 4);
+    ajouterLigneSolution(d, "et verticalement de " +
+                                carreaux(b.y - a.y, "vers le haut", "vers le bas") + "\u00A0:",
+                         3.5);
+    ajouterLigneSolution(d, "$5AB$1 " + texteCoordonnees({b.x - a.x, b.y - a.y}), 4.8);
 }
 
 constexpr LigneTexte consigneGraphique[] = {
