@@ -188,7 +188,7 @@ constexpr QuestionSaisie milieux[] = {
 constexpr QuestionSaisie symetrieMilieu[] = {
     {.enonce = {{2, "A(-6 ; 2), B(-2 ; 4)."},
                 {3.2, "Calculer les coordonnées du point C image de A"},
-                {4.4, "par la symétrie de centre B (B est le milieu de [AC] )."}},
+                {4.4, "par la symétrie de centre B (B est le milieu de [AC])."}},
      .champs = {point("2;6")},
      .solution = {{2.5, "B est le milieu de [AC]\u00A0: x$2B$1 = $Fx$2A$1 + x$2C$1;2;  et  y$2B$1 = $Fy$2A$1 + y$2C$1;2;"},
                   {4.5, "-6 + x$2C$1 = 2 * (-2) = -4     x$2C$1 = 2"},

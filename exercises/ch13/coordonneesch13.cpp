@@ -114,11 +114,13 @@ Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n) {
     if (std::all_of(r + 1, r + n + 1, [](Tverdict v) { return v == Tverdict::exact; })) {
         return Tverdict::exact;
     }
+    // Mal écrit : le premier champ mal écrit dont les précédents sont exacts et les suivants
+    // de valeur juste, comme au jugement standard.
     for (int k = 1; k <= n; ++k) {
-        const bool autresJustes = std::all_of(r + 1, r + n + 1, [](Tverdict v) {
-            return v == Tverdict::exact || v == Tverdict::malEcrit;
-        });
-        if (r[k] == Tverdict::malEcrit && autresJustes) {
+        const bool precedentsExacts =
+            std::all_of(r + 1, r + k, [](Tverdict v) { return v == Tverdict::exact; });
+        const bool suivantsJustes = std::all_of(r + k + 1, r + n + 1, valeurJuste);
+        if (r[k] == Tverdict::malEcrit && precedentsExacts && suivantsJustes) {
             d.champAReprendre = static_cast<std::uint8_t>(k);
             return Tverdict::malEcrit;
         }
@@ -127,7 +129,7 @@ Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n) {
         "", "La réponse a est fausse.", "La réponse b est fausse.", "La réponse c est fausse."};
     d.champAReprendre = 0;
     for (int k = 1; k <= n; ++k) {
-        if (r[k] == Tverdict::exact || r[k] == Tverdict::malEcrit) {
+        if (valeurJuste(r[k])) {
             continue;
         }
         if (n > 1) {

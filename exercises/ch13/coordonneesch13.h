@@ -62,8 +62,9 @@ std::string racineAttendue(std::int64_t n);
 
 // Les n premiers champs jugés après la figure, comme le jugement standard à plusieurs
 // champs mais sans conclure : illisible (le champ à reprendre marqué), exact, mal écrit au
-// premier champ mal écrit quand les autres sont justes, ou faux avec « La réponse x est
-// fausse. » pour le premier champ faux (tous sans premierFauxSeulement).
+// premier champ mal écrit dont les précédents sont exacts et les suivants de valeur juste, ou
+// faux avec « La réponse x est fausse. » (à plusieurs champs) pour le premier champ faux,
+// ou pour chacun sans premierFauxSeulement.
 Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n);
 
 // Le triangle ABC des problèmes, de sommets entiers : le refus qu'il mérite (vide s'il est
