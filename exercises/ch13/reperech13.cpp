@@ -357,7 +357,7 @@ void solutionOrigine(TdonneesCommunes& d) {
 // Les lignes du vecteur $5AB$1 et, pour 543, de la longueur AB, avec les nombres de la figure
 // (les places cachées de 527, les points fixes sinon).
 void ecrireVecteurEtLongueur(TdonneesCommunes& d, const char* nomA, const char* nomB,
-                             bool longueur) {
+                             bool longueur, double ligne = 2.5) {
     if (!d.zoneFigure) {
         return;
     }
@@ -367,7 +367,7 @@ void ecrireVecteurEtLongueur(TdonneesCommunes& d, const char* nomA, const char* 
     ajouterLigneSolution(d, prefixe + "$5AB$1 (" + std::to_string(b.x) + " " + moins(a.x) + " ; " +
                                 std::to_string(b.y) + " " + moins(a.y) + ")     $5AB$1 " +
                                 texteCoordonnees({b.x - a.x, b.y - a.y}),
-                         2.5);
+                         ligne);
     if (!longueur) {
         return;
     }
@@ -385,7 +385,13 @@ void solutionDeux(TdonneesCommunes& d) {
     if (d.solutionDemandee) {
         placerSurLesCibles(d, {"A", "B"}, 0);
     }
-    ecrireVecteurEtLongueur(d, "A0", "B0", false);
+    if (d.zoneFigure) {
+        ajouterLigneSolution(d, "A" + texteCoordonnees(pointEntier(*d.zoneFigure, "A0")) + " et B" +
+                                    texteCoordonnees(pointEntier(*d.zoneFigure, "B0")) +
+                                    " se placent avec leurs coordonnées.",
+                             2.5);
+    }
+    ecrireVecteurEtLongueur(d, "A0", "B0", false, 4);
 }
 
 // ---------------------------------------------------------------------------------------
