@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-TzoneAffichage* repereOIJ(TdonneesCommunes& d) {
+TzoneAffichage* repereOIJ(TdonneesCommunes& d, double etendue) {
     if (!d.zoneFigure) {
         return nullptr;
     }
@@ -18,7 +18,7 @@ TzoneAffichage* repereOIJ(TdonneesCommunes& d) {
     z.repere.texteOrigine = "";
     z.repere.texteGraduationX = "";
     z.repere.texteGraduationY = "";
-    z.echelle = std::min(z.largeur, z.hauteur) / 20.0;
+    z.echelle = std::min(z.largeur, z.hauteur) / etendue;
     bornesZone(z);
     pointEtiquete(z, "O", couleurs::noir, 0, 0, -1.3, 0);
     pointEtiquete(z, "I", couleurs::noir, 1, 0, -0.3, 0);

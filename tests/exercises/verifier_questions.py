@@ -58,6 +58,7 @@ import verifier_angles  # noqa: E402
 import verifier_systemes  # noqa: E402
 import verifier_espace  # noqa: E402
 import verifier_vecteurs  # noqa: E402
+import verifier_coordonnees  # noqa: E402
 
 fautes = []
 compte = [0]
@@ -354,6 +355,8 @@ def verifier_question(q):
     if verifier_espace.verifier_question(q, verifier):
         return
     if verifier_vecteurs.verifier_question(q, verifier):
+        return
+    if verifier_coordonnees.verifier_question(q, verifier):
         return
     ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
     enonce = [e["texte"] for e in sorted(q["enonce"], key=lambda e: e["ligne"])]

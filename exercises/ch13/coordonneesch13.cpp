@@ -1,0 +1,170 @@
+#include "exercises/ch13/coordonneesch13.h"
+
+#include "core/donneescommunes.h"
+#include "core/exercice/enonce.h"
+#include "core/exercice/soumission.h"
+#include "display/couleur.h"
+#include "display/figures/figures.h"
+#include "display/zones/zoneaffichage.h"
+#include "exercises/commun/repereoij.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace exo5ch13 {
+
+namespace {
+
+std::int64_t entier(double v) {
+    return std::isfinite(v) ? static_cast<std::int64_t>(std::llround(std::clamp(v, -1e9, 1e9)))
+                            : 0;
+}
+
+std::int64_t racineEntiere(std::int64_t n) {
+    auto r = static_cast<std::int64_t>(std::llround(std::sqrt(static_cast<double>(n))));
+    while (r > 0 && r * r > n) {
+        --r;
+    }
+    while ((r + 1) * (r + 1) <= n) {
+        ++r;
+    }
+    return r;
+}
+
+// Le repère des figures du chapitre : de −8 à 8, pour que les points placés de −7 à 7
+// gardent leur nom dans la figure.
+constexpr double etendueRepere = 16;
+
+} // namespace
+
+TzoneAffichage* repereDuChapitre(TdonneesCommunes& d, bool efface) {
+    TzoneAffichage* z = repereOIJ(d, etendueRepere);
+    if (z != nullptr && efface) {
+        z->repere.sansAxes = true;
+        cacherObjet(*z, "O");
+        cacherObjet(*z, "I");
+        cacherObjet(*z, "J");
+    }
+    return z;
+}
+
+void pointAPlacer(TzoneAffichage& z, const char* nom, int x, int y) {
+    pointSurGrille(z, nom, couleurs::bleu, x, y, -7, 7, 1, -7, 7, 1, -0.5, 0.3);
+}
+
+void placeCachee(TzoneAffichage& z, const std::string& nom, int x, int y) {
+    pointCache(z, nom + "0", couleurs::noir, x, y);
+    cacherObjet(z, nom + "0");
+}
+
+PointEntier pointEntier(const TzoneAffichage& z, std::string_view nom) {
+    return {entier(abscisseObjet(z, nom)), entier(ordonneeObjet(z, nom))};
+}
+
+bool surUnNoeud(const TzoneAffichage& z, std::string_view nom) {
+    const double x = abscisseObjet(z, nom);
+    const double y = ordonneeObjet(z, nom);
+    return std::isfinite(x) && std::isfinite(y) && std::abs(x - std::round(x)) < 1e-9 &&
+           std::abs(y - std::round(y)) < 1e-9;
+}
+
+const char* premierMalPlace(const TzoneAffichage& z, std::initializer_list<const char*> noms) {
+    for (const char* nom : noms) {
+        if (!(pointEntier(z, nom) == pointEntier(z, std::string(nom) + "0")) ||
+            !surUnNoeud(z, nom)) {
+            return nom;
+        }
+    }
+    return nullptr;
+}
+
+std::string texteCoordonnees(PointEntier p) {
+    return "(" + std::to_string(p.x) + " ; " + std::to_string(p.y) + ")";
+}
+
+std::string moins(std::int64_t n) {
+    return n < 0 ? "-(" + std::to_string(n) + ")" : "- " + std::to_string(n);
+}
+
+std::string carreEcrit(std::int64_t n) {
+    return n < 0 ? "(" + std::to_string(n) + ")²" : std::to_string(n) + "²";
+}
+
+std::string racineEcrite(std::int64_t n) {
+    const std::int64_t r = racineEntiere(std::max<std::int64_t>(n, 0));
+    const std::string racine = "$4" + std::to_string(n) + "$4";
+    return r * r == n ? racine + " = " + std::to_string(r) : racine;
+}
+
+std::string racineAttendue(std::int64_t n) {
+    const std::int64_t r = racineEntiere(std::max<std::int64_t>(n, 0));
+    return r * r == n ? std::to_string(r) : "rac(" + std::to_string(n) + ")";
+}
+
+Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n) {
+    Tverdict r[4] = {Tverdict::aucun, Tverdict::aucun, Tverdict::aucun, Tverdict::aucun};
+    n = std::clamp(n, 1, 3);
+    for (int k = 1; k <= n; ++k) {
+        r[k] = jugerChamp(d, k);
+        if (r[k] == Tverdict::illisible) {
+            d.champAReprendre = static_cast<std::uint8_t>(k);
+            return Tverdict::illisible;
+        }
+    }
+    if (std::all_of(r + 1, r + n + 1, [](Tverdict v) { return v == Tverdict::exact; })) {
+        return Tverdict::exact;
+    }
+    // Mal écrit : le premier champ mal écrit dont les précédents sont exacts et les suivants
+    // de valeur juste, comme au jugement standard.
+    for (int k = 1; k <= n; ++k) {
+        const bool precedentsExacts =
+            std::all_of(r + 1, r + k, [](Tverdict v) { return v == Tverdict::exact; });
+        const bool suivantsJustes = std::all_of(r + k + 1, r + n + 1, valeurJuste);
+        if (r[k] == Tverdict::malEcrit && precedentsExacts && suivantsJustes) {
+            d.champAReprendre = static_cast<std::uint8_t>(k);
+            return Tverdict::malEcrit;
+        }
+    }
+    static constexpr const char* messages[4] = {
+        "", "La réponse a est fausse.", "La réponse b est fausse.", "La réponse c est fausse."};
+    d.champAReprendre = 0;
+    for (int k = 1; k <= n; ++k) {
+        if (valeurJuste(r[k])) {
+            continue;
+        }
+        if (n > 1) {
+            ajouterMessage(d, messages[k]);
+        }
+        if (d.champAReprendre == 0) {
+            d.champAReprendre = static_cast<std::uint8_t>(k);
+        }
+        if (d.premierFauxSeulement) {
+            break;
+        }
+    }
+    return Tverdict::faux;
+}
+
+TriangleRectangle examinerTriangle(PointEntier a, PointEntier b, PointEntier c) {
+    TriangleRectangle t;
+    const std::int64_t abx = b.x - a.x, aby = b.y - a.y;
+    const std::int64_t acx = c.x - a.x, acy = c.y - a.y;
+    const std::int64_t bcx = c.x - b.x, bcy = c.y - b.y;
+    if (abx * acy - aby * acx == 0) {
+        t.refus = "Les points A, B et C ne forment pas un triangle.";
+        return t;
+    }
+    t.ab2 = abx * abx + aby * aby;
+    t.ac2 = acx * acx + acy * acy;
+    t.bc2 = bcx * bcx + bcy * bcy;
+    if (t.bc2 != t.ab2 + t.ac2) {
+        t.refus = "Le triangle ABC n'est pas rectangle en A.";
+    } else if (t.ab2 == t.ac2) {
+        t.refus = "Le triangle ABC est isocèle en A.";
+    } else if (abx == 0 || aby == 0) {
+        t.refus = "(AB) et (AC) sont parallèles aux axes de coordonnées.";
+    }
+    return t;
+}
+
+} // namespace exo5ch13

@@ -1,0 +1,81 @@
+#pragma once
+
+// Ce que les exercices du chapitre 13 partagent : les coordonnées entières lues sur la
+// figure, leur écriture « (x ; y) », les écritures des calculs de la solution (une
+// soustraction, un carré, une racine carrée simplifiée si elle est entière), le jugement des
+// champs après celui de la figure et le contrôle du triangle rectangle des problèmes.
+
+#include "analysis/jugement/verdict.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+struct TdonneesCommunes;
+struct TzoneAffichage;
+
+namespace exo5ch13 {
+
+struct PointEntier {
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+
+    bool operator==(const PointEntier&) const = default;
+};
+
+// Place la figure carrée de l'énoncé et y trace le repère du chapitre, de −8 à 8 dans les
+// deux sens ; `efface` : le quadrillage seul, sans axes ni O, I, J. Nulle sans zone.
+TzoneAffichage* repereDuChapitre(TdonneesCommunes& d, bool efface = false);
+
+// Un point que l'élève fait glisser sur les nœuds du quadrillage, de −7 à 7, bleu.
+void pointAPlacer(TzoneAffichage& z, const char* nom, int x, int y);
+
+// La place cible d'un point déplaçable : un point caché nommé d'après lui (« A0 », « B0 »).
+void placeCachee(TzoneAffichage& z, const std::string& nom, int x, int y);
+
+// Les coordonnées du point nommé, arrondies à l'entier (bornées, un nom absent lit 0).
+PointEntier pointEntier(const TzoneAffichage& z, std::string_view nom);
+
+// Vrai quand le point nommé est sur un nœud du quadrillage (coordonnées entières).
+bool surUnNoeud(const TzoneAffichage& z, std::string_view nom);
+
+// Le premier des points nommés qui n'est pas sur sa place cachée (mêmes coordonnées
+// entières, sur un nœud), nul quand tous y sont.
+const char* premierMalPlace(const TzoneAffichage& z, std::initializer_list<const char*> noms);
+
+// « (2 ; -3) ».
+std::string texteCoordonnees(PointEntier p);
+
+// Le terme soustrait : « - 3 », « -(-3) ».
+std::string moins(std::int64_t n);
+
+// Le carré écrit : « 5² », « (-5)² ».
+std::string carreEcrit(std::int64_t n);
+
+// La racine carrée de n ≥ 0 écrite dans une solution : « $434$4 », « $425$4 = 5 ».
+std::string racineEcrite(std::int64_t n);
+
+// La valeur exacte attendue d'une longueur de carré n : « 5 » si n est un carré parfait,
+// « rac(34) » sinon.
+std::string racineAttendue(std::int64_t n);
+
+// Les n premiers champs jugés après la figure, comme le jugement standard à plusieurs
+// champs mais sans conclure : illisible (le champ à reprendre marqué), exact, mal écrit au
+// premier champ mal écrit dont les précédents sont exacts et les suivants de valeur juste, ou
+// faux avec « La réponse x est fausse. » (à plusieurs champs) pour le premier champ faux,
+// ou pour chacun sans premierFauxSeulement.
+Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n);
+
+// Le triangle ABC des problèmes, de sommets entiers : le refus qu'il mérite (vide s'il est
+// rectangle en A, non isocèle, ses côtés de l'angle droit non parallèles aux axes) et, sinon,
+// ce qu'il faut calculer : AB², AC², BC².
+struct TriangleRectangle {
+    std::string refus;
+    std::int64_t ab2 = 0;
+    std::int64_t ac2 = 0;
+    std::int64_t bc2 = 0;
+};
+TriangleRectangle examinerTriangle(PointEntier a, PointEntier b, PointEntier c);
+
+} // namespace exo5ch13
