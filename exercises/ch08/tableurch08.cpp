@@ -73,50 +73,31 @@ constexpr QuestionSaisie cumuleDecroissant[] = {
           {.texte = "Elle donne 37 - 7 = 30."}},
      .figure = &tableauDeLaQuestion<feuille333>}};
 
-// Index 334 : la moyenne pondérée d'une série de notes, en quatre formules.
-constexpr TableauDonnees feuille334a = {
-    .lignes = 3,
-    .colonnes = 10,
-    .colonne = 2.5,
-    .ligne = 2,
-    .largeurs = "10;4;4;4;4;4;4;4;4;7",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\ \\"
-                "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\ ",
-    .tableur = true};
+// Index 334 : la moyenne pondérée d'une série de notes, en quatre formules ; les quatre
+// feuilles ne diffèrent que par leurs cellules.
+constexpr TableauDonnees feuilleNotes(const char* cellules) {
+    return {.lignes = 3,
+            .colonnes = 10,
+            .colonne = 2.5,
+            .ligne = 2,
+            .largeurs = "10;4;4;4;4;4;4;4;4;7",
+            .hauteurs = "1.5;1.5;1.5",
+            .cellules = cellules,
+            .tableur = true};
+}
 
-constexpr TableauDonnees feuille334b = {
-    .lignes = 3,
-    .colonnes = 10,
-    .colonne = 2.5,
-    .ligne = 2,
-    .largeurs = "10;4;4;4;4;4;4;4;4;7",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
-                "Produit\\6\\24\\18\\50\\ \\42\\15\\18\\ ",
-    .tableur = true};
-
-constexpr TableauDonnees feuille334c = {
-    .lignes = 3,
-    .colonnes = 10,
-    .colonne = 2.5,
-    .ligne = 2,
-    .largeurs = "10;4;4;4;4;4;4;4;4;7",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
-                "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\ ",
-    .tableur = true};
-
-constexpr TableauDonnees feuille334d = {
-    .lignes = 3,
-    .colonnes = 10,
-    .colonne = 2.5,
-    .ligne = 2,
-    .largeurs = "10;4;4;4;4;4;4;4;4;7",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules = "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
-                "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\221",
-    .tableur = true};
+constexpr TableauDonnees feuille334a = feuilleNotes(
+    "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\ \\"
+    "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\ ");
+constexpr TableauDonnees feuille334b = feuilleNotes(
+    "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
+    "Produit\\6\\24\\18\\50\\ \\42\\15\\18\\ ");
+constexpr TableauDonnees feuille334c = feuilleNotes(
+    "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
+    "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\ ");
+constexpr TableauDonnees feuille334d = feuilleNotes(
+    "Note\\6\\8\\9\\10\\12\\14\\15\\18\\Total\\Effectif\\1\\3\\2\\5\\4\\3\\1\\1\\20\\"
+    "Produit\\6\\24\\18\\50\\48\\42\\15\\18\\221");
 
 constexpr LigneTexte consigneMoyenne[] = {
     {8.3, "La ligne 3 donne le produit de chaque note par son effectif."},
