@@ -27,17 +27,22 @@ constexpr QuestionSaisie sommeEffectifs[] = {
                   {.texte = "Elle donne 2 + 5 + 7 + 6 + 3 + 1 = 24."}},
      .figure = &tableauDeLaQuestion<feuille331>}};
 
+// Index 332 et 333 : une série de six valeurs, ses effectifs et une ligne d'effectifs cumulés
+// à compléter ; les deux feuilles ne diffèrent que par leurs cellules.
+constexpr TableauDonnees feuilleCumuls(const char* cellules) {
+    return {.lignes = 3,
+            .colonnes = 7,
+            .colonne = 3,
+            .ligne = 2,
+            .largeurs = "11;4;4;4;4;4;4",
+            .hauteurs = "1.5;1.5;1.5",
+            .cellules = cellules,
+            .tableur = true};
+}
+
 // Index 332 : un effectif cumulé croissant, en E3.
-constexpr TableauDonnees feuille332 = {
-    .lignes = 3,
-    .colonnes = 7,
-    .colonne = 3,
-    .ligne = 2,
-    .largeurs = "11;4;4;4;4;4;4",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules =
-        "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\4\\9\\12\\8\\5\\2\\Eff. cumulé\\4\\13\\25\\ \\ \\ ",
-    .tableur = true};
+constexpr TableauDonnees feuille332 = feuilleCumuls(
+    "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\4\\9\\12\\8\\5\\2\\Eff. cumulé\\4\\13\\25\\ \\ \\ ");
 
 constexpr QuestionSaisie cumuleCroissant[] = {
     {.enonce = {{8.3, "La ligne 3 doit donner les effectifs cumulés croissants."},
@@ -51,16 +56,8 @@ constexpr QuestionSaisie cumuleCroissant[] = {
      .figure = &tableauDeLaQuestion<feuille332>}};
 
 // Index 333 : un effectif cumulé décroissant, en D3.
-constexpr TableauDonnees feuille333 = {
-    .lignes = 3,
-    .colonnes = 7,
-    .colonne = 3,
-    .ligne = 2,
-    .largeurs = "11;4;4;4;4;4;4",
-    .hauteurs = "1.5;1.5;1.5",
-    .cellules =
-        "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\3\\7\\10\\9\\6\\5\\Eff. cumulé\\40\\37\\ \\ \\ \\ ",
-    .tableur = true};
+constexpr TableauDonnees feuille333 = feuilleCumuls(
+    "Valeur\\1\\2\\3\\4\\5\\6\\Effectif\\3\\7\\10\\9\\6\\5\\Eff. cumulé\\40\\37\\ \\ \\ \\ ");
 
 constexpr QuestionSaisie cumuleDecroissant[] = {
     {.enonce = {{8.3, "La ligne 3 doit donner les effectifs cumulés décroissants."},
