@@ -445,11 +445,14 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
     bilan_->setToolTip(QStringLiteral("Pourcentage de réussite"));
     // Le bilan s'ouvre dans la fenêtre d'information ; le bouton reste inactif jusqu'au
     // premier exercice lancé depuis l'arbre, et tant que cette fenêtre n'est pas inscrite.
+    // Un clic ne lui donne pas le focus : Entrée reste au bouton de la question.
     bilan_->setEnabled(false);
+    bilan_->setFocusPolicy(Qt::TabFocus);
     // Un appui ferme la fenêtre d'information ouverte, sinon ouvre le bilan.
     connect(bilan_, &QAbstractButton::pressed, this, [this] {
         if (infoAffichee()) {
             fermerInfo();
+            rendreFocusQuestion();
         } else if (const auto& ouvrir = renvoisContenu().ouvrirInfo) {
             ouvrir(d_, identifiant::bilan);
         }
@@ -472,9 +475,10 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
         if (d_.zoneEnonce != nullptr) {
             dessinerZone(*d_.zoneEnonce, peintre);
             Tcanevas canevas(peintre);
-            dessinerCases(d_, canevas);
+            dessinerCases(d_, canevas, caseClavier_);
         }
     };
+    brancherClavierCases(zoneTexte);
     TwidgetZone* figure = zoneLiee(enonce, &TdonneesCommunes::zoneFigure, 320, 290, 0xFFFFFF);
     figure->boite.visible = false;
     brancherClavier(figure, &TdonneesCommunes::zoneFigure);
@@ -660,6 +664,7 @@ void TFenetrePrincipale::construire() {
         }
     }
     barre_->ongletChoisi = [this](int onglet) {
+        lacherFigureEnonce(d_);
         controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
         colorer(this, grisFenetre);
         synchroniser();
@@ -803,6 +808,14 @@ void TFenetrePrincipale::synchroniser() {
         bouton->setToolTip(texteQt(etat->indication));
     }
     barreEtat_->showMessage(texteQt(c.ZoneScoreExercice.texte));
+    // Les cases d'une question qui attend une réponse se prennent au clavier ; sans elles,
+    // l'énoncé ne prend pas le focus (un clic sur son texte le laisse au champ).
+    const bool cases = casesAuClavier(d_);
+    zoneTexteEnonce_->setFocusPolicy(cases ? Qt::StrongFocus : Qt::NoFocus);
+    if (!cases || caseClavier_ < 1 || caseClavier_ > nombreMaxCases ||
+        !d_.cases[caseClavier_].active) {
+        caseClavier_ = 0;
+    }
 
     // Les zones se repeignent : leur contenu a pu changer pendant l'événement.
     for (TwidgetZone* boite : boites_) {
@@ -857,7 +870,7 @@ void TFenetrePrincipale::router(TmembreZone zone, int x, int y, int action) {
     const Tsouris quoi = action == 1   ? route->appui
                          : action == 3 ? route->mouvement
                                        : route->relache;
-    const bool questionOuverte = !controles_->BoutonReessayer.visible;
+    const bool questionOuverte = questionAttendReponse(d_);
     const auto noter = [&] {
         d_.sourisX = x;
         d_.sourisY = y;
@@ -951,6 +964,10 @@ void TFenetrePrincipale::touchesChamp(int k, int touche) {
 void TFenetrePrincipale::brancherClavier(TwidgetZone* widget, TmembreZone zone) {
     widget->accepterClavier();
     widget->clavier = [this, zone](int touche) { return toucheFigureZone(zone, touche); };
+    // Entrée dans la zone par la tabulation : le premier point (ou le dernier, en arrière).
+    widget->entreeClavier = [this, zone](bool arriere) {
+        toucheFigureZone(zone, arriere ? Qt::Key_Backtab : Qt::Key_Tab);
+    };
     widget->perteClavier = [this, zone, widget] {
         if (TzoneAffichage* z = (d_.*zone).get(); z != nullptr && quitterClavierFigure(*z)) {
             widget->update();
@@ -964,32 +981,84 @@ bool TFenetrePrincipale::toucheFigureZone(TmembreZone zone, int touche) {
         return false;
     }
     const bool exercice = zone == &TdonneesCommunes::zoneFigure;
-    // La figure d'un énoncé ne bouge que tant que la question attend une réponse, comme à
-    // la souris.
-    if (exercice && controles_->BoutonReessayer.visible) {
-        return false;
-    }
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-        if (!exercice || !controles_->BoutonCorrection.visible ||
-            !controles_->BoutonCorrection.actif) {
+        if (!exercice) {
             return false;
         }
-        BoutonCorrectionClick(d_);
+        appuyerBoutonDeLaQuestion(d_);
         synchroniser();
         return true;
     }
-    const ToucheFigure t = touche == Qt::Key_Tab     ? ToucheFigure::suivant
-                           : touche == Qt::Key_Left  ? ToucheFigure::gauche
-                           : touche == Qt::Key_Right ? ToucheFigure::droite
-                           : touche == Qt::Key_Up    ? ToucheFigure::haut
-                           : touche == Qt::Key_Down  ? ToucheFigure::bas
-                                                     : ToucheFigure::suivant;
-    if (t == ToucheFigure::suivant && touche != Qt::Key_Tab) {
+    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up ||
+                        touche == Qt::Key_Down;
+    // La figure d'un énoncé ne bouge que tant que la question attend une réponse, comme à
+    // la souris ; ses flèches ne vont jamais à un autre contrôle (la barre des onglets).
+    if (exercice && !questionAttendReponse(d_)) {
+        return fleche;
+    }
+    const ToucheFigure t = touche == Qt::Key_Tab       ? ToucheFigure::suivant
+                           : touche == Qt::Key_Backtab ? ToucheFigure::precedent
+                           : touche == Qt::Key_Left    ? ToucheFigure::gauche
+                           : touche == Qt::Key_Right   ? ToucheFigure::droite
+                           : touche == Qt::Key_Up      ? ToucheFigure::haut
+                                                       : ToucheFigure::bas;
+    if (!fleche && touche != Qt::Key_Tab && touche != Qt::Key_Backtab) {
         return false;
     }
     const bool servi = toucheFigure(*z, t);
     synchroniser();
-    return servi;
+    return servi || fleche;
+}
+
+void TFenetrePrincipale::brancherClavierCases(TwidgetZone* widget) {
+    zoneTexteEnonce_ = widget;
+    widget->clavier = [this](int touche) { return toucheCases(touche); };
+    widget->entreeClavier = [this](bool arriere) {
+        caseClavier_ = caseVoisine(d_, 0, arriere ? -1 : 1);
+        zoneTexteEnonce_->update();
+    };
+    widget->perteClavier = [this] {
+        caseClavier_ = 0;
+        zoneTexteEnonce_->update();
+    };
+}
+
+bool TFenetrePrincipale::toucheCases(int touche) {
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        appuyerBoutonDeLaQuestion(d_);
+        synchroniser();
+        return true;
+    }
+    if (!casesAuClavier(d_)) {
+        return false;
+    }
+    if (touche == Qt::Key_Space) {
+        basculerCaseNumero(d_, caseClavier_);
+        synchroniser();
+        return caseClavier_ != 0;
+    }
+    const bool tabulation = touche == Qt::Key_Tab || touche == Qt::Key_Backtab;
+    const int sens = touche == Qt::Key_Tab || touche == Qt::Key_Right || touche == Qt::Key_Down ? 1
+                     : tabulation || touche == Qt::Key_Left || touche == Qt::Key_Up             ? -1
+                                                                                                : 0;
+    if (sens == 0) {
+        return false;
+    }
+    // Les flèches s'arrêtent à la première et à la dernière case ; la tabulation au-delà
+    // quitte les cases pour le contrôle voisin.
+    const int voisine = caseVoisine(d_, caseClavier_, sens);
+    if (voisine != 0 || tabulation) {
+        caseClavier_ = voisine;
+    }
+    zoneTexteEnonce_->update();
+    return voisine != 0 || !tabulation;
+}
+
+void TFenetrePrincipale::rendreFocusQuestion() {
+    if (controles_->PageControle.visible &&
+        controles_->PageControle.pageActive == Onglet::Exercices) {
+        donnerFocusQuestion(d_);
+    }
 }
 
 void TFenetrePrincipale::ticMinuterie(Tminuterie& minuterie) {
@@ -1038,6 +1107,7 @@ bool TFenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void TFenetrePrincipale::montrerAccueil() {
+    lacherFigureEnonce(d_);
     controles_->PageControle.visible = false;
     synchroniser();
     zoneAccueil_->setFocus(Qt::OtherFocusReason);
@@ -1123,6 +1193,10 @@ void TFenetrePrincipale::fermerInfoDemandee() {
     fermerInfo();
     fermetureInfo_ = QDateTime::currentMSecsSinceEpoch();
     activateWindow();
+    // Le focus ne revient pas au bouton qui a ouvert la fenêtre : Entrée va au bouton de la
+    // question.
+    rendreFocusQuestion();
+    synchroniser();
 }
 
 bool TFenetrePrincipale::infoAffichee() const {
@@ -1145,6 +1219,7 @@ void TFenetrePrincipale::changerOnglet(int sens) {
             break;
         }
     }
+    lacherFigureEnonce(d_);
     controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
     colorer(this, grisFenetre);
     synchroniser();

@@ -126,6 +126,12 @@ private:
     // exercice) ; rend vrai quand la touche a servi.
     bool toucheFigureZone(TmembreZone zone, int touche);
     void brancherClavier(TwidgetZone* widget, TmembreZone zone);
+    // Le clavier des cases de l'énoncé : Tab et les flèches passent d'une case à l'autre,
+    // Espace la coche, Entrée presse le bouton de la question.
+    void brancherClavierCases(TwidgetZone* widget);
+    bool toucheCases(int touche);
+    // Le focus revient au contrôle de la question quand l'onglet des exercices est montré.
+    void rendreFocusQuestion();
     void libererZones();
 
     TdonneesCommunes& d_;
@@ -165,4 +171,7 @@ private:
     QWidget* contenuCours_ = nullptr;
     QStatusBar* barreEtat_ = nullptr;
     TwidgetZone* zoneSurvolee_ = nullptr;
+    TwidgetZone* zoneTexteEnonce_ = nullptr;
+    // La case de l'énoncé qui a le clavier (0 : aucune).
+    int caseClavier_ = 0;
 };

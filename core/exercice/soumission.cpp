@@ -350,6 +350,9 @@ void verifierFigure(TdonneesCommunes& d) {
     }
     if (!message.empty()) {
         conclureQuestion(d, Tverdict::faux, Tnotation::pointParEssai);
+        // Comme pour toute autre question : la solution dès le troisième essai faux, sans
+        // quoi l'élève qui ne sait pas tracer le diagramme ne peut qu'abandonner la série.
+        offrirSolutionSiFaux(d);
         ajouterLigneSolution(d, message, 3.5);
         return;
     }
@@ -414,6 +417,34 @@ void reessayer(TdonneesCommunes& d) {
         donnerFocus(d, champReponse(d, k));
     } else {
         donnerFocusQuestion(d);
+    }
+}
+
+Tbouton* boutonDeLaQuestion(const TdonneesCommunes& d) {
+    if (visible(d.BoutonReessayer)) {
+        return d.BoutonReessayer;
+    }
+    if (d.questionTerminee) {
+        return visible(d.BoutonSuite)      ? d.BoutonSuite
+               : visible(d.BoutonSommaire) ? d.BoutonSommaire
+                                           : nullptr;
+    }
+    return visible(d.BoutonCorrection) ? d.BoutonCorrection : nullptr;
+}
+
+void appuyerBoutonDeLaQuestion(TdonneesCommunes& d) {
+    const Tbouton* bouton = boutonDeLaQuestion(d);
+    if (bouton == nullptr || !bouton->actif) {
+        return;
+    }
+    if (bouton == d.BoutonReessayer) {
+        BoutonReessayerClick(d);
+    } else if (bouton == d.BoutonSuite) {
+        BoutonSuiteClick(d);
+    } else if (bouton == d.BoutonSommaire) {
+        BoutonSommaireClick(d);
+    } else {
+        BoutonCorrectionClick(d);
     }
 }
 
