@@ -18,6 +18,7 @@
 #include "core/renvoiscontenu.h"
 #include "display/figures/clavierfigure.h"
 #include "display/texte/canevas.h"
+#include "display/zones/dossiersdonnees.h"
 #include "display/zones/zoneaffichage.h"
 #include "ui/accueil.h"
 #include "ui/arbrewidget.h"
@@ -730,8 +731,14 @@ void TFenetrePrincipale::demarrer() {
     }
     poser(c.ImageCalculatrice, imageCalculatrice(rapport));
 
-    // Dossier du programme et son d'erreur : un fichier absent laisse le nom vide.
-    d_.dossierProgramme = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    // Dossier des données : celui où se trouve le son d'erreur (à côté de l'exécutable dans le
+    // dossier de construction, /usr/share/calvane une fois installé) ; un fichier absent
+    // laisse le nom vide.
+    const std::string trouve =
+        dossiersdonnees::trouver(dossiersdonnees::dossiersDuProgramme(), "erreur.wav");
+    d_.dossierProgramme =
+        trouve.empty() ? (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString()
+                       : trouve.substr(0, trouve.size() - std::string_view("erreur.wav").size());
     const std::string son = d_.dossierProgramme.texte() + "erreur.wav";
     c.MediaPlayerErreur.fichier = plateforme_->ouvrirSon(son) ? son : std::string();
 
