@@ -2,7 +2,7 @@
 // l'horloge, les boîtes standard de Qt parlent français (« Oui », « Non ») si la traduction
 // est installée, l'enregistrement commun est créé, puis la fenêtre principale et la boucle
 // des messages. La fenêtre porte l'icône du programme et se rattache à son entrée du menu
-// du bureau.
+// du bureau ; elle est portée par une vue qui la dessine à l'échelle quand elle grandit.
 
 #include "analysis/nombres/hasard.h"
 #include "content/cours/pagescours.h"
@@ -15,6 +15,7 @@
 #include "ui/fenetreprincipale.h"
 #include "ui/iconeprogramme.h"
 #include "ui/traductionqt.h"
+#include "ui/vueechelle.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,7 +39,13 @@ int main(int argc, char* argv[]) {
     inscrireCours();
     inscrireIndex();
     auto donnees = std::make_unique<TdonneesCommunes>();
-    TFenetrePrincipale fenetre(*donnees);
-    fenetre.show();
+    // La fenêtre de 800 × 600 est portée par la vue à l'échelle, qui la possède : agrandie ou
+    // en plein écran, elle est dessinée au plus grand facteur qui tient.
+    auto* fenetre = new TFenetrePrincipale(*donnees);
+    TvueEchelle vue(fenetre);
+    fenetre->basculerPleinEcran = [&vue] { vue.basculerPleinEcran(); };
+    vue.echelleChangee = [fenetre](double echelle) { fenetre->definirEchelle(echelle); };
+    vue.move(0, 0);
+    vue.show();
     return QApplication::exec();
 }

@@ -2,6 +2,8 @@
 # Installe les paquets Debian 12 manquants pour construire, lancer et tester calvane.
 # Idempotent : ne lance apt-get que s'il manque quelque chose.
 # CALVANE_FUZZ=1 ajoute le compilateur et la bibliothèque d'exécution du fuzzer.
+# CALVANE_PAQUET=1 ajoute de quoi construire et contrôler le paquet Debian (dpkg-shlibdeps,
+# lintian).
 set -euo pipefail
 
 paquets=(
@@ -15,6 +17,9 @@ paquets=(
 )
 if [ "${CALVANE_FUZZ:-0}" = "1" ]; then
     paquets+=(clang libclang-rt-14-dev)
+fi
+if [ "${CALVANE_PAQUET:-0}" = "1" ]; then
+    paquets+=(dpkg-dev lintian)
 fi
 
 manquants=()

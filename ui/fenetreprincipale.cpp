@@ -18,6 +18,7 @@
 #include "core/renvoiscontenu.h"
 #include "display/figures/clavierfigure.h"
 #include "display/texte/canevas.h"
+#include "display/zones/dossiersdonnees.h"
 #include "display/zones/zoneaffichage.h"
 #include "ui/accueil.h"
 #include "ui/arbrewidget.h"
@@ -49,6 +50,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -635,7 +637,8 @@ void TFenetrePrincipale::construire() {
     fond_->setGeometry(0, 0, 800, 600);
 
     // L'accueil : la zone zoneAccueil posée sur le rectangle du classeur. Au clavier, elle
-    // prend le focus : Entrée entre, Alt+A ouvre « À propos », Alt+Q quitte.
+    // prend le focus : Entrée entre, Alt+A ouvre « À propos », Alt+Q quitte, et Alt+C, Alt+X,
+    // Alt+I, Alt+N entrent sur les onglets Cours, Exercices, Imagiciels et Index.
     accueil_ = panneau(this, fondAccueil);
     accueil_->setGeometry(0, 0, 800, 600);
     zoneAccueil_ = zoneLiee(accueil_, &TdonneesCommunes::zoneAccueil, largeurClasseur,
@@ -643,7 +646,9 @@ void TFenetrePrincipale::construire() {
     zoneAccueil_->souris = [this](int x, int y, int action) { sourisAccueil(x, y, action); };
     zoneAccueil_->setFocusPolicy(Qt::StrongFocus);
     zoneAccueil_->setToolTip(
-        QStringLiteral("Entrée : Entrée ou Alt+E — À propos : Alt+A — Quitter : Alt+Q"));
+        QStringLiteral("Entrée : Entrée ou Alt+E — À propos : Alt+A — Quitter : Alt+Q\n"
+                       "Cours : Alt+C — Exercices : Alt+X — Imagiciels : Alt+I — "
+                       "Index : Alt+N"));
     zoneAccueil_->installEventFilter(this);
 
     classeur_ = new QWidget(this);
@@ -734,9 +739,19 @@ void TFenetrePrincipale::demarrer() {
         poser(*image, imageAccueil(genre, rapport));
     }
     poser(c.ImageCalculatrice, imageCalculatrice(rapport));
+    for (int i = static_cast<int>(TimageAccueil::PleinEcranActif);
+         i <= static_cast<int>(TimageAccueil::IndexNonActif); ++i) {
+        imagesRaccourcis_.push_back(imageAccueil(static_cast<TimageAccueil>(i), rapport));
+    }
 
-    // Dossier du programme et son d'erreur : un fichier absent laisse le nom vide.
-    d_.dossierProgramme = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    // Dossier des données : celui où se trouve le son d'erreur (à côté de l'exécutable dans le
+    // dossier de construction, /usr/share/calvane une fois installé) ; un fichier absent
+    // laisse le nom vide.
+    const std::string trouve =
+        dossiersdonnees::trouver(dossiersdonnees::dossiersDuProgramme(), "erreur.wav");
+    d_.dossierProgramme =
+        trouve.empty() ? (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString()
+                       : trouve.substr(0, trouve.size() - std::string_view("erreur.wav").size());
     const std::string son = d_.dossierProgramme.texte() + "erreur.wav";
     c.MediaPlayerErreur.fichier = plateforme_->ouvrirSon(son) ? son : std::string();
 
@@ -755,7 +770,7 @@ void TFenetrePrincipale::demarrer() {
     ecrire(*d_.zoneTexteImagiciel, "$gChoisir un imagiciel dans le sommaire.", 33, 8);
     c.LabelTitreExercice.texte.clear();
     c.LabelTitreImagiciel.texte.clear();
-    preparerAccueil(d_);
+    preparerAccueil(d_, imagesRaccourcis_);
     plateforme_->demarrerMinuterie(*d_.TimerAnimationAccueil);
     synchroniser();
     // Le pointeur se pose sur le bouton « Entrée » de l'accueil, qui a aussi le focus ; le
@@ -1091,6 +1106,17 @@ bool TFenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
             appuyerBoutonAccueil(static_cast<int>(TboutonAccueil::Quitter));
             return true;
         }
+        const std::pair<int, TboutonAccueil> raccourcis[] = {
+            {Qt::Key_C, TboutonAccueil::Cours},
+            {Qt::Key_X, TboutonAccueil::Exercices},
+            {Qt::Key_I, TboutonAccueil::Imagiciels},
+            {Qt::Key_N, TboutonAccueil::Index}};
+        for (const auto& [cle, bouton] : raccourcis) {
+            if (alt && touche->key() == cle) {
+                appuyerBoutonAccueil(static_cast<int>(bouton));
+                return true;
+            }
+        }
     }
     if (evenement->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
@@ -1119,6 +1145,12 @@ void TFenetrePrincipale::entrer() {
     controles_->PageControle.visible = true;
     synchroniser();
     barre_->setFocus(Qt::OtherFocusReason);
+}
+
+void TFenetrePrincipale::entrerSurOnglet(int onglet) {
+    controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
+    colorer(this, grisFenetre);
+    entrer();
 }
 
 void TFenetrePrincipale::sourisAccueil(int x, int y, int action) {
@@ -1154,6 +1186,23 @@ void TFenetrePrincipale::appuyerBoutonAccueil(int bouton) {
     case TboutonAccueil::Entree:
         entrer();
         break;
+    case TboutonAccueil::PleinEcran:
+        if (basculerPleinEcran) {
+            basculerPleinEcran();
+        }
+        break;
+    case TboutonAccueil::Cours:
+        entrerSurOnglet(static_cast<int>(Onglet::Cours));
+        break;
+    case TboutonAccueil::Exercices:
+        entrerSurOnglet(static_cast<int>(Onglet::Exercices));
+        break;
+    case TboutonAccueil::Imagiciels:
+        entrerSurOnglet(static_cast<int>(Onglet::Imagiciels));
+        break;
+    case TboutonAccueil::Index:
+        entrerSurOnglet(static_cast<int>(Onglet::Index));
+        break;
     case TboutonAccueil::Aucun:
         break;
     }
@@ -1162,16 +1211,22 @@ void TFenetrePrincipale::appuyerBoutonAccueil(int bouton) {
 void TFenetrePrincipale::montrerInfo(int identifiant) {
     const QPoint pointeur = positionPointeur();
     const QRect bureau = rectangleBureau();
+    // Tailles à l'écran : celles de la fenêtre et de la fiche multipliées par l'échelle.
+    const auto ecran = [this](int logique) {
+        return static_cast<int>(std::lround(logique * echelle_));
+    };
     TplaceInfo place;
     if (identifiant == identifiant::bilan) {
         const QPoint coin = classeur_->mapToGlobal(QPoint(0, 0));
-        place = placerBilan({coin.x(), coin.y(), classeur_->width(), classeur_->height()},
-                            d_.largeurInfo);
+        place =
+            placerBilan({coin.x(), coin.y(), ecran(classeur_->width()), ecran(classeur_->height())},
+                        ecran(d_.largeurInfo));
     } else {
         // Dans la fenêtre quand la fiche y tient, plutôt qu'à cheval sur son bord.
         const QPoint coin = mapToGlobal(QPoint(0, 0));
-        place = placerInfoDansFenetre(pointeur.x(), pointeur.y(), d_.largeurInfo, d_.hauteurInfo,
-                                      {coin.x(), coin.y(), width(), height()},
+        place = placerInfoDansFenetre(pointeur.x(), pointeur.y(), ecran(d_.largeurInfo),
+                                      ecran(d_.hauteurInfo),
+                                      {coin.x(), coin.y(), ecran(width()), ecran(height())},
                                       {bureau.x(), bureau.y(), bureau.width(), bureau.height()});
     }
     if (info_ == nullptr) {
@@ -1181,7 +1236,7 @@ void TFenetrePrincipale::montrerInfo(int identifiant) {
                 this, [this] { fermerInfoDemandee(); }, Qt::QueuedConnection);
         });
     }
-    info_->montrer(identifiant, pointeur.x(), pointeur.y(), bureau, place);
+    info_->montrer(identifiant, pointeur.x(), pointeur.y(), bureau, place, echelle_);
     infoOuverte = true;
     fermetureInfo_ = -1;
 }

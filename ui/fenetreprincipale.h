@@ -61,6 +61,12 @@ public:
     // fenêtre d'information (par défaut ceux de Qt ; les tests les fixent).
     std::function<QPoint()> positionPointeur;
     std::function<QRect()> rectangleBureau;
+    // Appelé par le bouton « Plein écran » de l'accueil (la vue qui porte la fenêtre le
+    // fournit ; sans elle, le bouton ne fait rien).
+    std::function<void()> basculerPleinEcran;
+    // L'échelle à laquelle la fenêtre est dessinée à l'écran : la fenêtre d'information,
+    // fenêtre à part, est dessinée et placée à la même échelle.
+    void definirEchelle(double echelle) { echelle_ = echelle; }
     // La fenêtre d'information montrée, nulle sinon.
     TInfoObj* fenetreInfo() const { return info_.get(); }
 
@@ -112,6 +118,8 @@ private:
     void router(TmembreZone zone, int x, int y, int action);
     void montrerAccueil();
     void entrer();
+    // Un raccourci de l'accueil : entre directement sur l'onglet donné.
+    void entrerSurOnglet(int onglet);
     void sourisAccueil(int x, int y, int action);
     void appuyerBoutonAccueil(int bouton);
     void montrerInfo(int identifiant);
@@ -148,6 +156,8 @@ private:
     std::vector<std::pair<Tbouton*, TboutonImage*>> boutons_;
     std::vector<std::pair<Tarbre*, TarbreWidget*>> arbres_;
     std::vector<std::unique_ptr<QImage>> images_;
+    // Les pastilles des raccourcis de l'accueil, active puis inactive, par onglet.
+    std::vector<QImage> imagesRaccourcis_;
     QMetaObject::Connection suiviFocus_;
     bool enSynchronisation_ = false;
     bool zonesLiberees_ = false;
@@ -157,6 +167,7 @@ private:
     TwidgetZone* zoneAccueil_ = nullptr;
     std::unique_ptr<TInfoObj> info_;
     qint64 fermetureInfo_ = -1;
+    double echelle_ = 1;
     QWidget* classeur_ = nullptr;
     TbarreOnglets* barre_ = nullptr;
     QStackedWidget* pile_ = nullptr;
