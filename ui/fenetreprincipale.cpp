@@ -29,6 +29,7 @@
 #include "ui/fenetreinfo.h"
 #include "ui/ongletcours.h"
 #include "ui/plateformeqt.h"
+#include "ui/progreseleve.h"
 #include "ui/widgetzone.h"
 
 #include <QApplication>
@@ -1145,6 +1146,17 @@ void TFenetrePrincipale::entrer() {
     controles_->PageControle.visible = true;
     synchroniser();
     barre_->setFocus(Qt::OtherFocusReason);
+    if (progres_ != nullptr) {
+        // Après l'appui : le classeur est peint, puis le choix de l'élève vient par-dessus.
+        QMetaObject::invokeMethod(
+            progres_, [this] { progres_->demanderEleve(); }, Qt::QueuedConnection);
+    }
+}
+
+void TFenetrePrincipale::activerProgres(const QString& chemin, std::uint64_t graine) {
+    if (progres_ == nullptr) {
+        progres_ = new TprogresEleve(this, barreEtat_, arbreExercice_, chemin, graine);
+    }
 }
 
 void TFenetrePrincipale::entrerSurOnglet(int onglet) {
@@ -1237,6 +1249,9 @@ void TFenetrePrincipale::montrerInfo(int identifiant) {
         });
     }
     info_->montrer(identifiant, pointeur.x(), pointeur.y(), bureau, place, echelle_);
+    if (identifiant == identifiant::bilan && progres_ != nullptr) {
+        progres_->completerBilan(info_.get());
+    }
     infoOuverte = true;
     fermetureInfo_ = -1;
 }

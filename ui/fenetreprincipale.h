@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ class TsuiviCours;
 class TarbreWidget;
 class TbarreOnglets;
 class TboutonImage;
+class TprogresEleve;
 class TwidgetZone;
 struct Tarbre;
 struct Tbouton;
@@ -53,6 +55,11 @@ public:
     // Tic d'une minuterie de la plateforme : celui de Timer passe au noyau (TimerTimer),
     // puis l'état est recopié.
     void ticMinuterie(Tminuterie& minuterie);
+
+    // Garde les progrès des élèves nommés dans le fichier donné : « Qui travaille ? » à
+    // chaque entrée. Sans cet appel (les tests), l'entrée mène droit au classeur.
+    void activerProgres(const QString& chemin, std::uint64_t graine);
+    TprogresEleve* progres() const { return progres_; }
 
     // L'accueil est-il montré (plutôt que le classeur) ?
     bool accueilMontre() const;
@@ -185,4 +192,5 @@ private:
     TwidgetZone* zoneTexteEnonce_ = nullptr;
     // La case de l'énoncé qui a le clavier (0 : aucune).
     int caseClavier_ = 0;
+    TprogresEleve* progres_ = nullptr;
 };

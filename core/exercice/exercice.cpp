@@ -12,6 +12,7 @@
 #include "core/exercice/bilan.h"
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/repartition.h"
+#include "core/exercice/suiviprogres.h"
 #include "core/identifiants.h"
 #include "core/plateforme/plateforme.h"
 #include "display/figures/clavierfigure.h"
@@ -244,4 +245,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
         donnerFocusQuestion(d);
     }
     montrerDansLArbre(d);
+    if (suiviProgres().questionPosee) {
+        suiviProgres().questionPosee(d);
+    }
 }
