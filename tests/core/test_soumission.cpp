@@ -517,6 +517,41 @@ TEST_F(Soumission, DiagrammeCirculaireATracer) {
     EXPECT_TRUE(d.texte2.empty());
 }
 
+// Comme toute autre question, un diagramme offre la solution au troisième essai faux.
+TEST_F(Soumission, UnDiagrammeOffreLaSolutionAuTroisiemeEssaiFaux) {
+    lancerExercice(d, uniteessai::barres);
+    for (int essai = 1; essai <= 3; ++essai) {
+        validerReponse(d);
+        ASSERT_FALSE(d.questionTerminee);
+        EXPECT_EQ(controles.BoutonSolution.visible, essai >= 3) << essai;
+        if (essai < 3) {
+            reessayer(d);
+        }
+    }
+    BoutonSolutionClick(d);
+    EXPECT_TRUE(d.questionTerminee);
+    EXPECT_EQ(d.points, 0);
+}
+
+// Un essai en attente de « Réessayer » n'appartient qu'à sa question : l'exercice lancé
+// ensuite attend une réponse, et ses cases se cochent.
+TEST_F(Soumission, UnEssaiEnAttenteNePassePasALExerciceSuivant) {
+    lancerExercice(d, uniteessai::casesMultiples);
+    cliquerCase(1);
+    validerReponse(d);
+    ASSERT_TRUE(controles.BoutonReessayer.visible);
+    ASSERT_FALSE(questionAttendReponse(d));
+    cliquerCase(2);
+    EXPECT_FALSE(d.cases[2].choisie) << "pas de case cochée pendant l'attente";
+
+    plateforme.reponsesOuiNon = {true};
+    lancerExercice(d, uniteessai::choixUnique);
+    EXPECT_FALSE(controles.BoutonReessayer.visible);
+    EXPECT_TRUE(questionAttendReponse(d));
+    cliquerCase(3);
+    EXPECT_EQ(d.codeVerdict, Tverdict::exact);
+}
+
 TEST_F(Soumission, DiagrammeFigeJugeCommeUnChamp) {
     lancerExercice(d, uniteessai::barres);
     diagrammeDe(d).fige = true;
