@@ -36,7 +36,7 @@ paquet:
 	cmake --build --preset paquet -j $(JOBS)
 	rm -f build/paquet/calvane_*.deb
 	cd build/paquet && cpack -G DEB
-	lintian --fail-on error,warning --no-tag-display-limit build/paquet/calvane_*.deb
+	lintian --fail-on error,warning --tag-display-limit 0 build/paquet/calvane_*.deb
 
 # make fuzz construit la cible libFuzzer de l'analyse (préréglage fuzz, clang) et la lance
 # FUZZ_SECONDES secondes ; les entrées trouvées s'ajoutent à build/fuzz/corpus.

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 Timage::Timage() : TobjetZone(genreImage, Tclasse::image) {}
@@ -41,13 +42,14 @@ void Timage::peindre(Tcanevas& canevas, TzoneAffichage&) {
         return;
     }
     QPainter& peintre = canevas.peintre();
-    // La densité vraie : celle de la surface, multipliée par l'agrandissement du peintre quand
-    // la fenêtre est dessinée à l'échelle ; l'image agrandie est alors lissée.
-    const QTransform& transformation = peintre.combinedTransform();
-    const double agrandissement = std::hypot(transformation.m11(), transformation.m12());
-    const double densite =
-        (peintre.device() != nullptr ? peintre.device()->devicePixelRatio() : 1) * agrandissement;
-    const bool lisser = std::abs(agrandissement - 1) > 1e-9;
+    // La densité vraie : celle de la surface, ou l'agrandissement complet du peintre jusqu'à
+    // l'appareil quand la fenêtre est dessinée à l'échelle (il tient aussi la densité de la
+    // surface) ; l'image agrandie est alors lissée.
+    const QTransform& appareil = peintre.deviceTransform();
+    const double agrandissement = std::hypot(appareil.m11(), appareil.m12());
+    const double surface = peintre.device() != nullptr ? peintre.device()->devicePixelRatio() : 1;
+    const double densite = std::max(surface, agrandissement);
+    const bool lisser = std::abs(agrandissement - surface) > 1e-9;
     const bool lissageAvant = peintre.testRenderHint(QPainter::SmoothPixmapTransform);
     if (lisser) {
         peintre.setRenderHint(QPainter::SmoothPixmapTransform, true);
