@@ -1,6 +1,7 @@
 #include "core/exercice/soumission.h"
 
 #include "analysis/jugement/jugement.h"
+#include "analysis/jugement/unites.h"
 #include "analysis/jugement/verdict.h"
 #include "core/controles/arbre.h"
 #include "core/controles/barreetat.h"
@@ -16,12 +17,14 @@
 #include "core/exercice/verdicts.h"
 #include "core/plateforme/plateforme.h"
 #include "display/tableaux/objetdiagramme.h"
+#include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,10 +72,28 @@ void activerOnglet(TdonneesCommunes& d, Onglet onglet) {
 
 } // namespace
 
+namespace {
+
+// Les unités que l'énoncé demande pour le champ k.
+std::string uniteDuChamp(const TdonneesCommunes& d, int k) {
+    std::vector<std::string> lignes;
+    if (d.zoneEnonce) {
+        for (const auto& objet : d.zoneEnonce->objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                lignes.push_back(texte->texte);
+            }
+        }
+    }
+    return jugement::uniteDeLEnonce(lignes, k, d.nombreChamps);
+}
+
+} // namespace
+
 Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     if (k < 1 || k > 3) {
         return Tverdict::illisible;
     }
+    const std::string unite = uniteDuChamp(d, k);
     jugement::TchampAJuger champ;
     champ.genre = d.typeReponse[k];
     champ.attendu = d.reponseAttendue[k];
@@ -82,6 +103,7 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     champ.videPermis = d.reponseVidePermise[k];
     champ.lettresPoints = d.lettresPoints;
     champ.reponse = d.reponseDonnee[k];
+    champ.unite = unite;
     champ.numero = k;
     champ.nombreChamps = d.nombreChamps;
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);
