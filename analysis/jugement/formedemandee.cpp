@@ -91,6 +91,20 @@ std::string_view ligneDeLaForme(TformeDemandee forme) {
 
 } // namespace
 
+TformeDemandee formeDeLEnonce(std::span<const std::string> lignes) {
+    for (const std::string& l : lignes) {
+        if (l.find("sous la forme a $4") != std::string::npos ||
+            l.find("forme la plus simple") != std::string::npos ||
+            l.find("Simplifier la somme") != std::string::npos) {
+            return TformeDemandee::racineSimplifiee;
+        }
+        if (l.find("en écriture décimale") != std::string::npos) {
+            return TformeDemandee::ecritureDecimale;
+        }
+    }
+    return TformeDemandee::aucune;
+}
+
 std::optional<std::string> ecartDeForme(TformeDemandee forme, std::string_view reponse) {
     if (forme == TformeDemandee::aucune) {
         return std::nullopt;

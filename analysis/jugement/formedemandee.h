@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -23,5 +24,9 @@ namespace jugement {
 // pas ; rien quand elle l'a. Les zéros après la virgule (« 1,00 ») ne sont pas une faute de
 // forme.
 std::optional<std::string> ecartDeForme(TformeDemandee forme, std::string_view reponse);
+
+// La forme qu'un énoncé demande, lue dans ses lignes : « sous la forme a √… », « la forme la
+// plus simple », « Simplifier la somme » (a√b), « en écriture décimale ». Aucune sinon.
+TformeDemandee formeDeLEnonce(std::span<const std::string> lignes);
 
 } // namespace jugement

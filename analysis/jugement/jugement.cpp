@@ -113,8 +113,14 @@ TjugementChamp jugerChamp(const TchampAJuger& champ) {
     }
     TjugementChamp j = jugerParGenre(champ);
     // La bonne valeur sous une autre forme que celle que demande l'énoncé.
+    // Un angle se donne calculé (« 150/2 » ne l'est pas), sans qu'un énoncé le dise.
+    const bool angle =
+        champ.genre == TgenreReponse::angle180 || champ.genre == TgenreReponse::angle360;
+    const TformeDemandee forme = champ.forme == TformeDemandee::aucune && angle
+                                     ? TformeDemandee::valeurCalculee
+                                     : champ.forme;
     if (j.verdict == Tverdict::exact) {
-        if (const auto ligne = ecartDeForme(champ.forme, champ.reponse)) {
+        if (const auto ligne = ecartDeForme(forme, champ.reponse)) {
             return refuser(Tverdict::malEcrit,
                            {libelleReponse(champ) + "n'est pas sous la forme demandée.", *ligne});
         }

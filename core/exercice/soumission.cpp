@@ -74,8 +74,8 @@ void activerOnglet(TdonneesCommunes& d, Onglet onglet) {
 
 namespace {
 
-// Les unités que l'énoncé demande pour le champ k.
-std::string uniteDuChamp(const TdonneesCommunes& d, int k) {
+// Les lignes de l'énoncé : les unités et la forme qu'elles demandent s'y lisent.
+std::vector<std::string> lignesEnonce(const TdonneesCommunes& d) {
     std::vector<std::string> lignes;
     if (d.zoneEnonce) {
         for (const auto& objet : d.zoneEnonce->objets) {
@@ -84,7 +84,7 @@ std::string uniteDuChamp(const TdonneesCommunes& d, int k) {
             }
         }
     }
-    return jugement::uniteDeLEnonce(lignes, k, d.nombreChamps);
+    return lignes;
 }
 
 } // namespace
@@ -93,7 +93,8 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     if (k < 1 || k > 3) {
         return Tverdict::illisible;
     }
-    const std::string unite = uniteDuChamp(d, k);
+    const std::vector<std::string> lignes = lignesEnonce(d);
+    const std::string unite = jugement::uniteDeLEnonce(lignes, k, d.nombreChamps);
     jugement::TchampAJuger champ;
     champ.genre = d.typeReponse[k];
     champ.attendu = d.reponseAttendue[k];
@@ -104,6 +105,7 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     champ.lettresPoints = d.lettresPoints;
     champ.reponse = d.reponseDonnee[k];
     champ.unite = unite;
+    champ.forme = jugement::formeDeLEnonce(lignes);
     champ.numero = k;
     champ.nombreChamps = d.nombreChamps;
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);

@@ -1,6 +1,7 @@
 // Correcteur des nombres : formes demandées (entier, décimal, fraction irréductible,
 // angles), vrai ou faux, oui ou non, durées et formules de tableur.
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/jugement/lectureduree.h"
 #include "analysis/jugement/unites.h"
@@ -465,6 +466,10 @@ INSTANTIATE_TEST_SUITE_P(
             c.forme = TformeDemandee::valeurCalculee;
             return c;
         }(),
+        avecUnite("AngleACalculerSansForme", TgenreReponse::angle180, 75, "150/2", 9,
+                  {"La réponse n'est pas sous la forme demandée.",
+                   "Écrire seulement la valeur calculée, sans opération."},
+                  ""),
         avecUnite("ChampAngleAutreUnite", TgenreReponse::angle180, 36, "36 cm", 6,
                   {pasCompriseUnite, "Écrire seulement le nombre, en °."}, ""),
         // Un énoncé aux longueurs en cm qui demande un angle : les deux unités sont permises,
@@ -526,6 +531,27 @@ TEST(Unites, LuesDansLEnonce) {
     for (const Cas& c : cas) {
         EXPECT_EQ(jugement::uniteDeLEnonce(c.lignes, c.champ, c.champs), c.unites)
             << c.lignes.front() << " champ " << c.champ;
+    }
+}
+
+// La forme qu'un énoncé demande, lue dans ses lignes.
+TEST(Formes, LuesDansLEnonce) {
+    using enum TformeDemandee;
+    struct Cas {
+        std::string ligne;
+        TformeDemandee forme;
+    };
+    const Cas cas[] = {
+        {"Écrire A sous la forme a $45$4, où a est un entier :", racineSimplifiee},
+        {"sous la forme la plus simple possible :", racineSimplifiee},
+        {"Simplifier la somme ci$-dessous :", racineSimplifiee},
+        {"Écrire les fréquences en écriture décimale.", ecritureDecimale},
+        // 161 : simplifier un quotient n'est pas demander a√b.
+        {"Simplifier l'expression ci$-dessous :", aucune},
+        {"Calculer la valeur exacte de BC.", aucune},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(jugement::formeDeLEnonce(std::vector<std::string>{c.ligne}), c.forme) << c.ligne;
     }
 }
 
