@@ -38,18 +38,22 @@ paquet:
 	cd build/paquet && cpack -G DEB
 	lintian --fail-on error,warning --tag-display-limit 0 build/paquet/calvane_*.deb
 
-# make fuzz construit la cible libFuzzer de l'analyse (préréglage fuzz, clang) et la lance
-# FUZZ_SECONDES secondes ; les entrées trouvées s'ajoutent à build/fuzz/corpus.
+# make fuzz construit les cibles libFuzzer de l'analyse et des correcteurs (préréglage fuzz,
+# clang) et lance chacune FUZZ_SECONDES secondes ; les entrées trouvées s'ajoutent à
+# build/fuzz/corpus et build/fuzz/corpus-jugement.
 FUZZ_SECONDES ?= 600
 
 fuzz:
 	CALVANE_FUZZ=1 scripts/installer-dependances.sh
 	cmake --preset fuzz
-	cmake --build --preset fuzz --target fuzz_analexpr -j $(JOBS)
-	mkdir -p build/fuzz/corpus
+	cmake --build --preset fuzz --target fuzz_analexpr fuzz_jugement -j $(JOBS)
+	mkdir -p build/fuzz/corpus build/fuzz/corpus-jugement
 	./build/fuzz/tests/analysis/fuzz/fuzz_analexpr -max_total_time=$(FUZZ_SECONDES) \
 		-max_len=256 -timeout=10 -print_final_stats=1 \
 		build/fuzz/corpus tests/analysis/fuzz/corpus
+	./build/fuzz/tests/analysis/fuzz/fuzz_jugement -max_total_time=$(FUZZ_SECONDES) \
+		-max_len=128 -timeout=10 -print_final_stats=1 \
+		build/fuzz/corpus-jugement tests/analysis/fuzz/corpus
 
 bench: build
 	for b in build/$(PRESET)/bench/*/calvane-bench-*; do QT_QPA_PLATFORM=offscreen $$b; done

@@ -4,6 +4,7 @@
 #include "analysis/expressions/erreuranalyse.h"
 #include "analysis/expressions/evaluation.h"
 #include "analysis/nombres/arithmetique.h"
+#include "analysis/nombres/valeurapprochee.h"
 
 #include <algorithm>
 #include <array>
@@ -134,6 +135,19 @@ bool memesValeurs(Texpression& eleve, Texpression& prof, double tolerance) {
     return essai.assezDePoints(pointsDeLaGrille);
 }
 
+// Une expression dont la valeur diffère de l'attendu est-elle une valeur approchée ? Oui
+// quand ses nombres décimaux (au moins trois chiffres significatifs, k décimales ou plus :
+// « 1,414x+2 ») en expliquent l'écart, 10^(1-k) relativement à la valeur. Un nombre décimal
+// seul est jugé avant, sur la valeur exacte.
+bool approcheeHorsTolerance(std::string_view reponse, Texpression& eleve, Texpression& prof) {
+    if (nombres::lireEcritureDecimale(reponse)) {
+        return false;
+    }
+    const int decimales = nombres::decimalesEcrites(reponse);
+    return decimales >= nombres::chiffresSignificatifsApproches &&
+           memesValeurs(eleve, prof, std::pow(10.0, 1 - decimales));
+}
+
 } // namespace
 
 TresultatComparaison comparerExpressions(std::string_view reponse, std::string_view attendue,
@@ -156,16 +170,35 @@ TresultatComparaison comparerExpressions(std::string_view reponse, std::string_v
     if (code <= static_cast<int>(TgenreReponse::developpeeSansParentheses) && !eleve->polynome) {
         return R::lettreAuDenominateur;
     }
+    const bool exacteDemandee = tolerance <= nombres::toleranceExacte;
+    const auto decimal = nombres::lireEcritureDecimale(reponse);
+    // Un nombre décimal seul face à une valeur sans écriture décimale finie (4√5, 8/3) n'en
+    // est jamais la valeur exacte, si proche soit-il (8,94427191 est à 8e-13 de 4√5) : c'est
+    // un arrondi ou une troncature, ou c'est faux.
+    if (exacteDemandee && decimal && prof->constante) {
+        evaluerExpression(*prof);
+        if (!prof->erreurCalcul && !nombres::estDecimalFini(prof->resultat)) {
+            return nombres::arrondiOuTroncature(*decimal, prof->resultat) ? R::valeurApprochee
+                                                                          : R::valeurDifferente;
+        }
+    }
     if (!memesValeurs(*eleve, *prof, tolerance)) {
-        return R::valeurDifferente;
+        if (eleve->divisionParZero) {
+            return R::divisionParZero;
+        }
+        return exacteDemandee && approcheeHorsTolerance(reponse, *eleve, *prof)
+                   ? R::valeurApprochee
+                   : R::valeurDifferente;
     }
     // Une écriture décimale qui n'égale l'attendu qu'à la tolérance près (« 2,6666666667 »
     // pour 8/3, « 1,4142135624 » pour rac(2)) n'est pas la valeur exacte demandée : elle ne
-    // tient plus à l'écart des seuls arrondis du calcul.
-    if (tolerance <= nombres::toleranceExacte &&
-        reponse.find_first_of(",.") != std::string_view::npos &&
+    // tient plus à l'écart des seuls arrondis du calcul. Un nombre décimal seul est un arrondi
+    // de la valeur exacte, ou faux.
+    if (exacteDemandee && reponse.find_first_of(",.") != std::string_view::npos &&
         !memesValeurs(*eleve, *prof, ecartDesArrondis * std::max(1.0, std::abs(prof->resultat)))) {
-        return R::valeurApprochee;
+        return !decimal || nombres::arrondiOuTroncature(*decimal, prof->resultat)
+                   ? R::valeurApprochee
+                   : R::valeurDifferente;
     }
     const bool developpeeReduite =
         genre == TgenreReponse::developpee || genre == TgenreReponse::developpeeSansParentheses;

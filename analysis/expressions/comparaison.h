@@ -28,7 +28,8 @@ enum class TresultatComparaison : int {
     racineVariable = 17,        // racine d'une expression qui contient une lettre
     facteurReductible = 18,     // un facteur contient une somme réductible
     puissancesEnChaine = 19,    // puissances enchaînées sans parenthèses (« x^2^3 »)
-    valeurApprochee = 20,       // écriture décimale approchée là où la valeur exacte est demandée
+    valeurApprochee = 20, // écriture décimale approchée là où la valeur exacte est demandée
+    divisionParZero = 21, // un quotient dont le diviseur, sans lettre, est nul
 };
 
 namespace analexpr {

@@ -30,6 +30,7 @@ bool evaluerNoeud(Texpression& e, Tbranche& n) {
         break;
     case Tbranche::quotient:
         if (!(std::abs(d) >= 1e-20)) {
+            e.divisionParZero = r.constante;
             return false;
         }
         n.valeur = g / d;
@@ -81,6 +82,7 @@ bool evaluerNoeud(Texpression& e, Tbranche& n) {
 
 void evaluerExpression(Texpression& expression) {
     expression.erreurCalcul = false;
+    expression.divisionParZero = false;
     // Les opérandes ont des indices plus grands que leur nœud : en descendant les indices,
     // chaque nœud est évalué après ses opérandes.
     for (int i = expression.nombreBranches; i >= 1; --i) {

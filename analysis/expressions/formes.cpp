@@ -236,6 +236,16 @@ void Regles::quotient(Tbranche& n, const Tbranche& l, const Tbranche& r) {
     }
     n.polynome = l.polynome && r.polynome && r.constante;
     n.monome = n.polynome && l.monome;
+    // « 10x/4 », « 18x/100 » : le coefficient entier du monôme et le diviseur se simplifient,
+    // comme dans « (10/4)x ».
+    if (n.monome && !l.constante && r.entier && std::abs(r.valeurEntiere) > 1 &&
+        l.operateur == Tbranche::produit) {
+        const Tbranche& facteur = e_.branches[static_cast<std::size_t>(l.gauche)];
+        if (facteur.entier && facteur.valeurEntiere != 0 &&
+            nombres::reductible(facteur.valeurEntiere, r.valeurEntiere)) {
+            marquer();
+        }
+    }
     if (n.monome) {
         n.avecCoefficient = true;
         if (r.negatif) {

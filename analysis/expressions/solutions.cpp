@@ -35,6 +35,8 @@ void analyserSolution(Tsolution& solution) {
     if (expression->erreur != TcodeErreur::aucune || !expression->constante ||
         expression->erreurCalcul) {
         solution.forme = Tsolution::illisible;
+        solution.divisionParZero = expression->erreur == TcodeErreur::aucune &&
+                                   expression->constante && expression->divisionParZero;
         return;
     }
     solution.valeur = expression->resultat;
@@ -58,7 +60,10 @@ void lireListeSolutions(TlisteSolutions& liste, std::string_view texte, bool tri
     liste.texte = nombres::remplacerTout(
         nombres::supprimerBlancs(remplacerSignesTypographiques(texte)), ";;", ";");
     std::string reste = liste.texte;
-    if (reste.empty() || reste == ";" || nombres::majuscules(reste) == "PASDESOLUTION") {
+    // « pas de solutions », au pluriel, dit la même chose.
+    const std::string capitales = nombres::majuscules(reste);
+    if (reste.empty() || reste == ";" || capitales == "PASDESOLUTION" ||
+        capitales == "PASDESOLUTIONS") {
         return;
     }
     if (reste.front() == ';') {
@@ -79,7 +84,9 @@ void lireListeSolutions(TlisteSolutions& liste, std::string_view texte, bool tri
         s.texte = reste.substr(debut, fin - debut);
         analyserSolution(s);
         if (s.forme == Tsolution::illisible) {
-            liste.etatListe = s.tropLong ? TlisteSolutions::elementTropLong : 2;
+            liste.etatListe = s.tropLong          ? TlisteSolutions::elementTropLong
+                              : s.divisionParZero ? TlisteSolutions::elementDivisionParZero
+                                                  : 2;
             break;
         }
         debut = fin + 1;

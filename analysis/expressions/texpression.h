@@ -34,6 +34,9 @@ struct Texpression {
     // Borne de l'erreur d'arrondi de resultat, en epsilons des doubles (NaN après un échec).
     double ampleur = 0;
     bool erreurCalcul = false;
+    // La dernière évaluation a échoué sur un quotient dont le diviseur, sans lettre, est nul
+    // (« 1/0 », « x/(2-2) ») : l'expression n'a de valeur en aucun point.
+    bool divisionParZero = false;
     // Code d'erreur d'analyse (aucune : texte lu) et position (en points de code dans le
     // texte préparé) où elle a été trouvée, -1 sans erreur.
     TcodeErreur erreur = TcodeErreur::aucune;

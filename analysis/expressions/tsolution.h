@@ -28,6 +28,8 @@ struct Tsolution {
     double valeur = 0;
     int forme = illisible;
     bool simplifiable = false;
+    // Illisible parce qu'il divise par zéro (« 1/0 »).
+    bool divisionParZero = false;
     // Le texte dépasse longueurMaximum : il est illisible, jamais coupé.
     bool tropLong = false;
 };

@@ -4,6 +4,8 @@
 #include "analysis/texte/chaines.h"
 
 #include <array>
+#include <string>
+#include <utility>
 
 namespace jugement {
 
@@ -42,10 +44,49 @@ bool commencePar(std::string_view t, std::string_view debut) {
     return t.substr(0, debut.size()) == debut;
 }
 
+// Les signes qu'un tableur ne lit pas, et la touche à taper à leur place.
+struct TsigneRefuse {
+    std::string_view signe;
+    std::string_view ligne;
+};
+
+constexpr std::array signesRefuses{
+    TsigneRefuse{"\u00D7", "contient le signe \u00AB\u00A0\u00D7\u00A0\u00BB\u00A0: pour "
+                           "multiplier, taper \u00AB\u00A0*\u00A0\u00BB."},
+    TsigneRefuse{"\u00F7", "contient le signe \u00AB\u00A0\u00F7\u00A0\u00BB\u00A0: pour "
+                           "diviser, taper \u00AB\u00A0/\u00A0\u00BB."},
+    TsigneRefuse{"\u2212", "contient un signe moins typographique\u00A0: taper la touche "
+                           "\u00AB\u00A0-\u00A0\u00BB."},
+    TsigneRefuse{"\u2013", "contient un tiret\u00A0: pour soustraire, taper la touche "
+                           "\u00AB\u00A0-\u00A0\u00BB."},
+};
+
+// Une plage « G2:B2 » ou « C3:A1 » écrite par deux coins opposés : la même plage, écrite du
+// coin en haut à gauche au coin en bas à droite.
+std::string plageOrdonnee(std::string_view plage) {
+    std::string p(plage);
+    if (p.size() == 5 && p[2] == ':') {
+        if (p[0] > p[3]) {
+            std::swap(p[0], p[3]);
+        }
+        if (p[1] > p[4]) {
+            std::swap(p[1], p[4]);
+        }
+    }
+    return p;
+}
+
 } // namespace
 
 TjugementChamp verifierFormuleTableur(int genre, const std::string& prefixe,
                                       std::string_view attendu, std::string_view reponse) {
+    // Un tableur refuse « × », « ÷ » et les signes moins typographiques : le message nomme la
+    // touche à taper.
+    for (const TsigneRefuse& s : signesRefuses) {
+        if (reponse.find(s.signe) != std::string_view::npos) {
+            return refuser(Tverdict::illisible, {prefixe + std::string(s.ligne)});
+        }
+    }
     std::string t = nombres::majuscules(nombres::supprimerBlancs(reponse));
     if (!commencePar(t, "=")) {
         return refuser(Tverdict::illisible, {prefixe + "doit commencer par le signe \"$g=$N\""});
@@ -86,7 +127,8 @@ TjugementChamp verifierFormuleTableur(int genre, const std::string& prefixe,
         return verdictSeul(attendu.find(lu) != std::string_view::npos ? Tverdict::exact
                                                                       : Tverdict::faux);
     }
-    return verdictSeul(lu == attendu ? Tverdict::exact : Tverdict::faux);
+    return verdictSeul(plageOrdonnee(lu) == plageOrdonnee(attendu) ? Tverdict::exact
+                                                                   : Tverdict::faux);
 }
 
 } // namespace jugement

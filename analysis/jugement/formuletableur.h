@@ -17,10 +17,12 @@ inline constexpr int formuleMax = 3;
 inline constexpr int formuleMin = 4;
 inline constexpr int formuleMediane = 5;
 
-// Juge la réponse (sans blancs, en capitales) : chaque écriture refusée donne le verdict 6
-// et ses lignes d'aide, écrites après le début de message prefixe. Ensuite la plage lue
-// doit être attendu (fonctions) ou figurer dans attendu (opération, qui peut énumérer
-// plusieurs formules acceptées) : verdict 1, sinon 3.
+// Juge la réponse telle que tapée : « × », « ÷ » et les signes moins typographiques sont
+// refusés, puis la réponse est lue sans blancs et en capitales ; chaque écriture refusée
+// donne le verdict 6 et ses lignes d'aide, écrites après le début de message prefixe.
+// Ensuite la plage lue doit être attendu, à l'ordre de ses coins près (fonctions), ou figurer
+// dans attendu (opération, qui peut énumérer plusieurs formules acceptées) : verdict 1,
+// sinon 3.
 TjugementChamp verifierFormuleTableur(int genre, const std::string& prefixe,
                                       std::string_view attendu, std::string_view reponse);
 

@@ -1,5 +1,8 @@
 #include "analysis/jugement/jugement.h"
 
+#include "analysis/expressions/preparation.h"
+#include "analysis/jugement/messages.h"
+#include "analysis/jugement/signedenominateur.h"
 #include "analysis/jugement/verifierexpression.h"
 #include "analysis/jugement/verifierinegalite.h"
 #include "analysis/jugement/verifierliste.h"
@@ -53,6 +56,35 @@ std::string normaliserReponse(std::string_view tapee) {
     return coupee.substr(debut, coupee.find_last_not_of(' ') - debut + 1);
 }
 
+namespace {
+
+TjugementChamp jugerParGenre(const TchampAJuger& champ) {
+    const auto trouve =
+        std::find_if(correcteurs.begin(), correcteurs.end(),
+                     [&champ](const TgenreCorrecteur& c) { return c.genre == champ.genre; });
+    return trouve != correcteurs.end() ? trouve->correcteur(champ) : verifierNombre(champ);
+}
+
+// Les genres où une fraction de nombres se tape : nombres, listes, expressions, bornes.
+bool fractionPossible(TgenreReponse genre) {
+    switch (genre) {
+    case TgenreReponse::vraiFaux:
+    case TgenreReponse::ouiNon:
+    case TgenreReponse::duree:
+    case TgenreReponse::formuleTableur:
+    case TgenreReponse::deuxPoints:
+    case TgenreReponse::couplePoints:
+    case TgenreReponse::unPoint:
+    case TgenreReponse::troisPoints:
+    case TgenreReponse::quadrilatere:
+        return false;
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
 TjugementChamp jugerChamp(const TchampAJuger& champ) {
     const bool attenduVide = champ.attendu.empty();
     const bool donneVide = champ.reponse.empty();
@@ -61,10 +93,39 @@ TjugementChamp jugerChamp(const TchampAJuger& champ) {
         j.verdict = attenduVide && donneVide ? Tverdict::exact : Tverdict::faux;
         return j;
     }
-    const auto trouve =
-        std::find_if(correcteurs.begin(), correcteurs.end(),
-                     [&champ](const TgenreCorrecteur& c) { return c.genre == champ.genre; });
-    return trouve != correcteurs.end() ? trouve->correcteur(champ) : verifierNombre(champ);
+    // « 3/-7 » : la fraction remise avec son signe devant est jugée ; de bonne valeur, la
+    // réponse est refusée sans compter l'essai avec l'écriture à donner.
+    if (fractionPossible(champ.genre)) {
+        const std::string typographie = analexpr::remplacerSignesTypographiques(champ.reponse);
+        if (const auto remise = signeRemisDevant(typographie)) {
+            TchampAJuger corrige = champ;
+            corrige.reponse = *remise;
+            TjugementChamp j = jugerParGenre(corrige);
+            if (valeurJuste(j.verdict)) {
+                return refuser(Tverdict::malEcrit,
+                               {libelleReponse(champ) + "a un signe moins au dénominateur.",
+                                "Écrire le signe devant la fraction\u00A0: " + *remise + "."});
+            }
+            if (j.verdict == Tverdict::faux) {
+                return j;
+            }
+        }
+    }
+    TjugementChamp j = jugerParGenre(champ);
+    // La bonne valeur sous une autre forme que celle que demande l'énoncé.
+    // Un angle se donne calculé (« 150/2 » ne l'est pas), sans qu'un énoncé le dise.
+    const bool angle =
+        champ.genre == TgenreReponse::angle180 || champ.genre == TgenreReponse::angle360;
+    const TformeDemandee forme = champ.forme == TformeDemandee::aucune && angle
+                                     ? TformeDemandee::valeurCalculee
+                                     : champ.forme;
+    if (j.verdict == Tverdict::exact) {
+        if (const auto ligne = ecartDeForme(forme, champ.reponse)) {
+            return refuser(Tverdict::malEcrit,
+                           {libelleReponse(champ) + "n'est pas sous la forme demandée.", *ligne});
+        }
+    }
+    return j;
 }
 
 } // namespace jugement

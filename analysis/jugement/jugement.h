@@ -6,6 +6,7 @@
 // expressions, des listes, des inégalités ou des encadrements ; un genre sans correcteur
 // propre est jugé comme un nombre.
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/jugement/verdict.h"
 
@@ -29,8 +30,10 @@ struct TchampAJuger {
     bool videPermis = false;        // une réponse vide a un sens (attendu vide : exacte)
     std::string_view lettresPoints; // noms des points de la figure
     std::string_view reponse;       // texte tapé, normalisé (normaliserReponse)
-    int numero = 1;                 // rang du champ (1 à 3), pour « La réponse a, b, c »
-    int nombreChamps = 1;           // nombre de champs de la question
+    std::string_view unite;         // unité demandée (« cm », « ° »), vide sans unité
+    TformeDemandee forme = TformeDemandee::aucune; // forme que l'énoncé demande
+    int numero = 1;       // rang du champ (1 à 3), pour « La réponse a, b, c »
+    int nombreChamps = 1; // nombre de champs de la question
 };
 
 // Ce que le jugement rend.

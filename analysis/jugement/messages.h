@@ -13,6 +13,8 @@ namespace jugement {
 
 inline constexpr std::string_view reponseSimplifiable = "Réponse simplifiable";
 inline constexpr std::string_view expressionProfIncorrecte = "Expression prof incorrecte !!!";
+// Suit « La réponse » quand elle divise par zéro (« 1/0 »), dans tout genre de champ.
+inline constexpr std::string_view divisionParZero = "contient une division par zéro.";
 // Suit « La réponse » quand un élément de liste ou une borne dépasse 40 caractères.
 inline constexpr std::string_view valeurTropLongue =
     "contient une valeur trop longue (plus de 40 caractères).";

@@ -3,31 +3,26 @@
 #include "analysis/expressions/tsolution.h"
 #include "analysis/jugement/messages.h"
 #include "analysis/nombres/arithmetique.h"
+#include "analysis/nombres/valeurapprochee.h"
 
 #include <string>
 
 namespace jugement {
 
-bool approcheSeulement(bool ecritureDecimale, double valeurAttendue, double tolerance) {
-    return ecritureDecimale && tolerance <= nombres::toleranceExacte &&
-           !nombres::estDecimalFini(valeurAttendue);
+bool approcheSeulement(std::string_view texte, double valeurAttendue, double tolerance) {
+    return tolerance <= nombres::toleranceExacte &&
+           nombres::estValeurApprochee(texte, valeurAttendue);
 }
 
-bool elementApprocheSeulement(const analexpr::Tsolution& eleve,
-                              const analexpr::Tsolution& attendue, double tolerance) {
-    return approcheSeulement(eleve.texte.find_first_of(",.") != std::string::npos,
-                             attendue.valeur, tolerance);
+bool elementApprocheSeulement(const analexpr::Tsolution& eleve, const analexpr::Tsolution& attendue,
+                              double tolerance) {
+    return eleve.forme == analexpr::Tsolution::decimal &&
+           approcheSeulement(eleve.texte, attendue.valeur, tolerance);
 }
 
-TjugementChamp refuserValeurApprochee(const TchampAJuger& champ, bool reponseEntiere) {
-    const std::string p = libelleReponse(champ);
-    if (reponseEntiere) {
-        return refuser(Tverdict::malEcrit,
-                       {p + "est une valeur approchée.",
-                        "La valeur exacte est demandée\u00A0: une fraction, pas un nombre décimal."});
-    }
-    return refuser(Tverdict::malEcrit,
-                   {p + "contient une valeur approchée.", "La valeur exacte est demandée."});
+TjugementChamp refuserValeurApprochee(const TchampAJuger& champ) {
+    return refuser(Tverdict::malEcrit, {libelleReponse(champ) + "contient une valeur approchée.",
+                                        "La valeur exacte est demandée."});
 }
 
 } // namespace jugement

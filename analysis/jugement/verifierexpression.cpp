@@ -45,6 +45,7 @@ constexpr std::array resultats{
     TresultatExpression{
         R::attendueIncorrecte, Tverdict::illisible, false, {expressionProfIncorrecte}},
     TresultatExpression{R::facteurReductible, Tverdict::malEcrit, true, {"peut être réduite."}},
+    TresultatExpression{R::divisionParZero, Tverdict::illisible, true, {divisionParZero}},
     TresultatExpression{R::valeurApprochee,
                         Tverdict::malEcrit,
                         true,

@@ -34,9 +34,15 @@ bool tropLongue(std::string_view borne) {
     return texteutf8::longueur(borne) > Tsolution::longueurMaximum;
 }
 
-// La ligne d'une borne illisible : trop longue, ou pas comprise.
+// La ligne d'une borne illisible : trop longue, divisant par zéro, ou pas comprise.
 std::string borneIllisible(const std::string& prefixe, std::string_view borne) {
-    return prefixe + (tropLongue(borne) ? std::string(valeurTropLongue) : "n'a pas été comprise.");
+    if (tropLongue(borne)) {
+        return prefixe + std::string(valeurTropLongue);
+    }
+    Tsolution lue;
+    lue.texte = std::string(borne);
+    analexpr::analyserSolution(lue);
+    return prefixe + (lue.divisionParZero ? std::string(divisionParZero) : "n'a pas été comprise.");
 }
 
 // La réponse sans blancs, les signes d'un clavier ou d'un texte copié (« ≤ », « − »…) lus
@@ -45,8 +51,9 @@ std::string reponseLue(std::string_view reponse) {
     return nombres::supprimerBlancs(analexpr::remplacerSignesTypographiques(reponse));
 }
 
+// La borne a de l'élève est loin de b : hors de la tolérance, et pas un arrondi de b.
 bool loin(const Tsolution& a, const Tsolution& b, double tol) {
-    return !(std::abs(a.valeur - b.valeur) <= tol);
+    return !(std::abs(a.valeur - b.valeur) <= tol) && !elementApprocheSeulement(a, b, tol);
 }
 
 // Premier « > », sinon premier « < », sinon (si demandé) premier « = ».
@@ -160,7 +167,7 @@ TjugementChamp verifierInegalite(const TchampAJuger& c) {
         return verdictSeul(Tverdict::faux);
     }
     if (elementApprocheSeulement(*borneEleve, *borneAttendue, tolerance(c))) {
-        return refuserValeurApprochee(c, false);
+        return refuserValeurApprochee(c);
     }
     if (valeurSimplifiable(*borneEleve, *borneAttendue)) {
         return refuser(Tverdict::malEcrit,
@@ -204,7 +211,7 @@ TjugementChamp verifierEncadrement(const TchampAJuger& c) {
     }
     if (elementApprocheSeulement(*inf, *infAttendue, tol) ||
         elementApprocheSeulement(*sup, *supAttendue, tol)) {
-        return refuserValeurApprochee(c, false);
+        return refuserValeurApprochee(c);
     }
     if (valeurSimplifiable(*inf, *infAttendue) || valeurSimplifiable(*sup, *supAttendue)) {
         return refuser(Tverdict::malEcrit,

@@ -4,6 +4,7 @@
 #include "analysis/jugement/formuletableur.h"
 #include "analysis/jugement/lectureduree.h"
 #include "analysis/jugement/messages.h"
+#include "analysis/jugement/unites.h"
 #include "analysis/jugement/valeurexacte.h"
 #include "analysis/nombres/arithmetique.h"
 #include "analysis/nombres/lecturenombre.h"
@@ -80,7 +81,7 @@ std::int64_t entierDe(double x) {
 }
 
 // Les tests d'écriture et de valeur d'un nombre lu.
-TjugementChamp jugerNombreLu(const TchampAJuger& c, const LectureNombre& lu) {
+TjugementChamp jugerNombreLu(const TchampAJuger& c, std::string_view r, const LectureNombre& lu) {
     const TgenreReponse code = c.genre;
     const std::string p = libelleReponse(c);
     const bool angle = code == TgenreReponse::angle180 || code == TgenreReponse::angle360;
@@ -99,6 +100,17 @@ TjugementChamp jugerNombreLu(const TchampAJuger& c, const LectureNombre& lu) {
     if (code == TgenreReponse::decimal && estFraction(lu)) {
         return refuser(Tverdict::illisible, {p + "doit être donnée sous forme décimale."});
     }
+    // Un nombre décimal qui n'est qu'un arrondi ou une troncature d'une valeur comme 8/3 ou
+    // 2√2 n'est pas sa valeur exacte, quel que soit son nombre de décimales ; un champ qui
+    // demande un nombre décimal, lui, accepte l'écriture décimale.
+    if (code != TgenreReponse::decimal && lu.genre == LectureNombre::decimal &&
+        approcheSeulement(r, c.valeurAttendue, tolerance(c))) {
+        // Un champ de fraction le dit dans son propre message.
+        if (code == TgenreReponse::fraction) {
+            return refuser(Tverdict::malEcrit, {p + "doit être donnée sous forme de fraction."});
+        }
+        return refuserValeurApprochee(c);
+    }
     if (!dansTolerance(lu.valeur, c.valeurAttendue, tolerance(c))) {
         return verdictSeul(Tverdict::faux);
     }
@@ -107,12 +119,6 @@ TjugementChamp jugerNombreLu(const TchampAJuger& c, const LectureNombre& lu) {
     }
     if (code == TgenreReponse::fraction && lu.genre == LectureNombre::fractionDecimale) {
         return refuser(Tverdict::malEcrit, {p + "doit utiliser seulement des nombres entiers."});
-    }
-    // Un nombre décimal qui n'approche qu'une fraction comme 8/3 n'est pas sa valeur exacte ;
-    // un champ qui demande un nombre décimal, lui, accepte l'écriture décimale.
-    if (code != TgenreReponse::decimal &&
-        approcheSeulement(lu.genre == LectureNombre::decimal, c.valeurAttendue, tolerance(c))) {
-        return refuserValeurApprochee(c, true);
     }
     if (code == TgenreReponse::fraction || code == TgenreReponse::nombre) {
         const bool simplifiable =
@@ -129,15 +135,31 @@ TjugementChamp jugerNombreLu(const TchampAJuger& c, const LectureNombre& lu) {
 
 // Un nombre simple : ni pourcentage ni texte illisible, puis les tests du nombre lu ; la
 // valeur lue est rendue même quand l'écriture est refusée.
-TjugementChamp jugerNombreSimple(const TchampAJuger& c, std::string_view r) {
+TjugementChamp jugerNombreSimple(const TchampAJuger& c, std::string_view tapee) {
+    // « 3 cm » se juge comme 3 quand la question demande des cm ; une autre unité ou un mot
+    // après le nombre est refusé avec ce qu'il faut écrire.
+    const bool angle = c.genre == TgenreReponse::angle180 || c.genre == TgenreReponse::angle360;
+    std::string unite(c.unite);
+    if (angle && !permise(unite, degre)) {
+        unite += unite.empty() ? std::string(degre) : "|" + std::string(degre);
+    }
+    const TreponseUnite u = separerUnite(tapee, unite);
+    if (u.etat == TreponseUnite::autreMot) {
+        return refuser(Tverdict::illisible, {libelleReponse(c) + "n'a pas été comprise.",
+                                             ecrireSeulementLeNombre(unite)});
+    }
+    const std::string_view r = u.nombre;
     if (r.find('%') != std::string_view::npos) {
         return refuser(Tverdict::illisible, {"Ne pas écrire \"%\" dans les réponses numériques."});
     }
     const LectureNombre lu = nombres::lireNombre(r);
+    if (lu.genre == LectureNombre::denominateurNul) {
+        return refuser(Tverdict::illisible, {libelleReponse(c) + std::string(divisionParZero)});
+    }
     if (lu.estIllisible()) {
         return refuser(Tverdict::illisible, {libelleReponse(c) + "n'a pas été comprise."});
     }
-    TjugementChamp j = jugerNombreLu(c, lu);
+    TjugementChamp j = jugerNombreLu(c, r, lu);
     j.valeurLue = lu.valeur;
     return j;
 }
@@ -171,8 +193,9 @@ TjugementChamp verifierNombre(const TchampAJuger& c) {
     case TgenreReponse::ouiNon:
         return jugerDeuxSens(c, lireDeuxSens(r, "O", "OUI", "N", "NON"), "O ou N");
     case TgenreReponse::formuleTableur:
+        // La formule est lue telle que tapée : un tableur ne lit pas « × » pour « * ».
         return verifierFormuleTableur(genreFormule(c.valeurAttendue), libelleReponse(c), c.attendu,
-                                      r);
+                                      c.reponse);
     case TgenreReponse::duree:
         return jugerDuree(c, r);
     default:

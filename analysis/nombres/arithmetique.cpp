@@ -77,9 +77,10 @@ bool estDecimalFini(double x) {
     if (!std::isfinite(x)) {
         return false;
     }
-    // Un écart relatif de 1e-12 couvre les arrondis d'un calcul de la valeur (0,1 + 0,2)
-    // et reste bien en dessous de la dixième décimale d'une fraction comme 8/3.
-    const double ecart = 1e-12 * std::max(1.0, std::abs(x));
+    // Un écart relatif de 1e-14 couvre les arrondis d'un calcul de la valeur (0,1 + 0,2, une
+    // centaine d'epsilons) sans prendre pour décimale une valeur dont les décimales au-delà
+    // de la dixième sont presque nulles : 4√5 = 8,94427190999916… est à 8e-13 de 8,94427191.
+    const double ecart = 1e-14 * std::max(1.0, std::abs(x));
     double puissance = 1;
     for (int decimales = 0; decimales <= 10; ++decimales, puissance *= 10) {
         if (std::abs(x - std::round(x * puissance) / puissance) <= ecart) {

@@ -1,6 +1,7 @@
 #include "core/exercice/soumission.h"
 
 #include "analysis/jugement/jugement.h"
+#include "analysis/jugement/unites.h"
 #include "analysis/jugement/verdict.h"
 #include "core/controles/arbre.h"
 #include "core/controles/barreetat.h"
@@ -17,12 +18,14 @@
 #include "core/exercice/verdicts.h"
 #include "core/plateforme/plateforme.h"
 #include "display/tableaux/objetdiagramme.h"
+#include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -70,10 +73,29 @@ void activerOnglet(TdonneesCommunes& d, Onglet onglet) {
 
 } // namespace
 
+namespace {
+
+// Les lignes de l'énoncé : les unités et la forme qu'elles demandent s'y lisent.
+std::vector<std::string> lignesEnonce(const TdonneesCommunes& d) {
+    std::vector<std::string> lignes;
+    if (d.zoneEnonce) {
+        for (const auto& objet : d.zoneEnonce->objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                lignes.push_back(texte->texte);
+            }
+        }
+    }
+    return lignes;
+}
+
+} // namespace
+
 Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     if (k < 1 || k > 3) {
         return Tverdict::illisible;
     }
+    const std::vector<std::string> lignes = lignesEnonce(d);
+    const std::string unite = jugement::uniteDeLEnonce(lignes, k, d.nombreChamps);
     jugement::TchampAJuger champ;
     champ.genre = d.typeReponse[k];
     champ.attendu = d.reponseAttendue[k];
@@ -83,6 +105,8 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     champ.videPermis = d.reponseVidePermise[k];
     champ.lettresPoints = d.lettresPoints;
     champ.reponse = d.reponseDonnee[k];
+    champ.unite = unite;
+    champ.forme = jugement::formeDeLEnonce(lignes);
     champ.numero = k;
     champ.nombreChamps = d.nombreChamps;
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);

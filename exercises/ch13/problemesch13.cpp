@@ -78,12 +78,12 @@ Sommets sommetsFigure(const TdonneesCommunes& d) {
 // $3ABC$1 (548) ou le centre et le rayon du cercle circonscrit (549).
 void attendreTriangle(TdonneesCommunes& d, const Sommets& s, const TriangleRectangle& t,
                       bool cercle) {
-    const std::string longueurs = racineAttendue(t.ab2) + ";" + racineAttendue(t.ac2) + ";" +
-                                  racineAttendue(t.bc2);
+    const std::string longueurs =
+        racineAttendue(t.ab2) + ";" + racineAttendue(t.ac2) + ";" + racineAttendue(t.bc2);
     attendreChamp(d, 1, texteAttendu(valeursOrdonnees, longueurs.c_str()));
     if (cercle) {
         const std::string centre = moitie(s.b.x + s.c.x) + ";" + moitie(s.b.y + s.c.y);
-        attendreChamp(d, 2, texteAttendu(coordonnees, centre.c_str()));
+        attendreChamp(d, 2, texteAttendu(coordonnees, centre.c_str(), "K"));
         const std::string rayon = racineAttendue(t.bc2) + "/2";
         attendreChamp(d, 3, texteAttendu(expressionDenominateurs, rayon.c_str()));
         return;
@@ -222,29 +222,32 @@ void solutionTriangle(TdonneesCommunes& d, bool cercle) {
     ajouterLigneSolution(d, "    " + ligneLongueur("AC", s.a, s.c), 3.6);
     ajouterLigneSolution(d, "    " + ligneLongueur("BC", s.b, s.c), 4.7);
     if (cercle) {
-        ajouterLigneSolution(d, "b. ABC est rectangle en A\u00A0: le centre K du cercle "
-                                "circonscrit est le milieu de [BC].",
+        ajouterLigneSolution(d,
+                             "b. ABC est rectangle en A\u00A0: le centre K du cercle "
+                             "circonscrit est le milieu de [BC].",
                              5.9);
-        ajouterLigneSolution(d, "    x$2K$1 = $F" + str(s.b.x) + " + " + terme(s.c.x) + ";2; = " +
-                                    moitie(s.b.x + s.c.x) + "     y$2K$1 = $F" + str(s.b.y) +
-                                    " + " + terme(s.c.y) + ";2; = " + moitie(s.b.y + s.c.y) +
-                                    "     c. Le rayon est $FBC;2; = $F" + racineEcrite(t.bc2) +
-                                    ";2;",
+        ajouterLigneSolution(d,
+                             "    x$2K$1 = $F" + str(s.b.x) + " + " + terme(s.c.x) + ";2; = " +
+                                 moitie(s.b.x + s.c.x) + "     y$2K$1 = $F" + str(s.b.y) + " + " +
+                                 terme(s.c.y) + ";2; = " + moitie(s.b.y + s.c.y) +
+                                 "     c. Le rayon est $FBC;2; = $F" + racineEcrite(t.bc2) + ";2;",
                              7.2);
         return;
     }
     const std::int64_t produit = t.ab2 * t.ac2;
     const std::int64_t det =
         std::llabs((s.b.x - s.a.x) * (s.c.y - s.a.y) - (s.b.y - s.a.y) * (s.c.x - s.a.x));
-    ajouterLigneSolution(d, "b. Aire = AB * AC : 2 = $4" + str(t.ab2) + "$4 * $4" + str(t.ac2) +
-                                "$4 : 2 = $4" + str(produit) + "$4 : 2 = " + str(det) + " : 2 = " +
-                                moitie(det),
+    ajouterLigneSolution(d,
+                         "b. Aire = AB * AC : 2 = $4" + str(t.ab2) + "$4 * $4" + str(t.ac2) +
+                             "$4 : 2 = $4" + str(produit) + "$4 : 2 = " + str(det) +
+                             " : 2 = " + moitie(det),
                          5.8);
     const double angle = std::acos(std::sqrt(static_cast<double>(t.ab2) / t.bc2)) * 180 / M_PI;
-    ajouterLigneSolution(d, "c. cos $3ABC$1 = $FAB;BC; = $F$4" + str(t.ab2) + "$4;" +
-                                racineSimple(t.bc2) + ";     $3ABC$1 $= " +
-                                str(static_cast<std::int64_t>(std::round(angle))) + "°",
-                         7.5);
+    ajouterLigneSolution(
+        d,
+        "c. cos $3ABC$1 = $FAB;BC; = $F$4" + str(t.ab2) + "$4;" + racineSimple(t.bc2) +
+            ";     $3ABC$1 $= " + str(static_cast<std::int64_t>(std::round(angle))) + "°",
+        7.5);
 }
 
 void solution548(TdonneesCommunes& d) {
@@ -280,8 +283,7 @@ void figure552(TdonneesCommunes& d) {
 void poser551(TdonneesCommunes& d) {
     preparerChamps(d, 1);
     ajouterLigneEnonce(d, "1. Placer dans ce repère les points A(-1 ; 3) et B(3 ; 2).", 2);
-    ajouterLigneEnonce(d, "2. Placer C image de O par la translation de vecteur $5AB$1.",
-                       3.2);
+    ajouterLigneEnonce(d, "2. Placer C image de O par la translation de vecteur $5AB$1.", 3.2);
     ajouterLigneEnonce(d, "3. Placer le point D tel que $5JD$1 = $5JA$1 + $5JB$1.", 4.4);
     ajouterLigneEnonce(d, "4. Calculer la valeur exacte de AB.", 5.6);
     attendreChamp(d, 1, texteAttendu(expressionDenominateurs, "rac(17)"));
@@ -344,11 +346,13 @@ void solution551(TdonneesCommunes& d) {
     ajouterLigneSolution(d, "1. A(-1 ; 3) et B(3 ; 2) se placent avec leurs coordonnées.", 2.5);
     ajouterLigneSolution(
         d, "2. $5AB$1 (3 -(-1) ; 2 - 3)   $5AB$1 (4 ; -1)   $5OC$1 = $5AB$1   C(4 ; -1)", 3.7);
-    ajouterLigneSolution(d, "3. $5JA$1 (-1 - 0 ; 3 - 1)   $5JA$1 (-1 ; 2)   $5JB$1 (3 - 0 ; 2 - 1)"
-                            "   $5JB$1 (3 ; 1)",
+    ajouterLigneSolution(d,
+                         "3. $5JA$1 (-1 - 0 ; 3 - 1)   $5JA$1 (-1 ; 2)   $5JB$1 (3 - 0 ; 2 - 1)"
+                         "   $5JB$1 (3 ; 1)",
                          4.9);
-    ajouterLigneSolution(d, "    $5JD$1 (-1 + 3 ; 2 + 1)   $5JD$1 (2 ; 3)   D(0 + 2 ; 1 + 3)"
-                            "   D(2 ; 4)",
+    ajouterLigneSolution(d,
+                         "    $5JD$1 (-1 + 3 ; 2 + 1)   $5JD$1 (2 ; 3)   D(0 + 2 ; 1 + 3)"
+                         "   D(2 ; 4)",
                          6.1);
     ajouterLigneSolution(d, "4. AB² = 4² + (-1)² = 16 + 1 = 17     AB = $417$4", 7.3);
 }
@@ -358,11 +362,13 @@ void solution552(TdonneesCommunes& d) {
         placerQuatre(d, 0);
     }
     ajouterLigneSolution(d, "1. A(2 ; 4) et B(-1 ; -1) se placent avec leurs coordonnées.", 2.5);
-    ajouterLigneSolution(d, "2. x$2C$1 -(-1) = 5   x$2C$1 = 4     y$2C$1 -(-1) = 2   y$2C$1 = 1"
-                            "     C(4 ; 1)",
+    ajouterLigneSolution(d,
+                         "2. x$2C$1 -(-1) = 5   x$2C$1 = 4     y$2C$1 -(-1) = 2   y$2C$1 = 1"
+                         "     C(4 ; 1)",
                          3.7);
-    ajouterLigneSolution(d, "3. $5AD$1 = $5BC$1   x$2D$1 - 2 = 5   x$2D$1 = 7     y$2D$1 - 4 = 2"
-                            "   y$2D$1 = 6     D(7 ; 6)",
+    ajouterLigneSolution(d,
+                         "3. $5AD$1 = $5BC$1   x$2D$1 - 2 = 5   x$2D$1 = 7     y$2D$1 - 4 = 2"
+                         "   y$2D$1 = 6     D(7 ; 6)",
                          4.9);
     ajouterLigneSolution(d, "4. a. $5AB$1 (-1 - 2 ; -1 - 4)     $5AB$1 (-3 ; -5)", 6.1);
     ajouterLigneSolution(d, "    b. AB² = (-3)² + (-5)² = 9 + 25 = 34     AB = $434$4", 7.3);
@@ -376,6 +382,7 @@ constexpr Texercice exercices[] = {
      .figure = &figureTriangle,
      .poserEnonce = &poser548,
      .jugerReponse = &juger548,
+     .notation = Tnotation::deuxPointsParEssai,
      .donnerSolution = &solution548,
      .donnerReponseModele = &modele548,
      .donnerReponseFausse = &faux548},
@@ -386,6 +393,7 @@ constexpr Texercice exercices[] = {
      .figure = &figureTriangle,
      .poserEnonce = &poser549,
      .jugerReponse = &juger549,
+     .notation = Tnotation::deuxPointsParEssai,
      .donnerSolution = &solution549,
      .donnerReponseModele = &modele549,
      .donnerReponseFausse = &faux549},

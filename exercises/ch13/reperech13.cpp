@@ -27,6 +27,11 @@ constexpr ChampAttendu point(const char* attendue) {
     return texteAttendu(coordonnees, attendue);
 }
 
+// Les coordonnées du point A : un message d'erreur le nomme.
+constexpr ChampAttendu pointDeA(const char* attendue) {
+    return texteAttendu(coordonnees, attendue, "A");
+}
+
 constexpr ChampAttendu exacte(const char* attendue) {
     return texteAttendu(expressionDenominateurs, attendue);
 }
@@ -59,11 +64,11 @@ template <int x, int y> constexpr auto pointLu = &figureDeLaQuestion<DeuxPoints{
 constexpr LigneTexte consigneLirePoint[] = {{2, "Lire les coordonnées de A dans ce repère."}};
 
 constexpr QuestionSaisie pointsLus[] = {
-    {.enonce = {}, .champs = {point("2;-3")}, .solution = {{3, "On lit : A (2 ; -3)"}}, .figure = pointLu<2, -3>},
-    {.enonce = {}, .champs = {point("-3;-4")}, .solution = {{3, "On lit : A (-3 ; -4)"}}, .figure = pointLu<-3, -4>},
-    {.enonce = {}, .champs = {point("5;0")}, .solution = {{3, "On lit : A (5 ; 0)"}}, .figure = pointLu<5, 0>},
-    {.enonce = {}, .champs = {point("0;-3")}, .solution = {{3, "On lit : A (0 ; -3)"}}, .figure = pointLu<0, -3>},
-    {.enonce = {}, .champs = {point("-4;5")}, .solution = {{3, "On lit : A (-4 ; 5)"}}, .figure = pointLu<-4, 5>},
+    {.enonce = {}, .champs = {pointDeA("2;-3")}, .solution = {{3, "On lit : A (2 ; -3)"}}, .figure = pointLu<2, -3>},
+    {.enonce = {}, .champs = {pointDeA("-3;-4")}, .solution = {{3, "On lit : A (-3 ; -4)"}}, .figure = pointLu<-3, -4>},
+    {.enonce = {}, .champs = {pointDeA("5;0")}, .solution = {{3, "On lit : A (5 ; 0)"}}, .figure = pointLu<5, 0>},
+    {.enonce = {}, .champs = {pointDeA("0;-3")}, .solution = {{3, "On lit : A (0 ; -3)"}}, .figure = pointLu<0, -3>},
+    {.enonce = {}, .champs = {pointDeA("-4;5")}, .solution = {{3, "On lit : A (-4 ; 5)"}}, .figure = pointLu<-4, 5>},
 };
 
 // Les projections de A sur les axes, quand A n'est sur aucun d'eux, puis la lecture.

@@ -117,14 +117,20 @@ INSTANTIATE_TEST_SUITE_P(
         CasComparaison{"facteurReductible", "(x+x)(x+1)", "2x(x+1)", "x", 16, 18},
         CasComparaison{"valeurApprochee", "2,6666666667", "8/3", "", 14, 20},
         CasComparaison{"racineApprochee", "1,4142135624", "rac(2)", "", 14, 20},
-        CasComparaison{"coefficientApproche", "0,3333333333x+1", "x/3+1", "x", 43, 20}),
+        CasComparaison{"coefficientApproche", "0,3333333333x+1", "x/3+1", "x", 43, 20},
+        // 218, 219 : un quotient laissé non simplifié dans une écriture développée.
+        CasComparaison{"monomeSurEntierReductible", "10x/4", "2,5x", "x", 17, 11},
+        CasComparaison{"monomeSurCentReductible", "18x/100+1", "0,18x+1", "x", 17, 11},
+        CasComparaison{"monomeSurEntierIrreductible", "3x/4", "0,75x", "x", 17, 0},
+        CasComparaison{"lettreSurEntier", "x/4", "0,25x", "x", 17, 0}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Une évaluation qui échoue ne rend jamais deux expressions égales : ni par une valeur
 // restée d'un point précédent, ni par un infini ou un NaN.
 INSTANTIATE_TEST_SUITE_P(
     EchecsDEvaluation, Comparaison,
-    testing::Values(CasComparaison{"divisionParZero", "1/0", "1/0", "", 43, 3},
+    testing::Values(CasComparaison{"divisionParZero", "1/0", "1/0", "", 43, 21},
+                    CasComparaison{"divisionParZeroAvecLettre", "x/(2-2)", "x", "x", 14, 21},
                     CasComparaison{"racineDeNegatif", "rac(-4)", "rac(-4)", "", 14, 3},
                     CasComparaison{"infinis", "((9p9)p9)p9", "((9p9)p9)p9", "", 14, 3},
                     CasComparaison{"infiniContreNombre", "((9p9)p9)p9", "2", "", 14, 3},
@@ -133,15 +139,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // concordent ailleurs et la fraction se simplifie.
                     CasComparaison{"unPointDefaillant", "(x²-1)/(x-1)", "x+1", "x", 43, 11},
                     CasComparaison{"attendueDefaillante", "x+1", "(x²-1)/(x-1)", "x", 43, 0},
-                    CasComparaison{"deuxLettresDefaillantes", "x+y", "(x²-y²)/(x-y)", "xy", 43,
-                                   0},
+                    CasComparaison{"deuxLettresDefaillantes", "x+y", "(x²-y²)/(x-y)", "xy", 43, 0},
                     // Quatre points entiers sur onze où seule la réponse échoue : trop pour
                     // conclure à l'égalité.
-                    CasComparaison{"tropDePointsDefaillants",
-                                   "(x^4-5x^2+4)/((x-1)(x+1)(x-2)(x+2))", "1", "x", 43, 3},
+                    CasComparaison{"tropDePointsDefaillants", "(x^4-5x^2+4)/((x-1)(x+1)(x-2)(x+2))",
+                                   "1", "x", 43, 3},
                     // Hors de la grille, un point où une seule échoue reste une différence.
-                    CasComparaison{"defaillanteHorsGrille", "(100x-37)/(100x-37)", "1", "x", 43,
-                                   3},
+                    CasComparaison{"defaillanteHorsGrille", "(100x-37)/(100x-37)", "1", "x", 43, 3},
                     // Les deux échouent en x = 0 : ce point est sauté, les autres concordent.
                     CasComparaison{"memePointDefaillant", "1/x+1", "(1+x)/x", "x", 43, 0},
                     // Elles échouent partout : aucun point comparé, pas d'égalité.

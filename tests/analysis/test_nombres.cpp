@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <limits>
 #include <vector>
 
@@ -176,10 +178,13 @@ TEST(Arithmetique, ReelsPresqueEntiers) {
 // Une valeur attendue a-t-elle une écriture décimale finie (au plus dix décimales) ? Les
 // arrondis de son calcul ne comptent pas, une fraction comme 8/3 ou 1/7 n'en a pas.
 TEST(Arithmetique, DecimalFini) {
-    for (const double x : {0.0, 2.5, -0.125, 0.1 + 0.2, 1.0 / 1024, 123456789.25, 1e12, 0.0000000001}) {
+    for (const double x :
+         {0.0, 2.5, -0.125, 0.1 + 0.2, 1.0 / 1024, 123456789.25, 1e12, 0.0000000001}) {
         EXPECT_TRUE(nombres::estDecimalFini(x)) << x;
     }
-    for (const double x : {8.0 / 3, -7.0 / 3, 1.0 / 7, 1.0 / 3e5, 1.4142135623730951, 1.0 / 65536}) {
+    // 4√5 = 8,944271909999158… : ses décimales au-delà de la dixième sont presque nulles.
+    for (const double x : {8.0 / 3, -7.0 / 3, 1.0 / 7, 1.0 / 3e5, 1.4142135623730951, 1.0 / 65536,
+                           4 * std::sqrt(5.0)}) {
         EXPECT_FALSE(nombres::estDecimalFini(x)) << x;
     }
     EXPECT_FALSE(nombres::estDecimalFini(std::numeric_limits<double>::infinity()));

@@ -77,7 +77,8 @@ TEST(Liste, TriEtDoublon) {
 
 TEST(Liste, ListesVidesEtFormesDeSeparateurs) {
     analexpr::TlisteSolutions l;
-    for (const char* vide : {"pas de solution", "Pas De Solution", "", ";", " ; "}) {
+    for (const char* vide :
+         {"pas de solution", "Pas De Solution", "pas de solutions", "", ";", " ; "}) {
         analexpr::lireListeSolutions(l, vide, true);
         EXPECT_EQ(l.nombreSolutions, 0) << vide;
         EXPECT_EQ(l.etatListe, 0) << vide;

@@ -126,9 +126,10 @@ TEST_F(ExercicesCh07, Combinaison303JugeLesFractionsExactes) {
         Tverdict verdict;
     };
     const Cas cas[] = {
-        {"-3/19", "14/19", Tverdict::exact},    {"-0,158", "14/19", Tverdict::faux},
-        {"-6/38", "14/19", Tverdict::malEcrit}, {"-3/19", "0,737", Tverdict::faux},
-        {"3/19", "14/19", Tverdict::faux},
+        // Un arrondi de la valeur exacte est refusé sans compter l'essai.
+        {"-3/19", "14/19", Tverdict::exact},    {"-0,158", "14/19", Tverdict::malEcrit},
+        {"-6/38", "14/19", Tverdict::malEcrit}, {"-3/19", "0,737", Tverdict::malEcrit},
+        {"-0,159", "14/19", Tverdict::faux},    {"3/19", "14/19", Tverdict::faux},
     };
     for (const Cas& c : cas) {
         poserSysteme19();

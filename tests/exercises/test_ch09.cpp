@@ -93,17 +93,20 @@ INSTANTIATE_TEST_SUITE_P(Chapitre9, ReponsesCh09,
                              CasReponse{"arccos06Haut", 365, 2, "54,8", Tverdict::exact},
                              CasReponse{"arccos06TropBas", 365, 2, "51", Tverdict::faux},
                              CasReponse{"arccos06TropHaut", 365, 2, "55", Tverdict::faux},
-                             // Une valeur exacte demandée : l'arrondi est faux.
+                             // Une valeur exacte demandée : l'arrondi est refusé sans
+                             // compter l'essai ; une valeur grossière (deux chiffres) est
+                             // fausse.
                              CasReponse{"hypotenuseExacte", 354, 3, "50/3", Tverdict::exact},
-                             CasReponse{"hypotenuseArrondie", 354, 3, "16,67", Tverdict::faux},
+                             CasReponse{"hypotenuseArrondie", 354, 3, "16,67", Tverdict::malEcrit},
                              CasReponse{"cosinusExact", 352, 2, "5/13", Tverdict::exact},
                              CasReponse{"cosinusArrondi", 352, 2, "0,38", Tverdict::faux},
-                             CasReponse{"tangenteArrondie", 360, 1, "1,33", Tverdict::faux},
+                             CasReponse{"tangenteArrondie", 360, 1, "1,33", Tverdict::malEcrit},
                              CasReponse{"sinusExactHypotenuse", 358, 3, "20/9", Tverdict::exact},
                              CasReponse{"coteDecimal", 357, 2, "4,2", Tverdict::exact},
                              // Une équation de « Vérifier les acquis ».
                              CasReponse{"equationFraction", 349, 3, "5/3", Tverdict::exact},
-                             CasReponse{"equationArrondie", 349, 3, "1,67", Tverdict::faux}),
+                             CasReponse{"equationArrondie", 349, 3, "1,67", Tverdict::malEcrit},
+                             CasReponse{"equationFausse", 349, 3, "1,68", Tverdict::faux}),
                          [](const testing::TestParamInfo<CasReponse>& i) {
                              return std::string(i.param.nom);
                          });

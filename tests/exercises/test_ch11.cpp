@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         CasReponse{"jouet_racine_simplifiee", 470, {"2rac(10)", "25", "116"}, Tverdict::exact},
         CasReponse{"jouet_racine_non_simplifiee", 470, {"rac(40)", "25", "116"}, Tverdict::exact},
-        CasReponse{"jouet_valeur_approchee", 470, {"6,32", "25", "116"}, Tverdict::faux},
+        CasReponse{"jouet_valeur_approchee", 470, {"6,32", "25", "116"}, Tverdict::malEcrit},
         CasReponse{"jouet_angle_non_arrondi", 470, {"2rac(10)", "25,4", "116"}, Tverdict::faux},
         CasReponse{"verre", 469, {"261,8", "0,53", "39"}, Tverdict::exact},
         CasReponse{"verre_contenance_non_arrondie", 469, {"261,799", "0,53", "39"}, Tverdict::faux},
@@ -134,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasReponse{"arete_exacte", 453, {"12+4rac(5)", "12rac(5)"}, Tverdict::exact},
         CasReponse{
             "arete_racine_non_simplifiee", 453, {"12+2rac(20)", "6rac(20)"}, Tverdict::exact},
-        CasReponse{"arete_approchee", 453, {"20,94", "26,83"}, Tverdict::faux},
+        CasReponse{"arete_approchee", 453, {"20,94", "26,83"}, Tverdict::malEcrit},
         CasReponse{"face", 452, {"44", "117"}, Tverdict::exact}),
     [](const testing::TestParamInfo<CasReponse>& i) { return std::string(i.param.nom); });
 
@@ -190,8 +190,12 @@ TEST_P(TiragesCh11, FigureEtAttendus) {
             return d.codeVerdict;
         };
         EXPECT_EQ(jouer(attendues), Tverdict::exact) << c.index << " graine " << graine;
+        // L'arrondi au centième est refusé sans compter l'essai ; sous trois chiffres
+        // significatifs, il est faux.
         if (c.exacte && approchee) {
-            EXPECT_EQ(jouer(approchees), Tverdict::faux) << c.index << " graine " << graine;
+            const Tverdict v = jouer(approchees);
+            EXPECT_TRUE(v == Tverdict::malEcrit || v == Tverdict::faux)
+                << c.index << " graine " << graine;
         }
     }
 }

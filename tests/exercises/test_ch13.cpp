@@ -96,13 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
                      Tverdict::faux,
                      {"On a sur cette figure A(6 ; 4).",
                       "et le vecteur $5AB$1 a pour coordonnées (-4 ; -1)."}},
-        CasPlacement{"ab527Juste",
-                     527,
-                     1,
-                     {{"A", -3, 2}, {"B", 4, -1}},
-                     {"7;-3"},
-                     Tverdict::exact,
-                     {}},
+        CasPlacement{
+            "ab527Juste", 527, 1, {{"A", -3, 2}, {"B", 4, -1}}, {"7;-3"}, Tverdict::exact, {}},
         CasPlacement{"ab527PointsEchanges",
                      527,
                      1,
@@ -110,13 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"7;-3"},
                      Tverdict::faux,
                      {"Le point A est mal placé.", "On a sur cette figure A(4 ; -1)."}},
-        CasPlacement{"ab527VecteurFaux",
-                     527,
-                     1,
-                     {{"A", -3, 2}, {"B", 4, -1}},
-                     {"-7;3"},
-                     Tverdict::faux,
-                     {}},
+        CasPlacement{
+            "ab527VecteurFaux", 527, 1, {{"A", -3, 2}, {"B", 4, -1}}, {"-7;3"}, Tverdict::faux, {}},
         CasPlacement{"ab527VecteurIllisible",
                      527,
                      1,
@@ -195,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"A", -1, -1}, {"B", 5, 2}, {"C", -3, 3}},
                      {"rac(45);rac(20);rac(65)", "-1;-1", "rac(65)/2"},
                      Tverdict::faux,
-                     {"La réponse b est fausse."}},
+                     {"La réponse b est fausse.", "Les coordonnées de K sont fausses."}},
         CasPlacement{"abcd551Juste", 551, 1, points551, {"rac(17)"}, Tverdict::exact, {}},
         CasPlacement{"abcd551CPasDeplace",
                      551,
@@ -220,6 +210,29 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Le point D est mal placé.", "On a sur cette figure D(-3 ; -2)."}}),
     [](const testing::TestParamInfo<CasPlacement>& info) { return std::string(info.param.nom); });
 
+// 548 et 549 ont trois champs : chaque essai faux compté coûte deux points, comme au
+// jugement standard à plusieurs champs.
+TEST_F(ExercicesEssai, TriangleDeuxPointsParEssai) {
+    for (int index : {548, 549}) {
+        lancer(index);
+        const bool cercle = index == 549;
+        const std::vector<Place> triangle =
+            cercle ? std::vector<Place>{{"A", -1, -1}, {"B", 5, 2}, {"C", -3, 3}} : triangle548;
+        for (const Place& p : triangle) {
+            placerPoint(*d.zoneFigure, p.nom, p.x, p.y);
+        }
+        const char* a = cercle ? "rac(45);rac(20);rac(65)" : "rac(5);rac(20);5";
+        const char* b = cercle ? "1;2,5" : "5";
+        const char* c = cercle ? "rac(65)/2" : "63";
+        repondre({a, b, "1"});
+        ASSERT_EQ(d.codeVerdict, Tverdict::faux) << index;
+        reessayer(d);
+        repondre({a, b, c});
+        ASSERT_EQ(d.codeVerdict, Tverdict::exact) << index;
+        EXPECT_EQ(d.points, 8) << index;
+    }
+}
+
 // ---- Réponses tapées : coordonnées « x;y » et longueurs exactes ----
 
 struct CasSaisie {
@@ -241,22 +254,19 @@ TEST_P(SaisiesCh13, Verdict) {
 
 INSTANTIATE_TEST_SUITE_P(
     Chapitre13, SaisiesCh13,
-    testing::Values(CasSaisie{"pointAvecEspaces", 522, 1, {"2 ; -3"}, Tverdict::exact},
-                    CasSaisie{"pointInverse", 522, 1, {"-3;2"}, Tverdict::faux},
-                    CasSaisie{"pointSurLAxe", 522, 3, {"5;0"}, Tverdict::exact},
-                    CasSaisie{"milieuDecimal", 539, 3, {"-1,5;0,5"}, Tverdict::exact},
-                    CasSaisie{"milieuSansMoitie", 539, 3, {"-1;0"}, Tverdict::faux},
-                    CasSaisie{"distanceRacine", 544, 2, {"rac(29)"}, Tverdict::exact},
-                    CasSaisie{"distanceEntiere", 544, 1, {"5"}, Tverdict::exact},
-                    CasSaisie{"distanceCarreOublie", 544, 2, {"29"}, Tverdict::faux},
-                    CasSaisie{"parallelogrammeABDC", 533, 1, {"6;2", "6;2", "ABDC"},
-                              Tverdict::exact},
-                    CasSaisie{"parallelogrammeDCAB", 533, 1, {"6;2", "6;2", "DCAB"},
-                              Tverdict::exact},
-                    CasSaisie{"parallelogrammeCroise", 533, 1, {"6;2", "6;2", "ABCD"},
-                              Tverdict::faux},
-                    CasSaisie{"natureNonRectangle", 546, 2, {"5;6;5", "O", "N"},
-                              Tverdict::exact}),
+    testing::Values(
+        CasSaisie{"pointAvecEspaces", 522, 1, {"2 ; -3"}, Tverdict::exact},
+        CasSaisie{"pointInverse", 522, 1, {"-3;2"}, Tverdict::faux},
+        CasSaisie{"pointSurLAxe", 522, 3, {"5;0"}, Tverdict::exact},
+        CasSaisie{"milieuDecimal", 539, 3, {"-1,5;0,5"}, Tverdict::exact},
+        CasSaisie{"milieuSansMoitie", 539, 3, {"-1;0"}, Tverdict::faux},
+        CasSaisie{"distanceRacine", 544, 2, {"rac(29)"}, Tverdict::exact},
+        CasSaisie{"distanceEntiere", 544, 1, {"5"}, Tverdict::exact},
+        CasSaisie{"distanceCarreOublie", 544, 2, {"29"}, Tverdict::faux},
+        CasSaisie{"parallelogrammeABDC", 533, 1, {"6;2", "6;2", "ABDC"}, Tverdict::exact},
+        CasSaisie{"parallelogrammeDCAB", 533, 1, {"6;2", "6;2", "DCAB"}, Tverdict::exact},
+        CasSaisie{"parallelogrammeCroise", 533, 1, {"6;2", "6;2", "ABCD"}, Tverdict::faux},
+        CasSaisie{"natureNonRectangle", 546, 2, {"5;6;5", "O", "N"}, Tverdict::exact}),
     [](const testing::TestParamInfo<CasSaisie>& info) { return std::string(info.param.nom); });
 
 // ---- 522 : les projections de A sur les axes dans la solution ----

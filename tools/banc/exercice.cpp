@@ -15,6 +15,7 @@
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
+#include "tools/banc/glisserexercice.h"
 #include "tools/banc/imageexercice.h"
 #include "tools/banc/questionjson.h"
 
@@ -96,8 +97,9 @@ void verifierSaisiePossible(const TdonneesCommunes& d, const std::vector<std::st
 } // namespace
 
 int commandeExercice(const std::vector<std::string>& brut) {
-    const Arguments arguments(brut, {"graine", "question", "reponse", "cases", "png"},
-                              {"solution"});
+    const Arguments arguments(
+        brut, {"graine", "question", "reponse", "cases", "png", "glisser", "barre", "secteur"},
+        {"solution"});
     if (arguments.positionnels().size() != 1) {
         throw ErreurArguments("un seul INDEX attendu");
     }
@@ -146,7 +148,16 @@ int commandeExercice(const std::vector<std::string>& brut) {
     sortie["champs"] = champsEnJson(d);
     sortie["cases"] = casesEnJson(d);
 
-    const bool soumettre = !reponses.empty() || !cases.empty() || arguments.drapeau("solution");
+    // Les gestes de souris avant le jugement : où chaque point a fini, les valeurs du
+    // diagramme.
+    const json gestes = rejouerGlissers(d, arguments.valeurs("glisser"), arguments.valeurs("barre"),
+                                        arguments.valeurs("secteur"));
+    for (const auto& [cle, valeur] : gestes.items()) {
+        sortie[cle] = valeur;
+    }
+    const bool glisse = !gestes.empty();
+    const bool soumettre =
+        !reponses.empty() || !cases.empty() || glisse || arguments.drapeau("solution");
     if (soumettre) {
         verifierSaisiePossible(d, reponses, cases);
         if (const TuniteChapitre* unite = uniteChapitre(d.codeChapitre)) {

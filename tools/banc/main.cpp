@@ -38,10 +38,16 @@ constexpr std::array sousCommandes{
                  "\"points\",\n"
                  "      \"precision\", \"vide_permis\", \"reponse\", \"points_figure\") → un "
                  "résultat par ligne"},
-    SousCommande{"exercice", &commandeExercice,
-                 "exercice INDEX [--graine S] [--question Q] [--reponse R]... [--cases N,N] "
-                 "[--solution] [--png FICHIER]\n"
-                 "      --png : l'énoncé (cases, figure, champs) et la solution dessinés en PNG"},
+    SousCommande{
+        "exercice", &commandeExercice,
+        "exercice INDEX [--graine S] [--question Q] [--reponse R]... [--cases N,N] "
+        "[--glisser NOM,X,Y]... [--barre K,VALEUR]... [--secteur K,ANGLE]... "
+        "[--solution] [--png FICHIER]\n"
+        "      --png : l'énoncé (cases, figure, champs) et la solution dessinés en PNG\n"
+        "      --glisser, --barre, --secteur : gestes de souris rejoués avant le "
+        "jugement\n"
+        "      (le point NOM tiré en X, Y du monde, la barre K à VALEUR, le secteur K à\n"
+        "      ANGLE degrés) ; → \"points_places\" (où chaque point a fini), \"diagramme\""},
     SousCommande{
         "page", &commandePage,
         "page ID [--dossier DOSSIER] --png FICHIER\n"

@@ -12,6 +12,8 @@ Tjugement JugeEssai::juger(const CasChamp& cas) {
     champ.precision = cas.precision;
     champ.videPermis = cas.videPermis;
     champ.reponse = cas.reponse;
+    champ.unite = cas.unite;
+    champ.forme = cas.forme;
 
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);
     Tjugement resultat;

@@ -24,6 +24,8 @@ struct CasChamp {
     int nombreChamps = 1;
     double precision = 1e-9;
     bool videPermis = false;
+    const char* unite = "";
+    TformeDemandee forme = TformeDemandee::aucune;
 };
 
 struct Tjugement {

@@ -1,11 +1,17 @@
 // Correcteur des nombres : formes demandées (entier, décimal, fraction irréductible,
 // angles), vrai ou faux, oui ou non, durées et formules de tableur.
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/jugement/lectureduree.h"
+#include "analysis/jugement/unites.h"
 #include "tests/analysis/jugement/jugeessai.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -68,7 +74,12 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  "=b1*a1",
                  1,
-                 {}}),
+                 {}},
+        // 331 : la même plage écrite de son dernier coin à son premier.
+        CasChamp{
+            "PlageALEnvers", TgenreReponse::formuleTableur, "B2:G2", 1, "=SOMME(G2:B2)", 1, {}},
+        CasChamp{
+            "PlageAutresCoins", TgenreReponse::formuleTableur, "A1:C3", 3, "=MAX(A3:C1)", 1, {}}),
     NomCas{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,107 +98,124 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Refuses, Nombre,
-    testing::Values(
-        CasChamp{"Pourcentage",
-                 TgenreReponse::nombre,
-                 "",
-                 0.75,
-                 "75%",
-                 6,
-                 {"Ne pas écrire \"%\" dans les réponses numériques."}},
-        CasChamp{"Illisible", TgenreReponse::nombre, "", 1, "1,2,3", 6, {pasComprise}},
-        CasChamp{"NotationEnE", TgenreReponse::nombre, "", 35000, "3,5e4", 6, {pasComprise}},
-        CasChamp{"DenominateurNul", TgenreReponse::nombre, "", 1, "1/0", 6, {pasComprise}},
-        CasChamp{"Scientifique",
-                 TgenreReponse::nombre,
-                 "",
-                 35000,
-                 "3,5*10p4",
-                 6,
-                 {"La notation scientifique n'est pas autorisée ici."}},
-        CasChamp{"ScientifiqueFoisTypographique",
-                 TgenreReponse::nombre,
-                 "",
-                 35000,
-                 "3,5\u00D710p4",
-                 6,
-                 {"La notation scientifique n'est pas autorisée ici."}},
-        CasChamp{"ScientifiqueAvecBlancs",
-                 TgenreReponse::vraiFaux,
-                 "",
-                 0,
-                 "-2 * 10 p -3",
-                 6,
-                 {"La notation scientifique n'est pas autorisée ici."}},
-        CasChamp{"ScientifiqueDeuxChamps",
-                 TgenreReponse::decimal,
-                 "",
-                 0,
-                 "1*10P2",
-                 6,
-                 {"La notation scientifique n'est pas autorisée pour la réponse 2."},
-                 "",
-                 "",
-                 2},
-        CasChamp{"FractionPourUnEntier",
-                 TgenreReponse::entier,
-                 "",
-                 0.5,
-                 "2/4",
-                 6,
-                 {"La réponse doit être un nombre entier."}},
-        CasChamp{"AngleNegatif",
-                 TgenreReponse::angle180,
-                 "",
-                 30,
-                 "-30",
-                 6,
-                 {"La réponse doit être un nombre positif."}},
-        CasChamp{"AngleAuDela180",
-                 TgenreReponse::angle180,
-                 "",
-                 190,
-                 "190",
-                 6,
-                 {"La réponse doit être un nombre inférieur ou égal à 180."}},
-        CasChamp{"Angle360",
-                 TgenreReponse::angle360,
-                 "",
-                 0,
-                 "360",
-                 6,
-                 {"La réponse doit être un nombre inférieur à 360."}},
-        CasChamp{"FractionPourUnDecimal",
-                 TgenreReponse::decimal,
-                 "",
-                 0.75,
-                 "3/4",
-                 6,
-                 {"La réponse doit être donnée sous forme décimale."}},
-        CasChamp{"VraiFauxIllisible",
-                 TgenreReponse::vraiFaux,
-                 "",
-                 0,
-                 "oui",
-                 6,
-                 {"La réponse n'a pas été comprise (taper V ou F)."}},
-        CasChamp{"OuiNonIllisible",
-                 TgenreReponse::ouiNon,
-                 "",
-                 0,
-                 "vrai",
-                 6,
-                 {"La réponse n'a pas été comprise (taper O ou N)."}},
-        CasChamp{"VraiFauxDeuxChamps",
-                 TgenreReponse::vraiFaux,
-                 "",
-                 0,
-                 "peut-être",
-                 6,
-                 {"La réponse  $gb$N  n'a pas été comprise (taper V ou F)."},
-                 "",
-                 "",
-                 2}),
+    testing::Values(CasChamp{"Pourcentage",
+                             TgenreReponse::nombre,
+                             "",
+                             0.75,
+                             "75%",
+                             6,
+                             {"Ne pas écrire \"%\" dans les réponses numériques."}},
+                    CasChamp{"Illisible", TgenreReponse::nombre, "", 1, "1,2,3", 6, {pasComprise}},
+                    CasChamp{
+                        "NotationEnE", TgenreReponse::nombre, "", 35000, "3,5e4", 6, {pasComprise}},
+                    // 126 : une division par zéro est dite comme telle, dans tout genre de champ.
+                    CasChamp{"DenominateurNul",
+                             TgenreReponse::nombre,
+                             "",
+                             1,
+                             "1/0",
+                             6,
+                             {"La réponse contient une division par zéro."}},
+                    CasChamp{"DenominateurNulDeuxiemeChamp",
+                             TgenreReponse::fraction,
+                             "",
+                             1,
+                             "3/0",
+                             6,
+                             {"La réponse  $gb$N  contient une division par zéro."},
+                             "",
+                             "",
+                             2},
+                    CasChamp{"Scientifique",
+                             TgenreReponse::nombre,
+                             "",
+                             35000,
+                             "3,5*10p4",
+                             6,
+                             {"La notation scientifique n'est pas autorisée ici."}},
+                    CasChamp{"ScientifiqueFoisTypographique",
+                             TgenreReponse::nombre,
+                             "",
+                             35000,
+                             "3,5\u00D710p4",
+                             6,
+                             {"La notation scientifique n'est pas autorisée ici."}},
+                    CasChamp{"ScientifiqueAvecBlancs",
+                             TgenreReponse::vraiFaux,
+                             "",
+                             0,
+                             "-2 * 10 p -3",
+                             6,
+                             {"La notation scientifique n'est pas autorisée ici."}},
+                    CasChamp{"ScientifiqueDeuxChamps",
+                             TgenreReponse::decimal,
+                             "",
+                             0,
+                             "1*10P2",
+                             6,
+                             {"La notation scientifique n'est pas autorisée pour la réponse 2."},
+                             "",
+                             "",
+                             2},
+                    CasChamp{"FractionPourUnEntier",
+                             TgenreReponse::entier,
+                             "",
+                             0.5,
+                             "2/4",
+                             6,
+                             {"La réponse doit être un nombre entier."}},
+                    CasChamp{"AngleNegatif",
+                             TgenreReponse::angle180,
+                             "",
+                             30,
+                             "-30",
+                             6,
+                             {"La réponse doit être un nombre positif."}},
+                    CasChamp{"AngleAuDela180",
+                             TgenreReponse::angle180,
+                             "",
+                             190,
+                             "190",
+                             6,
+                             {"La réponse doit être un nombre inférieur ou égal à 180."}},
+                    CasChamp{"Angle360",
+                             TgenreReponse::angle360,
+                             "",
+                             0,
+                             "360",
+                             6,
+                             {"La réponse doit être un nombre inférieur à 360."}},
+                    CasChamp{"FractionPourUnDecimal",
+                             TgenreReponse::decimal,
+                             "",
+                             0.75,
+                             "3/4",
+                             6,
+                             {"La réponse doit être donnée sous forme décimale."}},
+                    CasChamp{"VraiFauxIllisible",
+                             TgenreReponse::vraiFaux,
+                             "",
+                             0,
+                             "oui",
+                             6,
+                             {"La réponse n'a pas été comprise (taper V ou F)."}},
+                    CasChamp{"OuiNonIllisible",
+                             TgenreReponse::ouiNon,
+                             "",
+                             0,
+                             "vrai",
+                             6,
+                             {"La réponse n'a pas été comprise (taper O ou N)."}},
+                    CasChamp{"VraiFauxDeuxChamps",
+                             TgenreReponse::vraiFaux,
+                             "",
+                             0,
+                             "peut-être",
+                             6,
+                             {"La réponse  $gb$N  n'a pas été comprise (taper V ou F)."},
+                             "",
+                             "",
+                             2}),
     NomCas{});
 
 const std::vector<std::string> aideDuree{
@@ -256,6 +284,42 @@ INSTANTIATE_TEST_SUITE_P(
                  "=SOMME(A0:A5)",
                  6,
                  {aideCellule1, aideCellule2}},
+        // 334 q2, 333 : un tableur refuse les signes typographiques ; le message nomme la
+        // touche à taper.
+        CasChamp{"SigneFois",
+                 TgenreReponse::formuleTableur,
+                 "F1*F2",
+                 2,
+                 "=F1×F2",
+                 6,
+                 {"La réponse contient le signe « × » : pour "
+                  "multiplier, taper « * »."}},
+        CasChamp{"SigneDivise",
+                 TgenreReponse::formuleTableur,
+                 "F1/F2",
+                 2,
+                 "=F1÷F2",
+                 6,
+                 {"La réponse contient le signe « ÷ » : pour "
+                  "diviser, taper « / »."}},
+        CasChamp{"MoinsTypographique",
+                 TgenreReponse::formuleTableur,
+                 "C3-C2",
+                 2,
+                 "=C3−C2",
+                 6,
+                 {"La réponse  $gb$N  contient un signe moins typographique : taper la "
+                  "touche « - »."},
+                 "",
+                 "",
+                 2},
+        CasChamp{"PlageFausseALEnvers",
+                 TgenreReponse::formuleTableur,
+                 "B2:G2",
+                 1,
+                 "=SOMME(G2:C2)",
+                 3,
+                 {}},
         CasChamp{"GenreInconnuCourt",
                  TgenreReponse::formuleTableur,
                  "A1",
@@ -354,6 +418,141 @@ TEST(Nombre, ValeurLueMemeRefusee) {
     EXPECT_DOUBLE_EQ(*refuse.valeurLue, 1.5);
     EXPECT_FALSE(juge.juger(CasChamp{"", TgenreReponse::nombre, "", 2, "deux", 6, {}})
                      .valeurLue.has_value());
+}
+
+// Un nombre suivi de l'unité que demande la question se juge comme le nombre ; une autre
+// unité ou un mot est refusé avec ce qu'il faut écrire. Les angles demandent des degrés.
+CasChamp avecUnite(const char* nom, TgenreReponse genre, double valeur, const char* reponse,
+                   int verdict, std::vector<std::string> messages, const char* unite) {
+    CasChamp c{nom, genre, "", valeur, reponse, verdict, std::move(messages)};
+    c.unite = unite;
+    return c;
+}
+
+const std::string pasCompriseUnite = "La réponse n'a pas été comprise.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Unites, Nombre,
+    testing::Values(
+        // 353, 515, 597 : des cm.
+        avecUnite("Centimetres", TgenreReponse::nombre, 3, "3 cm", 1, {}, "cm"),
+        avecUnite("CentimetresColles", TgenreReponse::nombre, 2.5, "2,5cm", 1, {}, "cm"),
+        avecUnite("CentimetresFaux", TgenreReponse::nombre, 3, "4 cm", 3, {}, "cm"),
+        avecUnite("AutreUnite", TgenreReponse::nombre, 3, "30 mm", 6,
+                  {pasCompriseUnite, "Écrire seulement le nombre, en cm."}, "cm"),
+        avecUnite("UnMot", TgenreReponse::nombre, 3, "3 centimètres", 6,
+                  {pasCompriseUnite, "Écrire seulement le nombre, en cm."}, "cm"),
+        avecUnite("SansUniteDemandee", TgenreReponse::nombre, 3, "3 cm", 6,
+                  {pasCompriseUnite, "Écrire seulement le nombre."}, ""),
+        // 341, 345 c : des kg, des °C.
+        avecUnite("Kilogrammes", TgenreReponse::decimal, 0.54, "0,54 kg", 1, {}, "kg"),
+        avecUnite("DegresCelsius", TgenreReponse::nombre, 1.4, "1,4 °C", 1, {}, "°C"),
+        // 365, 372 : un angle dans un champ de nombre dont l'énoncé parle de degrés.
+        avecUnite("DegresNombre", TgenreReponse::nombre, 53, "53°", 1, {}, "°"),
+        avecUnite("DegresDecimaux", TgenreReponse::decimal, 76.6, "76,60°", 1, {}, "°"),
+        avecUnite("DegresEnMots", TgenreReponse::nombre, 53, "53 degrés", 1, {}, "°"),
+        // 378 : un champ d'angle demande des degrés sans le dire.
+        avecUnite("ChampAngle", TgenreReponse::angle180, 36, "36,0°", 1, {}, ""),
+        // 556 : l'angle demandé calculé ; un champ d'angle lit les fractions.
+        [] {
+            CasChamp c{"AngleACalculer",
+                       TgenreReponse::angle180,
+                       "",
+                       75,
+                       "150/2",
+                       9,
+                       {"La réponse n'est pas sous la forme demandée.",
+                        "Écrire seulement la valeur calculée, sans opération."}};
+            c.forme = TformeDemandee::valeurCalculee;
+            return c;
+        }(),
+        avecUnite("AngleACalculerSansForme", TgenreReponse::angle180, 75, "150/2", 9,
+                  {"La réponse n'est pas sous la forme demandée.",
+                   "Écrire seulement la valeur calculée, sans opération."},
+                  ""),
+        avecUnite("ChampAngleAutreUnite", TgenreReponse::angle180, 36, "36 cm", 6,
+                  {pasCompriseUnite, "Écrire seulement le nombre, en °."}, ""),
+        // Un énoncé aux longueurs en cm qui demande un angle : les deux unités sont permises,
+        // le refus ne nomme pas d'unité.
+        avecUnite("DeuxUnitesPermises", TgenreReponse::nombre, 53, "53°", 1, {}, "cm|°"),
+        avecUnite("DeuxUnitesAutre", TgenreReponse::nombre, 53, "53 kg", 6,
+                  {pasCompriseUnite, "Écrire seulement le nombre."}, "cm|°"),
+        // Une suite qui n'est pas un mot reste illisible comme avant.
+        avecUnite("NotationEnE", TgenreReponse::nombre, 35000, "3,5e4", 6, {pasCompriseUnite},
+                  "cm"),
+        // 328 b : une liste de degrés.
+        CasChamp{"ListeDeDegres",
+                 TgenreReponse::valeursOrdonnees,
+                 "90;54;36",
+                 0,
+                 "90°;54°;36°",
+                 1,
+                 {},
+                 "",
+                 "",
+                 1,
+                 1e-9,
+                 false,
+                 "°"}),
+    NomCas{});
+
+// Les unités d'un énoncé : celles des « (en …) », une par champ quand elles diffèrent, sinon
+// les unités écrites après ses nombres et le degré d'un énoncé qui parle d'angle ; ni une
+// couleur, ni un code de mise en forme.
+TEST(Unites, LuesDansLEnonce) {
+    struct Cas {
+        std::vector<std::string> lignes;
+        int champ;
+        int champs;
+        std::string unites;
+    };
+    const std::vector<std::string> cantal{"a. Calculer r² (en cm²).", "b. En déduire r (en cm)."};
+    const Cas cas[] = {
+        {{"Calculer l'aire du disque (en cm²)."}, 1, 1, "cm²"},
+        // 165 : une unité par champ.
+        {cantal, 1, 2, "cm²"},
+        {cantal, 2, 2, "cm"},
+        {cantal, 1, 1, ""},
+        {{"LUV est un triangle rectangle en L.", "LV = 4,8 cm.", "Calculer LU."}, 1, 1, "cm"},
+        {{"Tracer (en rouge) la droite."}, 1, 1, ""},
+        {{"Calculer $3U$1 sachant que tan $3U$1 = 0,6."}, 1, 1, "°"},
+        {{"AB = 5 cm et CD = 30 mm."}, 1, 1, "cm|mm"},
+        {{"L'angle $3ABC$1 mesure 35°."}, 1, 1, "°"},
+        {{"Exprimer le résultat (en degrés)."}, 1, 1, "°"},
+        {{"Le prix est 12 € ; il baisse de 3 €."}, 1, 1, "€"},
+        {{"Résoudre 3 x = 2."}, 1, 1, ""},
+        {{"ABC est un triangle rectangle en A.", "AB = 3 cm."}, 1, 1, "cm"},
+        {{"Calculer l'angle en A.", "AB = 3 cm."}, 1, 1, "cm|°"},
+        // 341, 345, 328 b : l'unité annoncée par « en ».
+        {{"Voici les masses, en kg, de douze melons :", "1,25   0,98"}, 1, 1, "kg"},
+        {{"Voici les températures, en °C, relevées à 8 h :"}, 1, 1, "°C"},
+        {{"Donner les angles en degrés, dans l'ordre du tableau."}, 1, 1, "°"},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(jugement::uniteDeLEnonce(c.lignes, c.champ, c.champs), c.unites)
+            << c.lignes.front() << " champ " << c.champ;
+    }
+}
+
+// La forme qu'un énoncé demande, lue dans ses lignes.
+TEST(Formes, LuesDansLEnonce) {
+    using enum TformeDemandee;
+    struct Cas {
+        std::string ligne;
+        TformeDemandee forme;
+    };
+    const Cas cas[] = {
+        {"Écrire A sous la forme a $45$4, où a est un entier :", racineSimplifiee},
+        {"sous la forme la plus simple possible :", racineSimplifiee},
+        {"Simplifier la somme ci$-dessous :", racineSimplifiee},
+        {"Écrire les fréquences en écriture décimale.", ecritureDecimale},
+        // 161 : simplifier un quotient n'est pas demander a√b.
+        {"Simplifier l'expression ci$-dessous :", aucune},
+        {"Calculer la valeur exacte de BC.", aucune},
+    };
+    for (const Cas& c : cas) {
+        EXPECT_EQ(jugement::formeDeLEnonce(std::vector<std::string>{c.ligne}), c.forme) << c.ligne;
+    }
 }
 
 } // namespace

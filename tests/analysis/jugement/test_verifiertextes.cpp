@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 const std::string simplifiable = "Réponse simplifiable";
@@ -371,6 +376,37 @@ INSTANTIATE_TEST_SUITE_P(
                  "Pas De Solution",
                  1,
                  {}},
+        // 138, 430 : une division par zéro n'est pas une valeur fausse, dans une liste, une
+        // expression ou une borne.
+        CasChamp{"ListeDivisionParZero",
+                 TgenreReponse::solutions,
+                 "-2;3",
+                 0,
+                 "1/0;3",
+                 6,
+                 {"La réponse contient une division par zéro."}},
+        CasChamp{"ExpressionDivisionParZero",
+                 TgenreReponse::expression,
+                 "4rac(6)",
+                 0,
+                 "1/0",
+                 6,
+                 {"La réponse contient une division par zéro."}},
+        CasChamp{"BorneDivisionParZero",
+                 TgenreReponse::inegalite,
+                 "x<5",
+                 0,
+                 "x<5/0",
+                 6,
+                 {"La réponse contient une division par zéro."}},
+        // 149 : le pluriel dit la même chose.
+        CasChamp{"PasDeSolutionsPluriel",
+                 TgenreReponse::solutions,
+                 "pas de solution",
+                 0,
+                 "pas de solutions",
+                 1,
+                 {}},
         CasChamp{"ValeurFausse", TgenreReponse::solutions, "-2;3", 0, "2;3", 3, {}},
         CasChamp{"ListeIllisible",
                  TgenreReponse::solutions,
@@ -387,13 +423,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "3;2/4",
                  9,
                  {simplifiable, peutEtreSimplifiee}},
-        CasChamp{"DecimalPourUnEntier",
-                 TgenreReponse::solutions,
-                 "2",
-                 0,
-                 "2,0",
-                 9,
-                 {simplifiable, peutEtreSimplifiee}},
+        // Des zéros après la virgule ne sont pas une faute d'écriture (324).
+        CasChamp{"DecimalPourUnEntier", TgenreReponse::solutions, "2", 0, "2,0", 1, {}},
         CasChamp{"ExpressionPourUneFraction",
                  TgenreReponse::solutions,
                  "1/2",
@@ -477,7 +508,25 @@ INSTANTIATE_TEST_SUITE_P(
                  "2",
                  6,
                  {"La réponse doit contenir 2 valeurs."},
-                 "A"}),
+                 "A"},
+        // 522, 549 : un champ qui ne nomme pas son point est nommé par sa lettre.
+        CasChamp{"OrdonneeFausseSansPoint",
+                 TgenreReponse::coordonnees,
+                 "2;-1",
+                 0,
+                 "2;1",
+                 3,
+                 {"L'ordonnée de la réponse est fausse."}},
+        CasChamp{"CoordonneesFaussesChampB",
+                 TgenreReponse::coordonnees,
+                 "2;-1",
+                 0,
+                 "-1;2",
+                 3,
+                 {"Les coordonnées de la réponse  $gb$N  sont fausses."},
+                 "",
+                 "",
+                 2}),
     NomCas{});
 
 const std::string commencerX =
@@ -629,9 +678,8 @@ INSTANTIATE_TEST_SUITE_P(
 // (verdict 9), dans un nombre, une borne, un élément de liste ou une expression. Un attendu
 // décimal, une valeur approchée demandée (tolérance large) et un champ décimal restent jugés
 // comme avant.
-const std::string approcheeNombre = "La réponse est une valeur approchée.";
-const std::string exacteFraction =
-    "La valeur exacte est demandée\u00A0: une fraction, pas un nombre décimal.";
+const std::string approcheeNombre = "La réponse contient une valeur approchée.";
+const std::string exacteFraction = "La valeur exacte est demandée.";
 const std::string approcheeContenue = "La réponse contient une valeur approchée.";
 const std::string exacte = "La valeur exacte est demandée.";
 
@@ -673,7 +721,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1.0 / 7,
                  "0,1428571429",
                  9,
-                 {"La réponse  $gb$N  est une valeur approchée.", exacteFraction},
+                 {"La réponse  $gb$N  contient une valeur approchée.", exacteFraction},
                  "",
                  "",
                  2},
@@ -763,60 +811,217 @@ INSTANTIATE_TEST_SUITE_P(
                  "x"}),
     NomCas{});
 
+// Un arrondi ou une troncature de la valeur exacte, à tout nombre de décimales et quelle que
+// soit la grandeur, est refusé de la même façon dans chaque genre de champ ; une écriture
+// décimale qui n'en est pas un est fausse. Sous trois chiffres significatifs (« 0,3 » pour
+// 1/3, ci-dessus), la valeur est grossière et fausse.
+const double deuxRacDeux = 2 * std::sqrt(2.0);
+const double vingtQuatreRacTrois = 24 * std::sqrt(3.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    ArrondisEtTroncatures, Champ,
+    testing::Values(
+        // 161 q2 : l'affichage d'une calculatrice, puis le même tronqué d'une décimale.
+        CasChamp{"NombreDixChiffres",
+                 TgenreReponse::nombre,
+                 "",
+                 deuxRacDeux,
+                 "2,828427125",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"NombreNeufChiffres",
+                 TgenreReponse::nombre,
+                 "",
+                 deuxRacDeux,
+                 "2,82842712",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"NombreCentieme",
+                 TgenreReponse::nombre,
+                 "",
+                 deuxRacDeux,
+                 "2,83",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"NombreTroncature",
+                 TgenreReponse::nombre,
+                 "",
+                 deuxRacDeux,
+                 "2,828",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{
+            "NombreNiArrondiNiTroncature", TgenreReponse::nombre, "", deuxRacDeux, "2,829", 3, {}},
+        CasChamp{"NombreSigneContraire", TgenreReponse::nombre, "", deuxRacDeux, "-2,83", 3, {}},
+        // 597 c : la grandeur ne change rien à la règle.
+        CasChamp{"NombreGrand",
+                 TgenreReponse::nombre,
+                 "",
+                 vingtQuatreRacTrois,
+                 "41,56921938",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"TroisiemeChamp",
+                 TgenreReponse::nombre,
+                 "",
+                 vingtQuatreRacTrois,
+                 "41,5692",
+                 9,
+                 {"La réponse  $gc$N  contient une valeur approchée.", exacte},
+                 "",
+                 "",
+                 3},
+        CasChamp{"EntierProche", TgenreReponse::nombre, "", deuxRacDeux, "3", 3, {}},
+        // 167 a : ±4√5 en liste, comme un nombre seul.
+        CasChamp{"ListeCalculatrice",
+                 TgenreReponse::solutions,
+                 "-4rac(5);4rac(5)",
+                 0,
+                 "-8,94427191;8,94427191",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"ListeUnArrondiUnFaux",
+                 TgenreReponse::solutions,
+                 "-4rac(5);4rac(5)",
+                 0,
+                 "-8,94427191;8,95",
+                 3,
+                 {}},
+        // 147 q2 : un coefficient décimal exact devant une racine est exact.
+        CasChamp{"ListeCoefficientDecimal",
+                 TgenreReponse::solutions,
+                 "-rac(5)/2;rac(5)/2",
+                 0,
+                 "-0,5rac(5);0,5rac(5)",
+                 1,
+                 {}},
+        CasChamp{"CoordonneesArrondies",
+                 TgenreReponse::coordonnees,
+                 "2rac(2);1",
+                 0,
+                 "2,828;1",
+                 9,
+                 {approcheeContenue, exacte},
+                 "A"},
+        CasChamp{"CoordonneesAbscisseFausse",
+                 TgenreReponse::coordonnees,
+                 "2rac(2);1",
+                 0,
+                 "2,9;1",
+                 3,
+                 {"L'abscisse de A est fausse."},
+                 "A"},
+        CasChamp{"BorneArrondie",
+                 TgenreReponse::inegalite,
+                 "x>-7/3",
+                 0,
+                 "x>-2,33",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{
+            "BorneNiArrondiNiTroncature", TgenreReponse::inegalite, "x>-7/3", 0, "x>-2,34", 3, {}},
+        CasChamp{"EncadrementTroncature",
+                 TgenreReponse::encadrement,
+                 "1/3<x<2/3",
+                 0,
+                 "0,333<x<2/3",
+                 9,
+                 {approcheeContenue, exacte}},
+        // 597 c, 167 b : une expression constante écrite en décimal.
+        CasChamp{"ExpressionGrande",
+                 TgenreReponse::expression,
+                 "24rac(3)",
+                 0,
+                 "41,56921938",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{"ExpressionQuatreRacCinq",
+                 TgenreReponse::expression,
+                 "4rac(5)",
+                 0,
+                 "8,94427191",
+                 9,
+                 {approcheeContenue, exacte}},
+        CasChamp{
+            "ExpressionDecimaleFausse", TgenreReponse::expression, "24rac(3)", 0, "41,58", 3, {}},
+        CasChamp{"ExpressionCoefficientArrondi",
+                 TgenreReponse::expression,
+                 "rac(2)x+2",
+                 0,
+                 "1,41421356x+2",
+                 9,
+                 {approcheeContenue, exacte},
+                 "x"},
+        CasChamp{"ExpressionCoefficientFaux",
+                 TgenreReponse::expression,
+                 "rac(2)x+2",
+                 0,
+                 "1,50x+2",
+                 3,
+                 {},
+                 "x"},
+        CasChamp{"ExpressionCoefficientDecimalRacine",
+                 TgenreReponse::expression,
+                 "rac(5)/2",
+                 0,
+                 "0,5rac(5)",
+                 1,
+                 {}}),
+    NomCas{});
+
 // Une fraction simplifiée est juste même quand la valeur interdite de l'attendu tombe sur un
 // point d'essai entier ; l'écriture non simplifiée, elle, peut l'être.
 INSTANTIATE_TEST_SUITE_P(
     FractionsSimplifiees, Champ,
-    testing::Values(
-        CasChamp{"MoinsUn",
-                 TgenreReponse::expressionDenominateurs,
-                 "(x^2-1)/(x+1)",
-                 0,
-                 "x-1",
-                 1,
-                 {},
-                 "x"},
-        CasChamp{"PlusUn",
-                 TgenreReponse::expressionDenominateurs,
-                 "(x^2-1)/(x-1)",
-                 0,
-                 "x+1",
-                 1,
-                 {},
-                 "x"},
-        CasChamp{"PlusDeux",
-                 TgenreReponse::expressionDenominateurs,
-                 "(x^2-4)/(x-2)",
-                 0,
-                 "x+2",
-                 1,
-                 {},
-                 "x"},
-        CasChamp{"NonSimplifiee",
-                 TgenreReponse::expressionDenominateurs,
-                 "x+2",
-                 0,
-                 "(x^2-4)/(x-2)",
-                 9,
-                 {peutEtreSimplifiee},
-                 "x"},
-        CasChamp{"NonSimplifieePolynomeDemande",
-                 TgenreReponse::expression,
-                 "x+2",
-                 0,
-                 "(x^2-4)/(x-2)",
-                 6,
-                 {"La réponse est incorrecte:",
-                  "Une division par une expression variable n'est pas autorisée ici."},
-                 "x"},
-        CasChamp{"AutreValeur",
-                 TgenreReponse::expressionDenominateurs,
-                 "(x^2-4)/(x-2)",
-                 0,
-                 "x-2",
-                 3,
-                 {},
-                 "x"}),
+    testing::Values(CasChamp{"MoinsUn",
+                             TgenreReponse::expressionDenominateurs,
+                             "(x^2-1)/(x+1)",
+                             0,
+                             "x-1",
+                             1,
+                             {},
+                             "x"},
+                    CasChamp{"PlusUn",
+                             TgenreReponse::expressionDenominateurs,
+                             "(x^2-1)/(x-1)",
+                             0,
+                             "x+1",
+                             1,
+                             {},
+                             "x"},
+                    CasChamp{"PlusDeux",
+                             TgenreReponse::expressionDenominateurs,
+                             "(x^2-4)/(x-2)",
+                             0,
+                             "x+2",
+                             1,
+                             {},
+                             "x"},
+                    CasChamp{"NonSimplifiee",
+                             TgenreReponse::expressionDenominateurs,
+                             "x+2",
+                             0,
+                             "(x^2-4)/(x-2)",
+                             9,
+                             {peutEtreSimplifiee},
+                             "x"},
+                    CasChamp{"NonSimplifieePolynomeDemande",
+                             TgenreReponse::expression,
+                             "x+2",
+                             0,
+                             "(x^2-4)/(x-2)",
+                             6,
+                             {"La réponse est incorrecte:",
+                              "Une division par une expression variable n'est pas autorisée ici."},
+                             "x"},
+                    CasChamp{"AutreValeur",
+                             TgenreReponse::expressionDenominateurs,
+                             "(x^2-4)/(x-2)",
+                             0,
+                             "x-2",
+                             3,
+                             {},
+                             "x"}),
     NomCas{});
 
 INSTANTIATE_TEST_SUITE_P(
@@ -845,5 +1050,114 @@ TEST(ProfIncorrect, SansBipDansLesListesEtInegalites) {
         juge.juger(CasChamp{"", TgenreReponse::expression, "2x+(", 0, "2x+1", 6, {}, "x"});
     EXPECT_EQ(expression.bipsIncorrect, 1);
 }
+
+// Une fraction au signe dans le dénominateur (216 q5, 269, 303) : de bonne valeur, elle est
+// refusée sans compter l'essai et le message donne l'écriture avec le signe devant ; de
+// mauvaise valeur, elle est fausse.
+INSTANTIATE_TEST_SUITE_P(
+    SigneAuDenominateur, Champ,
+    testing::Values(CasChamp{"Nombre",
+                             TgenreReponse::fraction,
+                             "",
+                             -3.0 / 7,
+                             "3/-7",
+                             9,
+                             {"La réponse a un signe moins au dénominateur.",
+                              "Écrire le signe devant la fraction\u00A0: -3/7."}},
+                    CasChamp{"DeuxSignes",
+                             TgenreReponse::nombre,
+                             "",
+                             3.0 / 7,
+                             "-3/(-7)",
+                             9,
+                             {"La réponse a un signe moins au dénominateur.",
+                              "Écrire le signe devant la fraction\u00A0: 3/7."}},
+                    CasChamp{"NombreFaux", TgenreReponse::nombre, "", 3.0 / 7, "3/-7", 3, {}},
+                    CasChamp{"Liste",
+                             TgenreReponse::solutions,
+                             "-1/2;3",
+                             0,
+                             "1/-2;3",
+                             9,
+                             {"La réponse a un signe moins au dénominateur.",
+                              "Écrire le signe devant la fraction\u00A0: -1/2;3."}},
+                    CasChamp{"Expression",
+                             TgenreReponse::expressionDenominateurs,
+                             "-49/11",
+                             0,
+                             "49/-11",
+                             9,
+                             {"La réponse a un signe moins au dénominateur.",
+                              "Écrire le signe devant la fraction\u00A0: -49/11."}},
+                    CasChamp{"ChampEntier",
+                             TgenreReponse::entier,
+                             "",
+                             -2,
+                             "4/-2",
+                             6,
+                             {"La réponse n'a pas été comprise."}}),
+    NomCas{});
+
+// Une forme demandée par l'énoncé : la bonne valeur écrite autrement est refusée sans
+// compter l'essai, avec la forme demandée ; une valeur fausse reste fausse.
+CasChamp avecForme(const char* nom, TgenreReponse genre, const char* attendu, const char* reponse,
+                   int verdict, std::vector<std::string> messages, TformeDemandee forme) {
+    CasChamp c{nom, genre, attendu, 0, reponse, verdict, std::move(messages)};
+    c.forme = forme;
+    return c;
+}
+
+const std::string pasLaForme = "La réponse n'est pas sous la forme demandée.";
+const std::string formeRacine =
+    "La forme demandée est a$4b$4, avec b entier le plus petit possible.";
+using enum TformeDemandee;
+
+INSTANTIATE_TEST_SUITE_P(
+    FormesDemandees, Champ,
+    testing::Values(
+        // 170, 196 c, 162 q4, 158, 159, 597 : a√b.
+        avecForme("RacineNonSimplifiee", TgenreReponse::expression, "4rac(5)", "rac(80)", 9,
+                  {pasLaForme, formeRacine}, racineSimplifiee),
+        avecForme("RacineSimplifiee", TgenreReponse::expression, "4rac(5)", "4rac(5)", 1, {},
+                  racineSimplifiee),
+        avecForme("RacineFausse", TgenreReponse::expression, "4rac(5)", "rac(81)", 3, {},
+                  racineSimplifiee),
+        // 147 q3 : une racine au dénominateur, dans une liste.
+        avecForme("RacineAuDenominateur", TgenreReponse::solutions, "0;rac(3)", "0;3/rac(3)", 9,
+                  {pasLaForme, formeRacine}, racineSimplifiee),
+        // 138 ne déclare pas de forme : « rac(96) » y reste exact.
+        avecForme("SansForme", TgenreReponse::expression, "4rac(6)", "rac(96)", 1, {}, aucune),
+        // 316 : les fréquences en écriture décimale.
+        avecForme("EcritureDecimale", TgenreReponse::valeursOrdonnees, "0,25;0,75", "1/4;0,75", 9,
+                  {pasLaForme, "La forme demandée est l'écriture décimale."}, ecritureDecimale),
+        avecForme("ZerosApresLaVirgule", TgenreReponse::valeursOrdonnees, "0,25;1", "0,25;1,00", 1,
+                  {}, ecritureDecimale),
+        // Une règle d'écriture du genre passe avant la forme demandée.
+        avecForme("FractionReductible", TgenreReponse::expression, "3/4", "6/8", 9,
+                  {"La réponse peut être simplifiée."}, fractionIrreductible),
+        avecForme("FractionIrreductibleDecimale", TgenreReponse::solutions, "3/4", "0,75", 9,
+                  {pasLaForme, "La forme demandée est une fraction irréductible."},
+                  fractionIrreductible),
+        // 556 : un angle calculé.
+        avecForme("ValeurACalculer", TgenreReponse::expression, "75", "150/2", 9,
+                  {"La réponse peut être simplifiée."}, valeurCalculee),
+        avecForme("ValeurACalculerSomme", TgenreReponse::expressionDenominateurs, "75", "70+5", 9,
+                  {"La réponse peut être simplifiée."}, valeurCalculee),
+        avecForme("ValeurCalculee", TgenreReponse::expression, "75", "75", 1, {}, valeurCalculee)),
+    NomCas{});
+
+// 324 : « 1,00 » dans une liste de fréquences n'est pas simplifiable.
+INSTANTIATE_TEST_SUITE_P(
+    ZerosDecimaux, Champ,
+    testing::Values(
+        CasChamp{"ListeUnVirguleZeroZero",
+                 TgenreReponse::valeursOrdonnees,
+                 "0,5;1",
+                 0,
+                 "0,50;1,00",
+                 1,
+                 {}},
+        CasChamp{"BorneCinqVirguleZero", TgenreReponse::inegalite, "x<5", 0, "x<5,0", 1, {}}),
+    NomCas{});
 
 } // namespace
