@@ -70,18 +70,25 @@ constexpr LigneTexte consigneCarreDecimal[] = {
 
 constexpr QuestionCases carreDecimal[] = {
     {.cases = {{.etiquette = "25", .juste = true, .explication = "25 est le carré de 5."},
-               {.etiquette = "250", .explication = "250 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "250",
+                .explication = "15² = 225 et 16² = 256\u00A0: 250 n'est le carré d'aucun décimal."},
                {.etiquette = "2 500", .juste = true, .explication = "2 500 est le carré de 50."},
-               {.etiquette = "2,5", .explication = "2,5 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "2,5",
+                .explication = "2,5 a 1 décimale\u00A0: ce n'est pas le carré d'un décimal."},
                {.etiquette = "0,25", .juste = true, .explication = "0,25 est le carré de 0,5."},
                {.etiquette = "4", .juste = true, .explication = "4 est le carré de 2."},
-               {.etiquette = "0,4", .explication = "0,4 n'est pas le carré d'un nombre décimal."},
+               {.etiquette = "0,4",
+                .explication = "0,4 a 1 décimale\u00A0: ce n'est pas le carré d'un décimal."},
                {.etiquette = "40 000", .juste = true, .explication = "40 000 est le carré de 200."},
                {.etiquette = "0,04", .juste = true, .explication = "0,04 est le carré de 0,2."},
                {.etiquette = "0,004",
-                .explication = "0,004 n'est pas le carré d'un nombre décimal."}},
+                .explication = "0,004 a 3 décimales\u00A0: ce n'est pas le carré d'un décimal."}},
      .solution = {{.texte = "25 = 5²\u00A0; 2 500 = 50²\u00A0; 0,25 = 0,5²"},
-                  {.texte = "4 = 2²\u00A0; 40 000 = 200²\u00A0; 0,04 = 0,2²"}}}};
+                  {.texte = "4 = 2²\u00A0; 40 000 = 200²\u00A0; 0,04 = 0,2²"},
+                  {.texte = "Le carré d'un décimal a deux fois plus de décimales que lui\u00A0:"},
+                  {.texte = "2,5 et 0,4 (1 décimale), 0,004 (3 décimales) ne sont pas des carrés."},
+                  {.texte = "15² = 225 et 16² = 256\u00A0: 250 n'est pas le carré d'un entier,"},
+                  {.texte = "ni d'un décimal non entier (dont le carré a des décimales)."}}}};
 
 // Index 128 : une phrase traduite par un calcul.
 constexpr LigneTexte consigneOperation[] = {

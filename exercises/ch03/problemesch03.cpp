@@ -13,7 +13,7 @@ constexpr ChampAttendu exacte(const char* attendue) {
 // Index 165 : le rayon d'un cylindre connaissant son volume et sa hauteur.
 constexpr QuestionSaisie cantal[] = {
     {.enonce = {{.texte = "Un cantal a la forme d'un cylindre de 36 cm de hauteur."},
-                {.texte = "Son volume est égal à 14 400 $~p cm³."},
+                {.texte = "Son volume est égal à 14 400 $~p cm$03$1."},
                 {.texte = "a. Calculer le carré r² du rayon r de sa base (en cm²)."},
                 {.texte = "b. En déduire le rayon r de sa base (en cm)."}},
      .champs = {nombreAttendu(400), nombreAttendu(20)},
@@ -47,8 +47,9 @@ constexpr QuestionSaisie enclos[] = {
      .champs = {texteAttendu(valeursAnnoncees, "-4rac(5);4rac(5)"), exacte("4rac(5)"),
                 exacte("24rac(5)")},
      .solution = {{.texte = "a. 2 x² = 160  donc  x² = $F160;2; = 80"},
-                  {.texte = "Les nombres de carré 80 sont $480$4 = $416$4 $45$4 = 4 $45$4 et "
-                            "-$480$4 = -4 $45$4."},
+                  {.texte = "Les nombres dont le carré est 80 sont $480$4 et -$480$4."},
+                  {.texte = "$480$4 = $416 * 5$4 = $416$4 * $45$4 = 4 $45$4   et   -$480$4 = "
+                            "-4 $45$4."},
                   {.texte = "b. Une largeur est positive\u00A0: x = 4 $45$4"},
                   {.texte = "c. La longueur est 2 x = 8 $45$4."},
                   {.texte = "P = 2 (4 $45$4 + 8 $45$4) = 2 * 12 $45$4 = 24 $45$4"}}},
@@ -62,8 +63,11 @@ constexpr QuestionSaisie remplacement[] = {
                 {.texte = "c. Calculer la valeur exacte de E pour x = $42$4."}},
      .champs = {texteAttendu(developpeeSansParentheses, "2x^2-11x+12", "x"),
                 texteAttendu(factorisee, "(2x-3)(x-4)", "x"), exacte("16-11rac(2)")},
-     .solution = {{.texte = "a. E = 4 x² -12 x + 9 -(2 x² -3 x + 2 x -3)"},
-                  {.texte = "E = 4 x² -12 x + 9 -2 x² + x + 3 = 2 x² -11 x + 12"},
+     .solution = {{.texte = "a. (2 x - 3)² = (2 x)² - 2 * 2 x * 3 + 3² = 4 x² - 12 x + 9"},
+                  {.texte = "(x + 1)(2 x - 3) = 2 x² - 3 x + 2 x - 3 = 2 x² - x - 3"},
+                  {.texte =
+                       "E = 4 x² - 12 x + 9 - (2 x² - x - 3) = 4 x² - 12 x + 9 - 2 x² + x + 3"},
+                  {.texte = "E = 2 x² - 11 x + 12"},
                   {.texte = "b. E = (2 x -3)[(2 x -3) -(x + 1)] = (2 x -3)(x -4)"},
                   {.texte = "c. E = 2 ($42$4)² -11 $42$4 + 12 = 4 -11 $42$4 + 12 = 16 -11 $42$4"}}},
 };
@@ -73,8 +77,12 @@ constexpr QuestionSaisie sommeBrevet[] = {
     {.enonce = {{.texte = "Écrire A sous la forme a $45$4, où a est un entier\u00A0:"},
                 {.texte = "A = 2 $445$4 + $480$4 -3 $420$4"}},
      .champs = {exacte("4rac(5)")},
-     .solution = {{.texte = "A = 2 $49$4 $45$4 + $416$4 $45$4 -3 $44$4 $45$4"},
-                  {.texte = "A = 6 $45$4 + 4 $45$4 -6 $45$4 = 4 $45$4"}}},
+     .solution =
+         {{.texte = "$445$4 = $49 * 5$4 = $49$4 * $45$4 = 3 $45$4"},
+          {.texte = "$480$4 = $416 * 5$4 = $416$4 * $45$4 = 4 $45$4"},
+          {.texte = "$420$4 = $44 * 5$4 = $44$4 * $45$4 = 2 $45$4"},
+          {.texte =
+               "A = 2 * 3 $45$4 + 4 $45$4 - 3 * 2 $45$4 = 6 $45$4 + 4 $45$4 - 6 $45$4 = 4 $45$4"}}},
 };
 
 // Index 171 : carrés des côtés, périmètre et aire d'un triangle rectangle.
@@ -87,12 +95,15 @@ constexpr QuestionSaisie geometrieBrevet[] = {
                 {.texte = "c. Montrer que ABC est rectangle en A, puis calculer son aire."}},
      .champs = {texteAttendu(valeursOrdonnees, "12;6;18"), exacte("2rac(3)+rac(6)+3rac(2)"),
                 exacte("3rac(2)")},
-     .solution = {{.texte = "a. AB² = (2 $43$4)² = 4 * 3 = 12\u00A0; AC² = ($46$4)² = 6\u00A0; BC² "
-                            "= (3 $42$4)² = 9 * 2 = 18"},
-                  {.texte = "b. AB + AC + BC = 2 $43$4 + $46$4 + 3 $42$4"},
-                  {.texte = "c. AB² + AC² = 12 + 6 = 18 = BC², donc ABC est rectangle en A."},
-                  {.texte =
-                       "$FAB * AC;2; = $F2 $43$4 * $46$4;2; = $43$4 * $46$4 = $418$4 = 3 $42$4"}}},
+     .solution =
+         {{.texte = "a. AB² = (2 $43$4)² = 4 * 3 = 12\u00A0; AC² = ($46$4)² = 6\u00A0; BC² "
+                    "= (3 $42$4)² = 9 * 2 = 18"},
+          {.texte = "b. AB + AC + BC = 2 $43$4 + $46$4 + 3 $42$4"},
+          {.texte = "c. [BC] est le plus long côté et AB² + AC² = 12 + 6 = 18 = BC²\u00A0:"},
+          {.texte = "d'après la réciproque du théorème de Pythagore, ABC est rectangle en A."},
+          {.texte =
+               "Aire = $FAB * AC;2; = $F2 $43$4 * $46$4;2; = $43$4 * $46$4 = $43 * 6$4 = $418$4"},
+          {.texte = "$418$4 = $49 * 2$4 = $49$4 * $42$4 = 3 $42$4\u00A0: l'aire est 3 $42$4."}}},
 };
 
 constexpr Texercice exercices[] = {

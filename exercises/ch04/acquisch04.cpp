@@ -112,32 +112,33 @@ constexpr LigneTexte consigneCalculatrice[] = {
     {.texte = "dans la division euclidienne de :"}};
 
 constexpr QuestionSaisie calculatrice[] = {
-    {.enonce = {{.texte = "12731 par 442."}},
+    {.enonce = {{.texte = "12 731 par 442."}},
      .champs = {nombreAttendu(28, entier), nombreAttendu(355, entier)},
-     .solution = {{.texte = "a. 12731 : 442 $= 28,8032   donc le quotient est 28 (on tronque)."},
-                  {.texte = "b. 12731 - 442 * 28 = 12731 - 12376 = 355   donc le reste est "
+     .solution = {{.texte = "a. 12 731 $: 442 $= 28,8032   donc le quotient est 28 (on tronque)."},
+                  {.texte = "b. 12 731 - 442 * 28 = 12 731 - 12 376 = 355   donc le reste est "
                             "355."}}},
-    {.enonce = {{.texte = "39467 par 543."}},
+    {.enonce = {{.texte = "39 467 par 543."}},
      .champs = {nombreAttendu(72, entier), nombreAttendu(371, entier)},
-     .solution = {{.texte = "a. 39467 : 543 $= 72,6832   donc le quotient est 72 (on tronque)."},
-                  {.texte = "b. 39467 - 543 * 72 = 39467 - 39096 = 371   donc le reste est "
+     .solution = {{.texte = "a. 39 467 $: 543 $= 72,6832   donc le quotient est 72 (on tronque)."},
+                  {.texte = "b. 39 467 - 543 * 72 = 39 467 - 39 096 = 371   donc le reste est "
                             "371."}}},
-    {.enonce = {{.texte = "50000 par 73."}},
+    {.enonce = {{.texte = "50 000 par 73."}},
      .champs = {nombreAttendu(684, entier), nombreAttendu(68, entier)},
-     .solution = {{.texte = "a. 50000 : 73 $= 684,9315   donc le quotient est 684 (on "
+     .solution = {{.texte = "a. 50 000 $: 73 $= 684,9315   donc le quotient est 684 (on "
                             "tronque)."},
-                  {.texte = "b. 50000 - 73 * 684 = 50000 - 49932 = 68   donc le reste est 68."}}},
-    {.enonce = {{.texte = "98765 par 432."}},
+                  {.texte =
+                       "b. 50 000 - 73 * 684 = 50 000 - 49 932 = 68   donc le reste est 68."}}},
+    {.enonce = {{.texte = "98 765 par 432."}},
      .champs = {nombreAttendu(228, entier), nombreAttendu(269, entier)},
-     .solution = {{.texte = "a. 98765 : 432 $= 228,6227   donc le quotient est 228 (on "
+     .solution = {{.texte = "a. 98 765 $: 432 $= 228,6227   donc le quotient est 228 (on "
                             "tronque)."},
-                  {.texte = "b. 98765 - 432 * 228 = 98765 - 98496 = 269   donc le reste est "
+                  {.texte = "b. 98 765 - 432 * 228 = 98 765 - 98 496 = 269   donc le reste est "
                             "269."}}},
-    {.enonce = {{.texte = "123456 par 789."}},
+    {.enonce = {{.texte = "123 456 par 789."}},
      .champs = {nombreAttendu(156, entier), nombreAttendu(372, entier)},
-     .solution = {{.texte = "a. 123456 : 789 $= 156,4715   donc le quotient est 156 (on "
+     .solution = {{.texte = "a. 123 456 $: 789 $= 156,4715   donc le quotient est 156 (on "
                             "tronque)."},
-                  {.texte = "b. 123456 - 789 * 156 = 123456 - 123084 = 372   donc le reste "
+                  {.texte = "b. 123 456 - 789 * 156 = 123 456 - 123 084 = 372   donc le reste "
                             "est 372."}}},
 };
 

@@ -70,11 +70,13 @@ constexpr QuestionSaisie criteres[] = {
                             "$F4;6; = $F2 * 2;3 * 2; = $F2;3;"}}},
     {.enonce = {{.texte = "Rendre la fraction  $F48;72;  irréductible"}, {.texte = criteres191}},
      .champs = {texteEtValeur(fraction, "2/3", 48.0 / 72)},
-     .solution =
-         {{.texte = "48 et 72 sont pairs\u00A0: ils sont divisibles par 2."},
-          {.texte =
-               "4 + 8 = 12  et  7 + 2 = 9\u00A0: ils sont aussi divisibles par 3, donc par 6."},
-          {.texte = "$F48;72; = $F8 * 6;12 * 6; = $F8;12; = $F2 * 4;3 * 4; = $F2;3;"}}},
+     .solution = {{.texte = "48 et 72 sont pairs\u00A0: ils sont divisibles par 2."},
+                  {.texte =
+                       "4 + 8 = 12  et  7 + 2 = 9\u00A0: ils sont aussi divisibles par 3, donc par "
+                       "2 * 3 = 6."},
+                  {.texte = "$F48;72; = $F8 * 6;12 * 6; = $F8;12;"},
+                  {.texte = "8 et 12 sont divisibles par 4 (8 = 2 * 4  et  12 = 3 * 4)\u00A0:"},
+                  {.texte = "$F8;12; = $F2 * 4;3 * 4; = $F2;3;"}}},
     {.enonce = {{.texte = "Rendre la fraction  $F23;9;  irréductible"}, {.texte = criteres191}},
      .champs = {texteEtValeur(fraction, "23/9", 23.0 / 9)},
      .solution = {{.texte = "Les diviseurs de 9 sont 1, 3 et 9."},

@@ -36,7 +36,8 @@ CoupleTire tirerCouple(const ContraintesCouple& c) {
         t.pgcd = nombres::pgcd(t.a, t.b);
         t.divisions = nombreDivisionsEuclide(t.a, t.b);
         if (t.pgcd >= c.pgcdMin && t.pgcd <= c.pgcdMax && t.divisions >= c.divisionsMin &&
-            t.divisions <= c.divisionsMax) {
+            t.divisions <= c.divisionsMax && t.a / t.pgcd >= c.reduitMin &&
+            t.b / t.pgcd >= c.reduitMin) {
             break;
         }
     }

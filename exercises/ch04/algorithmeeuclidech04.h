@@ -33,8 +33,9 @@ struct CoupleTire {
 };
 
 // Les contraintes d'un tirage : a dans [aMin, aMin + aPlage), b dans [bMin, bMin + bPlage),
-// le PGCD dans [pgcdMin, pgcdMax] et le nombre de divisions dans [divisionsMin,
-// divisionsMax].
+// le PGCD dans [pgcdMin, pgcdMax], le nombre de divisions dans [divisionsMin,
+// divisionsMax], et a / PGCD comme b / PGCD au moins reduitMin (2 écarte une fraction
+// réduite à 1/2 ou un motif d'un seul carré).
 struct ContraintesCouple {
     std::int64_t aMin;
     std::int64_t aPlage;
@@ -44,6 +45,7 @@ struct ContraintesCouple {
     std::int64_t pgcdMax = 1'000'000'000;
     int divisionsMin = 1;
     int divisionsMax = 100;
+    std::int64_t reduitMin = 1;
 };
 
 // Tire des couples jusqu'à en trouver un qui satisfait les contraintes (une large part des
@@ -51,8 +53,9 @@ struct ContraintesCouple {
 CoupleTire tirerCouple(const ContraintesCouple& c);
 
 // Les contraintes des exercices : 187 (6 à 8 divisions), 188 et 192 (PGCD > 10, 5 à 8
-// divisions), 189 (20 < PGCD < 100, 5 à 8 divisions), 193 (PGCD > 10), 195 (PGCD ≥ 20, au
-// plus 6 divisions).
+// divisions), 189 (20 < PGCD < 100, 5 à 8 divisions), 193 (PGCD > 10, fraction réduite
+// dont aucun terme ne vaut 1), 195 (PGCD ≥ 20, au plus 6 divisions, au moins 2 carrés de
+// chaque couleur par motif).
 inline constexpr ContraintesCouple couple187{.aMin = 30000,
                                              .aPlage = 40000,
                                              .bMin = 10000,
@@ -75,8 +78,13 @@ inline constexpr ContraintesCouple couple189{.aMin = 30000,
                                              .divisionsMin = 5,
                                              .divisionsMax = 8};
 inline constexpr ContraintesCouple couple193{
-    .aMin = 1000, .aPlage = 1990, .bMin = 3000, .bPlage = 1990, .pgcdMin = 11};
-inline constexpr ContraintesCouple couple195{
-    .aMin = 3000, .aPlage = 4000, .bMin = 1000, .bPlage = 1900, .pgcdMin = 20, .divisionsMax = 6};
+    .aMin = 1000, .aPlage = 1990, .bMin = 3000, .bPlage = 1990, .pgcdMin = 11, .reduitMin = 2};
+inline constexpr ContraintesCouple couple195{.aMin = 3000,
+                                             .aPlage = 4000,
+                                             .bMin = 1000,
+                                             .bPlage = 1900,
+                                             .pgcdMin = 20,
+                                             .divisionsMax = 6,
+                                             .reduitMin = 2};
 
 } // namespace exo5ch04

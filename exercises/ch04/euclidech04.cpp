@@ -2,6 +2,7 @@
 
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/nombres/arithmetique.h"
+#include "analysis/nombres/ecrituretranches.h"
 #include "analysis/nombres/hasard.h"
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
@@ -15,6 +16,7 @@
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/questionsaisie.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -30,6 +32,11 @@ using std::int64_t;
 
 std::string t(int64_t n) {
     return std::to_string(n);
+}
+
+// Un nombre écrit dans l'énoncé ou la solution, par tranches de trois chiffres.
+std::string ecrit(int64_t n) {
+    return nombres::texteEntierTranches(n);
 }
 
 int64_t entier(const TdonneesCommunes& d, int i) {
@@ -112,8 +119,9 @@ double ecrireDivisions(TdonneesCommunes& d, int64_t a, int64_t b, double premier
     bool debut = true;
     for (const DivisionEuclide& e : divisionsEuclide(a, b)) {
         ajouterLigneSolution(d,
-                             std::string(debut ? prefixe : "   ") + t(e.dividende) + " = " +
-                                 t(e.diviseur) + " * " + t(e.quotient) + " + " + t(e.reste),
+                             std::string(debut ? prefixe : "   ") + ecrit(e.dividende) + " = " +
+                                 ecrit(e.diviseur) + " * " + ecrit(e.quotient) + " + " +
+                                 ecrit(e.reste),
                              ligne);
         debut = false;
         ligne += pas;
@@ -141,7 +149,7 @@ void poserPgcdEuclide(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     encadrerConsigne(d, 5.5, 51);
     ajouterLigneEnonce(d, "En appliquant l'algorithme d'Euclide, calculer le PGCD de", 2);
-    ajouterLigneEnonce(d, t(a) + "  et  " + t(b) + ".", 3);
+    ajouterLigneEnonce(d, ecrit(a) + "  et  " + ecrit(b) + ".", 3);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 4);
     ajouterLigneEnonce(d, "b. Indiquer la valeur du PGCD.", 5);
     champsLarges(d, 2);
@@ -162,7 +170,7 @@ void solutionPgcdEuclide(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     ecrireDivisions(d, a, b, 1, 1, "a. ");
     ajouterLigneSolutionDroite(
-        d, "b. Donc PGCD(" + t(a) + " ; " + t(b) + ") = " + t(pgcdAB(d)) + ".", 2.5);
+        d, "b. Donc PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(pgcdAB(d)) + ".", 2.5);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -174,7 +182,7 @@ void poserQuotientsPgcd(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
     ajouterLigneEnonce(d, "En appliquant l'algorithme d'Euclide, calculer d, le PGCD", 2);
-    ajouterLigneEnonce(d, "de a et b avec a = " + t(a) + " et b = " + t(b) + ".", 3);
+    ajouterLigneEnonce(d, "de a et b avec a = " + ecrit(a) + " et b = " + ecrit(b) + ".", 3);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 4);
     ajouterLigneEnonce(d, "b. Calculer  $Fa;d;                         c. Calculer  $Fb;d;.", 5.5);
     champsLarges(d, 3);
@@ -199,10 +207,12 @@ void solutionQuotientsPgcd(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
     ecrireDivisions(d, a, b, 1, 1, "a. ");
-    ajouterLigneSolutionDroite(d, "Donc d = PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + ".",
-                               1.5);
-    ajouterLigneSolutionDroite(d, "b. $Fa;d; = $F" + t(a) + ";" + t(g) + "; = " + t(a / g), 3.5);
-    ajouterLigneSolutionDroite(d, "c. $Fb;d; = $F" + t(b) + ";" + t(g) + "; = " + t(b / g), 6);
+    ajouterLigneSolutionDroite(
+        d, "Donc d = PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(g) + ".", 1.5);
+    ajouterLigneSolutionDroite(
+        d, "b. $Fa;d; = $F" + ecrit(a) + ";" + ecrit(g) + "; = " + ecrit(a / g), 3.5);
+    ajouterLigneSolutionDroite(
+        d, "c. $Fb;d; = $F" + ecrit(b) + ";" + ecrit(g) + "; = " + ecrit(b / g), 6);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -213,7 +223,7 @@ void poserDiviseursCommunsEuclide(TdonneesCommunes& d) {
     const int64_t a = nombreA(d);
     const int64_t b = nombreB(d);
     ajouterLigneEnonce(d, "En appliquant l'algorithme d'Euclide, calculer le PGCD de", 2);
-    ajouterLigneEnonce(d, "a et b avec a = " + t(a) + " et b = " + t(b) + ".", 3);
+    ajouterLigneEnonce(d, "a et b avec a = " + ecrit(a) + " et b = " + ecrit(b) + ".", 3);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 4);
     ajouterLigneEnonce(d, "b. Donner le PGCD de a et b.", 5);
     ajouterLigneEnonce(d, "c. Donner la liste des diviseurs communs de a et b.", 6);
@@ -238,10 +248,29 @@ void solutionDiviseursCommunsEuclide(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
     ecrireDivisions(d, a, b, 1, 1, "a. ");
-    ajouterLigneSolutionDroite(d, "b. PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + ".", 1.5);
+    ajouterLigneSolutionDroite(
+        d, "b. PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(g) + ".", 1.5);
     ajouterLigneSolutionDroite(d, "c. Les diviseurs communs de a et b", 3.5);
-    ajouterLigneSolutionDroite(d, "sont les diviseurs de " + t(g) + "\u00A0:", 4.5);
-    ajouterLigneSolutionDroite(d, listeDiviseurs(g, " ; ") + ".", 5.5);
+    ajouterLigneSolutionDroite(
+        d, "sont les diviseurs de " + ecrit(g) + ", trouvés par paires\u00A0:", 4.5);
+    // Les produits k × (g / k) pour k de 1 à √g, trois par ligne.
+    std::vector<std::string> paires;
+    for (int64_t k = 1; k * k <= g; ++k) {
+        if (g % k == 0) {
+            paires.push_back(ecrit(k) + " * " + ecrit(g / k));
+        }
+    }
+    double ligne = 5.5;
+    for (std::size_t i = 0; i < paires.size(); i += 3) {
+        std::string texte = i == 0 ? ecrit(g) : std::string(ecrit(g).size(), ' ');
+        for (std::size_t j = i; j < std::min(i + 3, paires.size()); ++j) {
+            texte += " = " + paires[j];
+        }
+        ajouterLigneSolutionDroite(d, texte, ligne);
+        ligne += 1;
+    }
+    ajouterLigneSolutionDroite(d, "Les diviseurs communs sont\u00A0:", ligne);
+    ajouterLigneSolutionDroite(d, listeDiviseurs(g, "\u00A0; ") + ".", ligne + 1);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -252,13 +281,13 @@ void poserFractionEuclide(TdonneesCommunes& d) {
     const int64_t a = nombreA(d);
     const int64_t b = nombreB(d);
     ajouterLigneEnonce(d,
-                       "Calculer le PGCD de a = " + t(a) + " et b = " + t(b) + " en" +
+                       "Calculer le PGCD de a = " + ecrit(a) + " et b = " + ecrit(b) + " en" +
                            " appliquant l'algorithme d'Euclide.",
                        2);
     ajouterLigneEnonce(d, "a. Écrire la liste des restes obtenus jusqu'au reste nul inclus.", 3);
     ajouterLigneEnonce(d,
-                       "b. En déduire le PGCD de a et b    c. En déduire  $F" + t(a) + ";" + t(b) +
-                           ";  sous forme irréductible.",
+                       "b. En déduire le PGCD de a et b    c. En déduire  $F" + ecrit(a) + ";" +
+                           ecrit(b) + ";  sous forme irréductible.",
                        4.5);
     champsLarges(d, 3);
     attendreRestes(d, 1, a, b);
@@ -283,11 +312,12 @@ void solutionFractionEuclide(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
     ecrireDivisions(d, a, b, 1, 1, "a. ");
-    ajouterLigneSolutionDroite(d, "b. PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + ".", 1.5);
+    ajouterLigneSolutionDroite(
+        d, "b. PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(g) + ".", 1.5);
     ajouterLigneSolutionDroite(d,
-                               "c. $F" + t(a) + ";" + t(b) + "; = $F" + t(a / g) + " * " + t(g) +
-                                   ";" + t(b / g) + " * " + t(g) + "; = $F" + t(a / g) + ";" +
-                                   t(b / g) + ";",
+                               "c. $F" + ecrit(a) + ";" + ecrit(b) + "; = $F" + ecrit(a / g) +
+                                   " * " + ecrit(g) + ";" + ecrit(b / g) + " * " + ecrit(g) +
+                                   "; = $F" + ecrit(a / g) + ";" + ecrit(b / g) + ";",
                                3.5);
 }
 
@@ -297,7 +327,8 @@ void solutionFractionEuclide(TdonneesCommunes& d) {
 void poserFractionCalculatrice(TdonneesCommunes& d) {
     const CoupleTire c = tirerCouple(couple193);
     garder(d, c);
-    ajouterLigneEnonce(d, "Rendre la fraction  $F" + t(c.a) + ";" + t(c.b) + ";  irréductible", 2);
+    ajouterLigneEnonce(
+        d, "Rendre la fraction  $F" + ecrit(c.a) + ";" + ecrit(c.b) + ";  irréductible", 2);
     ajouterLigneEnonce(d, "en utilisant la calculatrice.", 3.5);
     ajouterRemarqueHasardCourte(d, 9);
     afficherCalculatrice(d);
@@ -311,12 +342,13 @@ void solutionFractionCalculatrice(TdonneesCommunes& d) {
     const int64_t g = pgcdAB(d);
     ajouterLigneSolution(
         d, "La calculatrice simplifie la fraction jusqu'à la forme irréductible\u00A0:", 2.5);
-    ajouterLigneSolution(d, "$F" + t(a) + ";" + t(b) + "; = $F" + t(a / g) + ";" + t(b / g) + ";",
-                         4);
+    ajouterLigneSolution(
+        d, "$F" + ecrit(a) + ";" + ecrit(b) + "; = $F" + ecrit(a / g) + ";" + ecrit(b / g) + ";",
+        4);
     ajouterLigneSolution(d,
-                         "En effet, PGCD(" + t(a) + " ; " + t(b) + ") = " + t(g) + "  et  " + t(a) +
-                             " = " + t(a / g) + " * " + t(g) + " ; " + t(b) + " = " + t(b / g) +
-                             " * " + t(g) + ".",
+                         "En effet, PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(g) +
+                             "  et  " + ecrit(a) + " = " + ecrit(a / g) + " * " + ecrit(g) + " ; " +
+                             ecrit(b) + " = " + ecrit(b / g) + " * " + ecrit(g) + ".",
                          6);
 }
 
@@ -330,7 +362,7 @@ void poserMosaique(TdonneesCommunes& d) {
         d, "Un carreleur souhaite créer une mosaïque comportant un maximum de motifs identiques.",
         2);
     ajouterLigneEnonce(d,
-                       "Il dispose de " + t(c.a) + " petits carrés blancs et de " + t(c.b) +
+                       "Il dispose de " + ecrit(c.a) + " petits carrés blancs et de " + ecrit(c.b) +
                            " petits carrés noirs.",
                        3);
     ajouterLigneEnonce(d, "Il souhaite utiliser tous ses petits carrés.", 4);
@@ -350,14 +382,23 @@ void solutionMosaique(TdonneesCommunes& d) {
     const int64_t b = nombreB(d);
     const int64_t g = pgcdAB(d);
     ajouterLigneSolution(d,
-                         "a. Le nombre de motifs doit être le PGCD de " + t(a) + " et " + t(b) +
-                             " soit " + t(g) + ".",
+                         "a. Tous les carrés sont utilisés\u00A0: le nombre de motifs divise " +
+                             ecrit(a) + " et " + ecrit(b) + ".",
                          1);
-    ecrireDivisions(d, a, b, 2, 1, "   ");
-    ajouterLigneSolutionDroite(d, "b. " + t(a) + " : " + t(g) + " = " + t(a / g) + " carrés blancs",
-                               3);
-    ajouterLigneSolutionDroite(d, "c. " + t(b) + " : " + t(g) + " = " + t(b / g) + " carrés noirs",
-                               5);
+    ajouterLigneSolution(
+        d,
+        "C'est un diviseur commun\u00A0; le plus grand est le PGCD (algorithme d'Euclide)\u00A0:",
+        2);
+    const double apres = ecrireDivisions(d, a, b, 3, 1, "   ");
+    ajouterLigneSolution(d,
+                         "Le dernier reste non nul est " + ecrit(g) + "\u00A0: PGCD(" + ecrit(a) +
+                             "\u00A0; " + ecrit(b) + ") = " + ecrit(g) + ", donc " + ecrit(g) +
+                             " motifs au maximum.",
+                         std::max(apres, 7.7));
+    ajouterLigneSolutionDroite(d, "b. " + ecrit(a) + " $: " + ecrit(g) + " = " + ecrit(a / g), 3);
+    ajouterLigneSolutionDroite(d, "   " + ecrit(a / g) + " carrés blancs par motif.", 4);
+    ajouterLigneSolutionDroite(d, "c. " + ecrit(b) + " $: " + ecrit(g) + " = " + ecrit(b / g), 5.5);
+    ajouterLigneSolutionDroite(d, "   " + ecrit(b / g) + " carrés noirs par motif.", 6.5);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -388,16 +429,19 @@ void poserPgcdRacine(TdonneesCommunes& d) {
         d.zoneEnonce->entiers[8] = static_cast<int>(p);
         d.zoneEnonce->entiers[9] = static_cast<int>(q);
     }
-    const std::string fraction = "$F" + t(a) + ";" + t(b) + ";";
+    const std::string fraction = "$F" + ecrit(a) + ";" + ecrit(b) + ";";
     ajouterLigneEnonce(d, "a. Écrire sous forme de fraction irréductible le nombre  " + fraction,
                        2);
-    ajouterLigneEnonce(
-        d, "$iIndication :$N on pourra calculer le PGCD des nombres " + t(a) + " et " + t(b), 3.5);
+    ajouterLigneEnonce(d,
+                       "$iIndication :$N on pourra calculer le PGCD des nombres " + ecrit(a) +
+                           " et " + ecrit(b),
+                       3.5);
     ajouterLigneEnonce(d, "b. Déterminer les nombres x tels que :  x² = " + fraction, 5);
-    ajouterLigneEnonce(d, "c. Calculer A = $4" + t(a) + "$4 + $4" + t(b) + "$4", 6.5);
-    ajouterLigneEnonce(
-        d, "(On donnera le résultat sous la forme a $4" + t(k) + "$4 où a est un nombre entier.)",
-        7.5);
+    ajouterLigneEnonce(d, "c. Calculer A = $4" + ecrit(a) + "$4 + $4" + ecrit(b) + "$4", 6.5);
+    ajouterLigneEnonce(d,
+                       "(On donnera le résultat sous la forme a $4" + ecrit(k) +
+                           "$4 où a est un nombre entier.)",
+                       7.5);
     ajouterRemarqueHasardCourte(d, 8.5);
     // Le champ b attend les deux solutions, en liste.
     ajouterAideListe(d, 9.5);
@@ -418,20 +462,25 @@ void solutionPgcdRacine(TdonneesCommunes& d) {
     const int64_t p = entier(d, 8);
     const int64_t q = entier(d, 9);
     const double apres = ecrireDivisions(d, a, b, 1, 1, "a. ");
-    ajouterLigneSolution(d, "   Donc PGCD(" + t(a) + " ; " + t(b) + ") = " + t(k) + ".", apres);
+    ajouterLigneSolution(d, "   Donc PGCD(" + ecrit(a) + " ; " + ecrit(b) + ") = " + ecrit(k) + ".",
+                         apres);
     ajouterLigneSolution(d,
-                         "   $F" + t(a) + ";" + t(b) + "; = $F" + t(p * p) + " * " + t(k) + ";" +
-                             t(q * q) + " * " + t(k) + "; = $F" + t(p * p) + ";" + t(q * q) + ";",
+                         "   $F" + ecrit(a) + ";" + ecrit(b) + "; = $F" + ecrit(p * p) + " * " +
+                             ecrit(k) + ";" + ecrit(q * q) + " * " + ecrit(k) + "; = $F" +
+                             ecrit(p * p) + ";" + ecrit(q * q) + ";",
                          apres + 1.5);
     ajouterLigneSolutionDroite(d,
-                               "b. x² = $F" + t(p * p) + ";" + t(q * q) + ";  donc  x = $F" + t(p) +
-                                   ";" + t(q) + ";  ou  x = -$F" + t(p) + ";" + t(q) + ";",
+                               "b. x² = $F" + ecrit(p * p) + ";" + ecrit(q * q) +
+                                   ";  donc  x = $F" + ecrit(p) + ";" + ecrit(q) +
+                                   ";  ou  x = -$F" + ecrit(p) + ";" + ecrit(q) + ";",
                                1);
-    ajouterLigneSolutionDroite(
-        d, "c. A = $4" + t(p * p) + " * " + t(k) + "$4 + $4" + t(q * q) + " * " + t(k) + "$4", 3.5);
     ajouterLigneSolutionDroite(d,
-                               "A = " + t(p) + "$4" + t(k) + "$4 + " + t(q) + "$4" + t(k) +
-                                   "$4 = " + t(p + q) + "$4" + t(k) + "$4",
+                               "c. A = $4" + ecrit(p * p) + " * " + ecrit(k) + "$4 + $4" +
+                                   ecrit(q * q) + " * " + ecrit(k) + "$4",
+                               3.5);
+    ajouterLigneSolutionDroite(d,
+                               "A = " + ecrit(p) + "$4" + ecrit(k) + "$4 + " + ecrit(q) + "$4" +
+                                   ecrit(k) + "$4 = " + ecrit(p + q) + "$4" + ecrit(k) + "$4",
                                5);
 }
 

@@ -25,23 +25,26 @@ constexpr LigneTexte consigneTableau[] = {
 
 constexpr QuestionSaisie tableaux[] = {
     {.champs = {nombreAttendu(14), nombreAttendu(7.0 / 3), nombreAttendu(12)},
-     .solution = {{2.5, "On passe de la première ligne à la seconde en multipliant par $F7;3;."},
-                  {4.2, "a = 6 * $F7;3; = 14      b = 1 * $F7;3; = $F7;3;"},
-                  {5.9, "c = 28 $: $F7;3; = 28 * $F3;7; = 12"}},
-     .figure = &figureDeLaQuestion<TableauEnonce{"3\\6\\1\\c\\7\\a\\b\\28", 4, 3.4},
-                                   &tableauEnonce>},
+     .solution = {{2.5, "La colonne complète donne 7 $: 3 = $F7;3;\u00A0: on passe de la première"},
+                  {4.2, "ligne à la seconde en multipliant par $F7;3;."},
+                  {5.8, "a = 6 * $F7;3; = 14      b = 1 * $F7;3; = $F7;3;"},
+                  {7.4, "c = 28 $: $F7;3; = 28 * $F3;7; = 12"}},
+     .figure =
+         &figureDeLaQuestion<TableauEnonce{"3\\6\\1\\c\\7\\a\\b\\28", 4, 3.4}, &tableauEnonce>},
     {.champs = {nombreAttendu(10), nombreAttendu(4.5), nombreAttendu(0.8)},
-     .solution = {{2.5, "On passe de la première ligne à la seconde en multipliant par $F5;2; = 2,5."},
-                  {4.2, "a = 4 * 2,5 = 10      c = 2 $: 2,5 = 0,8"},
-                  {5.5, "b = 11,25 $: 2,5 = 4,5"}},
-     .figure = &figureDeLaQuestion<TableauEnonce{"4\\b\\c\\6\\a\\11,25\\2\\15", 4, 3.4},
-                                   &tableauEnonce>},
+     .solution = {{2.5, "La colonne complète donne 15 $: 6 = 2,5\u00A0: on passe de la première"},
+                  {3.5, "ligne à la seconde en multipliant par 2,5."},
+                  {4.7, "a = 4 * 2,5 = 10      c = 2 $: 2,5 = 0,8"},
+                  {5.9, "b = 11,25 $: 2,5 = 4,5"}},
+     .figure =
+         &figureDeLaQuestion<TableauEnonce{"4\\b\\c\\6\\a\\11,25\\2\\15", 4, 3.4}, &tableauEnonce>},
     {.champs = {nombreAttendu(1.2), nombreAttendu(45), nombreAttendu(10.0 / 3)},
-     .solution = {{2.5, "On passe de la première ligne à la seconde en multipliant par $F3;5; = 0,6."},
-                  {4.2, "a = 2 * 0,6 = 1,2      b = 27 $: 0,6 = 45"},
-                  {5.9, "c = 2 $: $F3;5; = 2 * $F5;3; = $F10;3;"}},
-     .figure = &figureDeLaQuestion<TableauEnonce{"5\\2\\b\\c\\3\\a\\27\\2", 4, 3.4},
-                                   &tableauEnonce>},
+     .solution = {{2.5, "La colonne complète donne 3 $: 5 = 0,6\u00A0: on passe de la première"},
+                  {3.7, "ligne à la seconde en multipliant par 0,6 = $F3;5;."},
+                  {5.3, "a = 2 * 0,6 = 1,2      b = 27 $: 0,6 = 45"},
+                  {6.7, "c = 2 $: $F3;5; = 2 * $F5;3; = $F10;3;"}},
+     .figure =
+         &figureDeLaQuestion<TableauEnonce{"5\\2\\b\\c\\3\\a\\27\\2", 4, 3.4}, &tableauEnonce>},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -106,18 +109,22 @@ constexpr QuestionSaisie unitesAire[] = {
 };
 
 constexpr QuestionSaisie unitesVolume[] = {
-    {.enonce = {{2, "Transformer 2,5 m³ en dm³."}},
+    {.enonce = {{2, "Transformer 2,5 m$03$1 en dm$03$1."}},
      .champs = {decimal(2500)},
-     .solution = {{2.5, "1 m³ = 1 000 dm³"}, {3.7, "2,5 m³ = 2,5 * 1 000 dm³ = 2 500 dm³"}}},
-    {.enonce = {{2, "Transformer 750 cm³ en L."}},
+     .solution = {{2.5, "1 m$03$1 = 1 000 dm$03$1"},
+                  {3.7, "2,5 m$03$1 = 2,5 * 1 000 dm$03$1 = 2 500 dm$03$1"}}},
+    {.enonce = {{2, "Transformer 750 cm$03$1 en L."}},
      .champs = {decimal(0.75)},
-     .solution = {{2.5, "1 L = 1 dm³ = 1 000 cm³"}, {3.7, "750 cm³ = (750 $: 1 000) L = 0,75 L"}}},
-    {.enonce = {{2, "Transformer 3,2 L en cm³."}},
+     .solution = {{2.5, "1 L = 1 dm$03$1 = 1 000 cm$03$1"},
+                  {3.7, "750 cm$03$1 = (750 $: 1 000) L = 0,75 L"}}},
+    {.enonce = {{2, "Transformer 3,2 L en cm$03$1."}},
      .champs = {decimal(3200)},
-     .solution = {{2.5, "1 L = 1 dm³ = 1 000 cm³"}, {3.7, "3,2 L = 3,2 * 1 000 cm³ = 3 200 cm³"}}},
-    {.enonce = {{2, "Transformer 0,6 m³ en L."}},
+     .solution = {{2.5, "1 L = 1 dm$03$1 = 1 000 cm$03$1"},
+                  {3.7, "3,2 L = 3,2 * 1 000 cm$03$1 = 3 200 cm$03$1"}}},
+    {.enonce = {{2, "Transformer 0,6 m$03$1 en L."}},
      .champs = {decimal(600)},
-     .solution = {{2.5, "1 m³ = 1 000 dm³ = 1 000 L"}, {3.7, "0,6 m³ = 0,6 * 1 000 L = 600 L"}}},
+     .solution = {{2.5, "1 m$03$1 = 1 000 dm$03$1 = 1 000 L"},
+                  {3.7, "0,6 m$03$1 = 0,6 * 1 000 L = 600 L"}}},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -188,7 +195,7 @@ constexpr QuestionSaisie distancesCarte[] = {
 };
 
 constexpr LigneTexte consigneEchelle[] = {
-    {2, "L'échelle de la carte s'écrit $F1;n;. Calculer n."},
+    {2, "L'échelle s'écrit $F1;n;. Calculer n."},
 };
 
 constexpr QuestionSaisie echelles[] = {

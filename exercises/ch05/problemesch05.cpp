@@ -10,48 +10,52 @@ constexpr ChampAttendu decimal(double valeur) {
 
 constexpr QuestionSaisie pyramide[] = {
     {.enonce = {{.texte = "Une pyramide a pour hauteur 15 cm, l'aire de sa base est 54 cm²"},
-                {.texte = "et son volume 270 cm³. On la réduit à l'échelle $F2;3;."},
+                {.texte = "et son volume 270 cm$03$1. On la réduit à l'échelle $F2;3;."},
                 {.texte = "Calculer pour la pyramide réduite\u00A0:"},
                 {.texte = "a. sa hauteur en cm\u00A0;  b. l'aire de sa base en cm²\u00A0;"},
-                {.texte = "c. son volume en cm³."}},
+                {.texte = "c. son volume en cm$03$1."}},
      .champs = {decimal(10), decimal(24), decimal(80)},
-     .solution = {{2.5, "a. Les longueurs sont multipliées par $F2;3;\u00A0: 15 * $F2;3; = 10   la hauteur est 10 cm."},
-                  {4.4, "b. Les aires sont multipliées par $($F2;3;$)² = $F4;9;\u00A0: 54 * $F4;9; = 24   l'aire de la base est 24 cm²."},
-                  {6.3, "c. Les volumes sont multipliés par $($F2;3;$)³ = $F8;27;\u00A0: 270 * $F8;27; = 80   le volume est 80 cm³."}}},
+     .solution = {{2.5, "a. Les longueurs sont multipliées par $F2;3;\u00A0: 15 * $F2;3; = 10   la "
+                        "hauteur est 10 cm."},
+                  {4.4, "b. Les aires sont multipliées par $($F2;3;$)² = $F4;9;\u00A0: 54 * $F4;9; "
+                        "= 24   l'aire de la base est 24 cm²."},
+                  {6.3, "c. Les volumes sont multipliés par $($F2;3;$)$03$1 = $F8;27;\u00A0: 270 * "
+                        "$F8;27; = 80   le volume est 80 cm$03$1."}}},
 };
 
 constexpr QuestionSaisie aireVolume[] = {
     {.enonce = {{.texte = "Un champ rectangulaire mesure 240 m sur 150 m."},
                 {.texte = "a. Calculer son aire en hectares."},
                 {.texte = "b. Il est tombé 12 mm de pluie sur ce champ."},
-                {.texte = "    Calculer en m³ le volume d'eau tombé sur le champ."}},
+                {.texte = "    Calculer en m$03$1 le volume d'eau tombé sur le champ."}},
      .champs = {decimal(3.6), decimal(432)},
      .solution = {{2.5, "a. 240 m * 150 m = 36 000 m²       1 ha = 10 000 m²"},
                   {3.7, "    36 000 m² = 3,6 ha"},
-                  {4.9, "b. 12 mm = 0,012 m       36 000 m² * 0,012 m = 432 m³"},
-                  {6.1, "    Il est tombé 432 m³ d'eau sur le champ."}}},
+                  {4.9, "b. 12 mm = 0,012 m       36 000 m² * 0,012 m = 432 m$03$1"},
+                  {6.1, "    Il est tombé 432 m$03$1 d'eau sur le champ."}}},
 };
 
 constexpr QuestionSaisie debit[] = {
     {.enonce = {{.texte = "Un robinet a un débit de 12 L/min."},
                 {.texte = "a. Quel volume d'eau, en L, coule en 2 h 15 min\u00A0?"},
-                {.texte = "b. Combien de minutes faut$-il pour remplir une cuve de 1,5 m³\u00A0?"}},
+                {.texte =
+                     "b. Combien de minutes faut$-il pour remplir une cuve de 1,5 m$03$1\u00A0?"}},
      .champs = {decimal(1620), decimal(125)},
      .solution = {{2.5, "a. 2 h 15 min = 2 * 60 min + 15 min = 135 min"},
                   {3.7, "    12 L/min * 135 min = 1 620 L"},
-                  {4.9, "b. 1,5 m³ = 1 500 dm³ = 1 500 L"},
+                  {4.9, "b. 1,5 m$03$1 = 1 500 dm$03$1 = 1 500 L"},
                   {6.1, "    1 500 L $: 12 L/min = 125 min"}}},
 };
 
 constexpr QuestionSaisie masseVolumique[] = {
-    {.enonce = {{.texte = "La masse volumique de l'aluminium est 2,7 g/cm³."},
+    {.enonce = {{.texte = "La masse volumique de l'aluminium est 2,7 g/cm$03$1."},
                 {.texte = "a. Calculer en g la masse d'un cube d'aluminium de 4 cm d'arête."},
-                {.texte = "b. Calculer en cm³ le volume d'une pièce d'aluminium de 1,35 kg."}},
+                {.texte = "b. Calculer en cm$03$1 le volume d'une pièce d'aluminium de 1,35 kg."}},
      .champs = {decimal(172.8), decimal(500)},
-     .solution = {{2.5, "a. Volume du cube\u00A0: 4 cm * 4 cm * 4 cm = 64 cm³"},
-                  {3.7, "    Masse\u00A0: 2,7 g/cm³ * 64 cm³ = 172,8 g"},
+     .solution = {{2.5, "a. Volume du cube\u00A0: 4 cm * 4 cm * 4 cm = 64 cm$03$1"},
+                  {3.7, "    Masse\u00A0: 2,7 g/cm$03$1 * 64 cm$03$1 = 172,8 g"},
                   {4.9, "b. 1,35 kg = 1 350 g"},
-                  {6.1, "    Volume\u00A0: 1 350 g $: 2,7 g/cm³ = 500 cm³"}}},
+                  {6.1, "    Volume\u00A0: 1 350 g $: 2,7 g/cm$03$1 = 500 cm$03$1"}}},
 };
 
 constexpr QuestionSaisie transports[] = {
@@ -68,9 +72,11 @@ constexpr QuestionSaisie energie[] = {
     {.enonce = {{.texte = "Un radiateur de 1 500 W fonctionne pendant 3 h 20 min."},
                 {.texte = "Calculer en kWh l'énergie électrique consommée."}},
      .champs = {decimal(5)},
-     .solution = {{2.5, "1 500 W = 1,5 kW       3 h 20 min = 3 h + $F20;60; h = $F10;3; h"},
-                  {4.2, "1,5 kW * $F10;3; h = $F15;3; kWh = 5 kWh"},
-                  {5.9, "Le radiateur consomme 5 kWh."}}},
+     .solution =
+         {{2.5,
+           "1 500 W = 1,5 kW       3 h 20 min = 3 h + $F20;60; h = 3 h + $F1;3; h = $F10;3; h"},
+          {4.2, "1,5 kW * $F10;3; h = $F1,5 * 10;3; kWh = $F15;3; kWh = 5 kWh"},
+          {5.9, "Le radiateur consomme 5 kWh."}}},
 };
 
 constexpr QuestionSaisie vitesse[] = {
@@ -88,19 +94,26 @@ constexpr QuestionSaisie brevetVitesse[] = {
                 {.texte = "a. Donner la durée du trajet en heures (nombre décimal)."},
                 {.texte = "b. Calculer la vitesse moyenne du train en km/h."}},
      .champs = {decimal(2.5), decimal(136)},
-     .solution = {{2.5, "a. De 9 h 42 min à 12 h 12 min\u00A0: 12 h 12 min -9 h 42 min = 2 h 30 min = 2,5 h"},
-                  {3.7, "b. 340 km $: 2,5 h = 136 km/h"}}},
+     .solution = {{2.5,
+                   "a. 12 h 12 min = 11 h 72 min  (1 h = 60 min, et 60 min + 12 min = 72 min)"},
+                  {3.7,
+                   "    11 h 72 min - 9 h 42 min = 2 h 30 min       30 min = $F30;60; h = 0,5 h"},
+                  {5.1, "    Le trajet dure 2 h 30 min = 2,5 h."},
+                  {6.3, "b. 340 km $: 2,5 h = 136 km/h"}}},
 };
 
 constexpr QuestionSaisie brevetPourcentages[] = {
-    {.enonce = {{.texte = "Un lecteur de DVD coûtait 120 €. Pendant les soldes, il est vendu 90 €."},
-                {.texte = "a. Calculer le pourcentage de la réduction."},
-                {.texte = "b. Avec sa carte de fidélité, un client obtient une réduction"},
-                {.texte = "    supplémentaire de 5 % sur le prix soldé. Combien paiera$-t$-il (en €)\u00A0?"}},
+    {.enonce =
+         {{.texte = "Un lecteur de DVD coûtait 120 €. Pendant les soldes, il est vendu 90 €."},
+          {.texte = "a. Calculer le pourcentage de la réduction."},
+          {.texte = "b. Avec sa carte de fidélité, un client obtient une réduction"},
+          {.texte =
+               "    supplémentaire de 5 % sur le prix soldé. Combien paiera$-t$-il (en €)\u00A0?"}},
      .champs = {decimal(25), decimal(85.5)},
-     .solution = {{2.5, "a. 120 -90 = 30 ; $F 30;120; * 100 = 25 ; la réduction est de 25 %."},
-                  {4.2, "b. 90 - $F  5;100; * 90 = 90 - 4,5 = 85,5"},
-                  {5.6, "   Le client paiera le lecteur 85,50 €"}}},
+     .solution =
+         {{2.5, "a. 120 - 90 = 30\u00A0; $F 30;120; * 100 = 25\u00A0; la réduction est de 25 %."},
+          {4.2, "b. 90 - $F  5;100; * 90 = 90 - 4,5 = 85,5"},
+          {5.6, "   Le client paiera le lecteur 85,50 €"}}},
 };
 
 constexpr Texercice exercices[] = {

@@ -71,7 +71,8 @@ constexpr LigneTexte consigneSituation[] = {
     {.texte = "a. Dire si la fonction f associée à la situation est une fonction affine "
               "(répondre O ou N)."},
     {.texte = "b. Dans l'affirmative, avec x $d a x + b, donner les valeurs de a et b."},
-    {.texte = "   (donner a en premier et séparer avec point$-virgule)"}};
+    {.texte = "   (a puis b, séparés par un point$-virgule\u00A0; si f n'est pas affine, laisser b "
+              "vide)."}};
 
 // Une fonction qui n'est pas affine n'a pas de réponse b : le champ reste vide.
 constexpr ChampAttendu pasDeCoefficients = texteAttendu(valeursOrdonnees, "");

@@ -103,16 +103,14 @@ constexpr QuestionCases couplesSysteme[] = {
                {.etiquette = "(-1\u00A0; -3)",
                 .explication = "2 * (-1) -(-3) = 1 mais -1 + (-3) = -4, et non 5\u00A0: le couple "
                                "(-1\u00A0; -3) n'est pas solution du système."}},
-     .solution = {{.texte =
-                       "Un couple est solution du système s'il vérifie les deux équations\u00A0:"},
-                  {.texte = "(1\u00A0; 4)\u00A0: 1 + 4 = 5 mais 2 * 1 -4 = -2      (2\u00A0; 3)"
-                            "\u00A0: 2 + 3 = 5 et 2 * 2 -3 = 1"},
-                  {.texte = "(3\u00A0; 5)\u00A0: 3 + 5 = 8      (4\u00A0; 1)\u00A0: 4 + 1 = 5 mais "
-                            "2 * 4 -1 = 7"},
-                  {.texte =
-                       "(0\u00A0; -1)\u00A0: 0 + (-1) = -1      (-1\u00A0; -3)\u00A0: -1 + (-3) "
-                       "= -4"},
-                  {.texte = "Le seul couple solution du système est (2\u00A0; 3)."}}},
+     .solution = {{.texte = "(1\u00A0; 4)\u00A0: 1 + 4 = 5  mais  2 * 1 - 4 = -2 <> 1"},
+                  {.texte = "(2\u00A0; 3)\u00A0: 2 + 3 = 5  et  2 * 2 - 3 = 1\u00A0: seul couple "
+                            "qui vérifie les deux équations."},
+                  {.texte = "(3\u00A0; 5)\u00A0: 3 + 5 = 8 <> 5"},
+                  {.texte = "(4\u00A0; 1)\u00A0: 4 + 1 = 5  mais  2 * 4 - 1 = 7 <> 1"},
+                  {.texte = "(0\u00A0; -1)\u00A0: 0 + (-1) = -1 <> 5"},
+                  {.texte = "(-1\u00A0; -3)\u00A0: -1 + (-3) = -4 <> 5"}}},
+
     {.enonce = {{.texte = "$s2\\1.1\\-0.7\\0.7\\3 x -2 y = 4\\x + 4 y = -1$s"}},
      .cases = {{.etiquette = "(2\u00A0; 1)",
                 .explication = "3 * 2 -2 * 1 = 4 mais 2 + 4 * 1 = 6, et non -1\u00A0: le couple "
@@ -133,14 +131,15 @@ constexpr QuestionCases couplesSysteme[] = {
                {.etiquette = "(-5\u00A0; 1)",
                 .explication = "-5 + 4 * 1 = -1 mais 3 * (-5) -2 * 1 = -17, et non 4\u00A0: le "
                                "couple (-5\u00A0; 1) n'est pas solution du système."}},
-     .solution = {{.texte =
-                       "Un couple est solution du système s'il vérifie les deux équations\u00A0:"},
-                  {.texte = "(2\u00A0; 1)\u00A0: 2 + 4 * 1 = 6      (0\u00A0; -2)\u00A0: 0 + 4 * "
-                            "(-2) = -8      (-1\u00A0; 0)\u00A0: 3 * (-1) -2 * 0 = -3"},
-                  {.texte = "(1\u00A0; -0,5)\u00A0: 3 * 1 -2 * (-0,5) = 4 et 1 + 4 * (-0,5) = -1"},
-                  {.texte = "(3\u00A0; -1)\u00A0: 3 * 3 -2 * (-1) = 11      (-5\u00A0; 1)\u00A0: 3 "
-                            "* (-5) -2 * 1 = -17"},
-                  {.texte = "Le seul couple solution du système est (1\u00A0; -0,5)."}}},
+     .solution =
+         {{.texte = "(2\u00A0; 1)\u00A0: 3 * 2 - 2 * 1 = 4  mais  2 + 4 * 1 = 6 <> -1"},
+          {.texte = "(0\u00A0; -2)\u00A0: 3 * 0 - 2 * (-2) = 4  mais  0 + 4 * (-2) = -8 <> -1"},
+          {.texte = "(-1\u00A0; 0)\u00A0: -1 + 4 * 0 = -1  mais  3 * (-1) - 2 * 0 = -3 <> 4"},
+          {.texte = "(1\u00A0; -0,5)\u00A0: 3 * 1 - 2 * (-0,5) = 4  et  1 + 4 * (-0,5) = -1\u00A0: "
+                    "seul couple solution."},
+          {.texte = "(3\u00A0; -1)\u00A0: 3 + 4 * (-1) = -1  mais  3 * 3 - 2 * (-1) = 11 <> 4"},
+          {.texte = "(-5\u00A0; 1)\u00A0: -5 + 4 * 1 = -1  mais  3 * (-5) - 2 * 1 = -17 <> 4"}}},
+
 };
 
 // Au-delà de trois cases cochées à tort, les explications ne tiendraient plus sous le verdict.
@@ -187,10 +186,12 @@ constexpr QuestionSaisie completer[] = {
     {.enonce = {{.texte = "Couple (2\u00A0; -1), système\u00A0:  $s2\\1.1\\-0.7\\0.7\\3 x + a y = "
                           "4\\x + 4 y = b$s"}},
      .champs = {nombreAttendu(2), nombreAttendu(-2)},
-     .solution = {{.texte = "a. Le couple (2\u00A0; -1) vérifie la première équation\u00A0:"},
-                  {.texte = "   3 * 2 + a * (-1) = 4   donc   6 -a = 4   donc   a = 2"},
-                  {.texte = "b. Il vérifie aussi la seconde\u00A0:"},
-                  {.texte = "   2 + 4 * (-1) = b   donc   b = -2"}}},
+     .solution =
+         {{.texte = "a. Le couple (2\u00A0; -1) vérifie la première équation\u00A0:"},
+          {.texte =
+               "   3 * 2 + a * (-1) = 4   donc   6 - a = 4   donc   -a = 4 - 6 = -2   et   a = 2"},
+          {.texte = "b. Il vérifie aussi la seconde\u00A0:"},
+          {.texte = "   2 + 4 * (-1) = b   donc   b = -2"}}},
     {.enonce = {{.texte = "Couple (-3\u00A0; 5), système\u00A0:  $s2\\1.1\\-0.7\\0.7\\a x + 2 y = "
                           "16\\5 x + b y = 10$s"}},
      .champs = {nombreAttendu(-2), nombreAttendu(5)},

@@ -91,21 +91,27 @@ void solutionFonctionAffine(TdonneesCommunes& d) {
     const std::string a = nombres::texteFraction(f.dy, f.dx, true);
     ajouterLigneSolution(d,
                          "a. On soustrait membre à membre\u00A0:  " + entier(f.dx) +
-                             " a = " + entier(f.y2) + " -" + entreParentheses(f.y1) + " = " +
+                             " a = " + entier(f.y2) + " - " + entreParentheses(f.y1) + " = " +
                              entier(f.dy) + "   donc   a = " + a,
                          4.8);
-    std::string produit = f.dy < 0 ? std::string("(") : std::string();
-    produit += a;
-    produit += f.dy < 0 ? ") * " : " * ";
-    produit += entreParentheses(f.x1);
-    // Le produit a x1 calculé, retranché de y1 : « 4 -$F1;2; * (-2) = 4 + 1 = 5 ».
+    // b isolé dans x1 a + b = y1 (« b = 4 + a », « b = 5 - 3 a »), puis a remplacé par sa
+    // valeur : « 4 + (-$F1;2;) = 4 - $F1;2; = $F7;2; ».
+    const std::int64_t x1 = f.x1 < 0 ? -f.x1 : f.x1;
+    const std::string signe = f.x1 > 0 ? " - " : " + ";
+    const std::string facteur = x1 == 1 ? "" : entier(x1) + " ";
+    const std::string aEcrit = f.dy < 0 ? "(" + a + ")" : a;
+    const std::string remplace =
+        entier(f.y1) + signe + (x1 == 1 ? aEcrit : entier(x1) + " * " + aEcrit);
+    // Le produit a x1 calculé, retranché de y1.
     const std::int64_t p = f.dy * f.x1;
     const std::string calcul =
-        (p > 0 ? " -" : " + ") + nombres::texteFraction(p < 0 ? -p : p, f.dx, true);
+        (p > 0 ? " - " : " + ") + nombres::texteFraction(p < 0 ? -p : p, f.dx, true);
+    const std::string valeurB = nombres::texteFraction(numerateurOrdonnee(f), f.dx, true);
     ajouterLigneSolution(d,
-                         "b. " + egalite(f.x1, f.y1) + "   donc   b = " + entier(f.y1) + " -" +
-                             produit + " = " + entier(f.y1) + calcul + " = " +
-                             nombres::texteFraction(numerateurOrdonnee(f), f.dx, true),
+                         f.x1 == 0 ? "b. " + egalite(f.x1, f.y1)
+                                   : "b. " + egalite(f.x1, f.y1) + "   donc   b = " + entier(f.y1) +
+                                         signe + facteur + "a = " + remplace + " = " +
+                                         entier(f.y1) + calcul + " = " + valeurB,
                          6.4);
     const std::int64_t nb = numerateurOrdonnee(f);
     const std::string b = nb == 0  ? ""

@@ -21,10 +21,12 @@ constexpr QuestionSaisie bibliotheque[] = {
      .champs = {nombreAttendu(25, G::entier), nombreAttendu(15, G::entier)},
      .solution = {{.texte = "Soit x le nombre de dictionnaires et y celui des romans (1,30 m = 130 "
                             "cm)\u00A0:   $s2\\1.1\\-0.7\\0.7\\x + y = 40\\4 x + 2 y = 130$s"},
-                  {.texte = "La première équation donne y = 40 -x\u00A0; on remplace\u00A0:  4 x + "
-                            "2 (40 -x) = 130   donc   2 x + 80 = 130"},
+                  {.texte = "La première équation donne y = 40 - x\u00A0; on remplace dans la "
+                            "seconde\u00A0:  4 x + 2 (40 - x) = 130"},
+                  {.texte = "4 x + 2 * 40 - 2 * x = 130   donc   4 x + 80 - 2 x = 130   donc   "
+                            "2 x + 80 = 130"},
                   {.texte = "a. 2 x + 80 $r-80$n = 130 $r-80$n   donc   2 x = 50   donc   x = 25"},
-                  {.texte = "b. y = 40 -25 = 15"},
+                  {.texte = "b. y = 40 - 25 = 15"},
                   {.texte =
                        "Il y a 25 dictionnaires et 15 romans.   Vérification\u00A0: 4 * 25 + 2 "
                        "* 15 = 130"}}},
@@ -41,12 +43,14 @@ constexpr QuestionSaisie insectes[] = {
      .champs = {nombreAttendu(11, G::entier), nombreAttendu(10, G::entier)},
      .solution = {{.texte = "Soit x le nombre d'insectes et y celui des araignées\u00A0:   "
                             "$s2\\1.1\\-0.7\\0.7\\x + y = 21\\6 x + 8 y = 146$s"},
-                  {.texte = "La première équation donne y = 21 -x\u00A0; on remplace\u00A0:  6 x + "
-                            "8 (21 -x) = 146   donc   -2 x + 168 = 146"},
+                  {.texte = "La première équation donne y = 21 - x\u00A0; on remplace dans la "
+                            "seconde\u00A0:  6 x + 8 (21 - x) = 146"},
+                  {.texte = "6 x + 8 * 21 - 8 * x = 146   donc   6 x + 168 - 8 x = 146   donc   "
+                            "-2 x + 168 = 146"},
                   {.texte =
                        "a. -2 x + 168 $r-168$n = 146 $r-168$n   donc   -2 x = -22   donc   x = "
                        "11"},
-                  {.texte = "b. y = 21 -11 = 10"},
+                  {.texte = "b. y = 21 - 11 = 10"},
                   {.texte =
                        "Il y a 11 insectes et 10 araignées.   Vérification\u00A0: 6 * 11 + 8 * "
                        "10 = 146"}}},

@@ -42,7 +42,7 @@ constexpr QuestionSaisie vitesses[] = {
     {.enonce = {{2, "Un radar a relevé la vitesse de 200 véhicules sur une route"},
                 {3, "limitée à 90 km/h\u00A0:"},
                 {7.3, "a. Donner la liste des fréquences en pourcentage."},
-                {8.3, "b. Donner la borne inférieure de la classe qui contient la médiane."}},
+                {9.3, "b. Donner la borne inférieure de la classe qui contient la médiane."}},
      .champs = {texteAttendu(valeursOrdonnees, "12;23;35;20;10"), nombreAttendu(70, decimal)},
      .solution =
          {{.texte = "a. Fréquence en % = $Feffectif;200; × 100\u00A0: $F24;200; × 100 = 12   "
@@ -60,7 +60,7 @@ constexpr Texercice exercices[] = {
      .titre = "Vitesses",
      .bareme = 5,
      .questions = vitesses,
-     .poserEnonce = &aideListe<9.3>},
+     .poserEnonce = &aideListe<8.3>},
 };
 
 } // namespace

@@ -165,7 +165,7 @@ constexpr Texercice exercices[] = {
      .bareme = 3,
      .questions = effectifsParFrequences,
      .poserEnonce = &aideListe<8.3>},
-    {.index = 319, .titre = "Calcul d'une moyenne", .bareme = 5, .questions = moyenneListe},
+    {.index = 319, .titre = "Avec une liste", .bareme = 5, .questions = moyenneListe},
     {.index = 320,
      .titre = "Moyenne à partir d'un tableau d'effectifs",
      .bareme = 5,

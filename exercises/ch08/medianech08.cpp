@@ -16,14 +16,14 @@ constexpr int pageMediane = 1072;
 constexpr QuestionSaisie listeOrdonnee[] = {
     {.enonce = {{2, "Voici les notes de dix élèves, rangées par ordre croissant\u00A0:"},
                 {3, "5   7   8   9   11   12   12   14   15   17"},
-                {4.5, "a. Calculer la médiane de cette série"},
-                {5.5, "b. Calculer la moyenne de cette série"}},
+                {4.5, "a. Calculer la médiane de cette série."},
+                {5.5, "b. Calculer la moyenne de cette série."}},
      .champs = {nombreAttendu(11.5, decimal), nombreAttendu(11, decimal)},
      .solution = {
          {.texte = "a. Il y a 10 notes, nombre pair\u00A0: la médiane est la moyenne de la"},
          {.texte = "5$0e$1 et de la 6$0e$1 note, 11 et 12\u00A0: médiane = $F11 + 12;2; = 11,5"},
-         {.texte = "b. moyenne = $F5 + 7 + 8 + 9 + 11 + 12 + 12 + 14 + 15 + 17;10; = "
-                   "$F110;10; = 11"}}}};
+         {.texte = "b. La somme des notes est 5 + 7 + 8 + 9 + 11 + 12 + 12 + 14 + 15 + 17 = 110."},
+         {.texte = "moyenne = $F110;10; = 11"}}}};
 
 // Index 339 : la médiane avec la fonction MEDIANE.
 constexpr TableauDonnees feuille339 = {.lignes = 1,
@@ -37,8 +37,8 @@ constexpr TableauDonnees feuille339 = {.lignes = 1,
 
 constexpr QuestionSaisie medianeTableur[] = {
     {.enonce = {{5.3, "Pour la feuille de calcul représentée ci$-dessus :"},
-                {6.3, "Quelle formule, utilisant la fonction MEDIANE, permet d'obtenir la"},
-                {7.3, "médiane de la série de notes ci$-dessus ?"}},
+                {6.3, "quelle formule, utilisant la fonction MEDIANE, permet d'obtenir la"},
+                {7.3, "médiane de la série de notes\u00A0?"}},
      .champs = {formuleAttendue(5, "B1:J1", "=MEDIANE(B1:J1)")},
      .solution =
          {{.texte = "Les notes sont dans les cellules B1 à J1\u00A0: = MEDIANE(B1:J1)"},

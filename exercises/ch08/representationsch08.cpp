@@ -57,7 +57,7 @@ constexpr QuestionSaisie diagrammesBarres[] = {
                   {.texte = "1 h à 1 h 30\u00A0: 19    1 h 30 à 2 h\u00A0: 12    > 2 h\u00A0: 5"}},
      .bareme = 2,
      .figure = &transportEtDiagramme},
-    {.enonce = {{2, "Une enquête a porté sur le nombre de frères ou soeurs des"},
+    {.enonce = {{2, "Une enquête a porté sur le nombre de frères ou sœurs des"},
                 {3, "élèves d'une classe. Voici la liste des réponses :"},
                 {4, "0   2   1   1   3   0   2   1   1   2   0   1   4"},
                 {5, "1   2   6   1   3   2   0   1   2   4   1   3   2"},

@@ -19,7 +19,7 @@ constexpr TableauDonnees feuille331 = {.lignes = 2,
 
 constexpr QuestionSaisie sommeEffectifs[] = {
     {.enonce = {{6.8, "Pour la feuille de calcul représentée ci$-dessus :"},
-                {7.8, "Quelle formule utilisant la fonction SOMME"},
+                {7.8, "quelle formule utilisant la fonction SOMME"},
                 {8.8, "donnerait l'effectif total de la série ?"}},
      .champs = {formuleAttendue(1, "B2:G2", "=SOMME(B2:G2)")},
      .solution = {{.texte = "Les effectifs sont dans les cellules B2 à G2, la plage B2:G2\u00A0:"},

@@ -78,28 +78,38 @@ void solutionFormules(TdonneesCommunes& d) {
     const std::string cherche = cosinus ? "sin" : "cos";
     const long long b = h * h - c * c;
     const RacineSimplifiee r = racineSimplifiee(b);
+    const std::string fc = "$F" + entier(c) + ";" + entier(h) + ";";
+    const std::string h2 = entier(h * h);
     ajouterLigneSolution(d,
-                         "a. cos² x + sin² x = 1   donc   " + cherche + "² x = 1 -" + donne +
-                             "² x = 1 -$($F" + entier(c) + ";" + entier(h) + ";$)² = $F" +
-                             entier(b) + ";" + entier(h * h) + ";",
+                         "a. cos² x + sin² x = 1   donc   " + cherche + "² x = 1 - " + donne +
+                             "² x = 1 - $(" + fc + "$)² = 1 - $F" + entier(c * c) + ";" + h2 +
+                             "; = $F" + entier(b) + ";" + h2 + ";",
                          2.5);
-    std::string racine = "$F$4" + entier(b) + "$4;" + entier(h) + ";";
-    if (r.m == 1 || r.q > 1) {
-        racine += " = $F" + racineBalisee(r) + ";" + entier(h) + ";";
+    // x est aigu : la racine positive, simplifiée par son plus grand facteur carré
+    // (√736 = √(16 × 46) = √16 × √46 = 4√46).
+    std::string racine = "   x est aigu, " + cherche + " x est positif\u00A0:   " + cherche +
+                         " x = $F$4" + entier(b) + "$4;" + entier(h) + ";";
+    if (r.q > 1) {
+        const std::string carre = entier(r.q * r.q);
+        racine += r.m == 1 ? " = $F" + entier(r.q) + ";" + entier(h) + ";"
+                           : " = $F$4" + carre + " * " + entier(r.m) + "$4;" + entier(h) +
+                                 "; = $F$4" + carre + "$4 * $4" + entier(r.m) + "$4;" + entier(h) +
+                                 "; = $F" + racineBalisee(r) + ";" + entier(h) + ";";
     }
-    ajouterLigneSolution(
-        d, "   x est aigu, " + cherche + " x est positif\u00A0:   " + cherche + " x = " + racine,
-        4.6);
+    ajouterLigneSolution(d, racine, 4.4);
     const std::string sinus = cosinus ? racineBalisee(r) : entier(c);
     const std::string cosinusTexte = cosinus ? entier(c) : racineBalisee(r);
     std::string tangente = "b. tan x = $Fsin x;cos x; = $F" + sinus + ";" + entier(h) + "; $* $F" +
                            entier(h) + ";" + cosinusTexte + "; = $F" + sinus + ";" + cosinusTexte +
                            ";";
     if (!cosinus && r.m != 1) {
-        // Le dénominateur rendu entier : c / (q√m) = c√m / (qm).
-        tangente += " = $F" + entier(c) + " $4" + entier(r.m) + "$4;" + entier(r.q * r.m) + ";";
+        // Le dénominateur rendu entier en multipliant par √m en haut et en bas :
+        // c / (q√m) = c√m / (q√m × √m) = c√m / (qm).
+        tangente += " = $F" + entier(c) + " * $4" + entier(r.m) + "$4;" + cosinusTexte + " * $4" +
+                    entier(r.m) + "$4; = $F" + entier(c) + " $4" + entier(r.m) + "$4;" +
+                    entier(r.q * r.m) + ";";
     }
-    ajouterLigneSolution(d, tangente, 6.7);
+    ajouterLigneSolution(d, tangente, 6.2);
 }
 
 constexpr Texercice formules{.bareme = 4,

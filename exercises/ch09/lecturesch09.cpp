@@ -220,8 +220,10 @@ void poserCalculatrice(TdonneesCommunes& d) {
         ajouterLigneEnonce(
             d, std::string("à 0,001 de ") + nomRapport(variante) + std::to_string(a) + "°.", 3.5);
         attendreNombre(d, 1, v);
+        // cos 60°, sin 30° et tan 45° tombent juste : « = », pas « ≈ ».
+        const bool juste = std::abs(r - v) < 1e-12;
         d.texte1 = std::string(nomRapport(variante)) + std::to_string(a) +
-                   "° $= " + texteArrondiFixe(v, 3);
+                   (juste ? "° = " : "° $= ") + texteArrondiFixe(v, 3);
         d.texte2 = std::string(nomRapport(variante)) + std::to_string(a);
         d.texte3 = nombres::texteArrondiVirgule(9, r);
     } else {
@@ -232,7 +234,7 @@ void poserCalculatrice(TdonneesCommunes& d) {
         const double angle = angleDuRapport(variante, static_cast<double>(n) / dd);
         const double v = arrondiRang(angle, 2);
         const std::string phrase = std::string(dontLeRapport(variante)) + " $F" +
-                                   std::to_string(n) + ";" + std::to_string(dd) + "; ";
+                                   std::to_string(n) + ";" + std::to_string(dd) + ";";
         ajouterLigneEnonce(d, "à 0,01° de l'angle " + phrase + ".", 3.5);
         attendreNombre(d, 1, v);
         d.texte1 = "L'angle " + phrase + " mesure environ " + texteArrondiFixe(v, 2) + "°.";

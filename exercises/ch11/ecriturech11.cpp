@@ -35,7 +35,11 @@ std::string racineCalculee(int n) {
     if (r.a == 1) {
         return racine;
     }
-    return racine + " = " + std::to_string(r.a) + " $4" + std::to_string(r.b) + "$4";
+    // La racine simplifiée par son facteur carré : √75 = √(25 × 3) = √25 × √3 = 5√3.
+    const std::string carre = std::to_string(r.a * r.a);
+    const std::string reste = std::to_string(r.b);
+    return racine + " = $4" + carre + " * " + reste + "$4 = $4" + carre + "$4 * $4" + reste +
+           "$4 = " + std::to_string(r.a) + " $4" + reste + "$4";
 }
 
 void ecrireEnonce(TdonneesCommunes& d, const std::vector<std::string>& lignes) {

@@ -39,7 +39,7 @@ void poserParallele(TdonneesCommunes& d) {
     const int latitude = 20 + hasard(51);
     preparerChamps(d, 1);
     attendreNombre(d, 1, static_cast<double>(std::lround(longueurParallele(latitude))));
-    e.push_back("La Terre est assimilée à une sphère de rayon 6370 km.");
+    e.push_back("La Terre est assimilée à une sphère de rayon 6 370 km.");
     e.push_back("M est un point du parallèle de latitude " + std::to_string(latitude) +
                 "° Nord\u00A0: $3MOE$1 = " + std::to_string(latitude) + "°.");
     e.push_back("Calculer la longueur de ce parallèle, arrondie au km.");
@@ -56,9 +56,10 @@ void solutionParallele(TdonneesCommunes& d) {
     sol.push_back("Le parallèle est un cercle de centre H et de rayon HM.");
     sol.push_back("(HM) et (OE) sont parallèles, donc $3HMO$1 = $3MOE$1 = " + a +
                   "° (angles alternes$-internes).");
-    sol.push_back("Dans le triangle OHM rectangle en H\u00A0: HM = OM * cos $3HMO$1 = 6370 * cos " +
-                  a + "°");
-    sol.push_back("Longueur = 2 * $~p * HM = 2 * $~p * 6370 * cos " + a +
+    sol.push_back(
+        "Dans le triangle OHM rectangle en H\u00A0: HM = OM * cos $3HMO$1 = 6 370 * cos " + a +
+        "°");
+    sol.push_back("Longueur = 2 * $~p * HM = 2 * $~p * 6 370 * cos " + a +
                   "° $= " + std::to_string(std::lround(longueurParallele(latitude))) + " km");
     ecrireSolution(d, sol);
 }
@@ -167,13 +168,15 @@ constexpr QuestionSaisie jouet[] = {
                 {.texte = "c. Calculer le volume du jouet arrondi au cm$03$1."}},
      .champs = {texteAttendu(expressionDenominateurs, "2rac(10)"), nombreAttendu(25, angle180),
                 nombreAttendu(116)},
-     .solution = {{.texte = "a. OB = $FBC;2; = 3. AOB est rectangle en O\u00A0: AO² = AB² - OB² = "
-                            "7² - 3² = 40"},
-                  {.texte = "AO = $440$4 = 2 $410$4 cm"},
-                  {.texte = "b. sin $3BAO$1 = $FOB;AB; = $F3;7;   donc   $3BAO$1 $= 25°"},
-                  {.texte = "c. Cône\u00A0: $F$~p * 3² * 2 $410$4;3; = 6 $410$4 $~p\u00A0; "
-                            "demi$-boule\u00A0: $F2;3; * $~p * 3$03$1 = 18 $~p"},
-                  {.texte = "V = 6 $410$4 $~p + 18 $~p $= 116 cm$03$1"}},
+     .solution =
+         {{.texte = "a. OB = $FBC;2; = 3. La hauteur [AO] du cône est perpendiculaire à sa "
+                    "base\u00A0:"},
+          {.texte = "AOB est rectangle en O et, d'après le théorème de Pythagore, "
+                    "AO² = AB² - OB² = 7² - 3² = 40"},
+          {.texte = "AO = $440$4 = $44 * 10$4 = $44$4 * $410$4 = 2 $410$4 cm"},
+          {.texte = "b. sin $3BAO$1 = $FOB;AB; = $F3;7;   donc   $3BAO$1 $= 25°"},
+          {.texte = "c. V = $F$~p * 3² * 2 $410$4;3; + $F2;3; * $~p * 3$03$1 = 6 $410$4 $~p + 18 "
+                    "$~p $= 116 cm$03$1"}},
      .figure = &figureJouet}};
 
 constexpr Texercice exercices[] = {

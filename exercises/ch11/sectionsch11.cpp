@@ -250,15 +250,16 @@ void solutionSectionAxe(TdonneesCommunes& d) {
     const int r = tire(d, 0), o = tire(d, 1), m = tire(d, 2), h = tire(d, 3);
     const std::string sr = std::to_string(r), so = std::to_string(o), sm = std::to_string(m);
     const std::string sh = std::to_string(h);
-    sol.push_back("Le triangle OIB est rectangle en I\u00A0: OB² = OI² + IB²");
+    sol.push_back(
+        "OA = OB (rayons) et I est le milieu de [AB]\u00A0: dans le triangle isocèle OAB,");
+    sol.push_back("la médiane (OI) est aussi la hauteur, donc OIB est rectangle en I et, d'après");
+    sol.push_back("le théorème de Pythagore, OB² = OI² + IB².");
     if (i == 456) {
         const int n = r * r - o * o;
         const RacineSimplifiee rs = simplifierRacine(n);
         const std::string ib = ecritureRacine(rs.a, rs.b);
-        sol.push_back(
-            "IB² = OB² - OI² = " + sr + "² - " + so + "² = " + std::to_string(n) +
-            "   donc   IB = " +
-            (rs.a == 1 || rs.b == 1 ? racineCalculee(n) : "$4" + std::to_string(n) + "$4 = " + ib));
+        sol.push_back("IB² = OB² - OI² = " + sr + "² - " + so + "² = " + std::to_string(n) +
+                      "   donc   IB = " + racineCalculee(n));
         sol.push_back("a. AB = 2 * IB = 2 * " + ib + " = " + ecritureRacine(2 * rs.a, rs.b) +
                       " cm");
         sol.push_back("b. Aire de ABCD = AB * AD = " + ecritureRacine(2 * rs.a, rs.b) + " * " + sh +
@@ -266,16 +267,11 @@ void solutionSectionAxe(TdonneesCommunes& d) {
     } else if (i == 457) {
         const int p = 2 * (2 * m + h);
         const int n = r * r - m * m;
-        const RacineSimplifiee rs = simplifierRacine(n);
         sol.push_back("a. Périmètre = 2 * (AB + AD)   donc   AB = $F" + std::to_string(p) +
                       ";2; - " + sh + " = " + std::to_string(2 * m) + " cm");
         sol.push_back("IB = $FAB;2; = " + sm + "   et   OI² = OB² - IB² = " + sr + "² - " + sm +
                       "² = " + std::to_string(n));
-        sol.push_back("b. OI = " +
-                      (rs.a == 1 || rs.b == 1
-                           ? racineCalculee(n)
-                           : "$4" + std::to_string(n) + "$4 = " + ecritureRacine(rs.a, rs.b)) +
-                      " cm");
+        sol.push_back("b. OI = " + racineCalculee(n) + " cm");
     } else {
         const int r2 = o * o + m * m;
         sol.push_back("IB = $FAB;2; = " + sm + "   et   OB² = OI² + IB² = " + so + "² + " + sm +
@@ -296,9 +292,18 @@ std::string fractionReduite(int p, int q) {
     return q == 1 ? std::to_string(p) : "$F" + std::to_string(p) + ";" + std::to_string(q) + ";";
 }
 
+// Le cône réduit garde au moins 3 cm³ : son volume arrondi au cm³ n'est jamais 0 ni un
+// arrondi qui en change l'ordre de grandeur.
 void poserConeReduit(TdonneesCommunes& d) {
     std::vector<std::string> e;
-    const int so = 6 + hasard(10), sop = 2 + hasard(so - 3), r = 3 + hasard(6);
+    int so = 0;
+    int sop = 0;
+    int r = 0;
+    do {
+        so = 6 + hasard(10);
+        sop = 2 + hasard(so - 3);
+        r = 3 + hasard(6);
+    } while (std::pow(static_cast<double>(sop) / so, 3) * pi * r * r * so / 3 < 3);
     const double k = static_cast<double>(sop) / so;
     preparerChamps(d, 2);
     attendreNombre(d, 1, k);
@@ -335,14 +340,15 @@ void solutionConeReduit(TdonneesCommunes& d) {
 }
 
 // ---- 461, 462 : réduction d'une pyramide du pavé ----
-// AB multiple de 3 (3 à 12), AD de 2 à 9, AE = 10, DL (ou DK) parmi 2, 4, 5, 6, 8.
+// AB multiple de 3 (3 à 12), AD de 2 à 9, AE = 10, DL (ou DK) parmi 4, 5, 6, 8 : à 2 cm
+// de D, la section est trop petite pour être lue sur la figure.
 
 void poserPyramideReduite(TdonneesCommunes& d) {
     std::vector<std::string> e;
     const bool rect = d.numeroExercice == 461;
     const int a = 3 * (1 + hasard(4)), b = 2 + hasard(8), c = 10;
-    constexpr int hauteurs[] = {2, 4, 5, 6, 8};
-    const int dl = hauteurs[hasard(5)];
+    constexpr int hauteurs[] = {4, 5, 6, 8};
+    const int dl = hauteurs[hasard(4)];
     const double base = rect ? a * b : a * b / 2.0;
     const double k = dl / 10.0;
     preparerChamps(d, 3);

@@ -165,10 +165,10 @@ void montrerFauteImage(TdonneesCommunes& d, const ExercicePlacement& e,
             return;
         }
         montrerObjet(z, nomSegment(x, image));
-        ajouterLigneSolution(d, "Le segment [" + x + image +
-                                    "] (en rouge) n'a pas la même direction, la même longueur",
-                             2.5);
-        ajouterLigneSolution(d, "et le même sens que le segment [OO'] allant de O à O'.", 3.7);
+        ajouterLigneSolution(
+            d, "Le vecteur $5" + x + image + "$1 (en rouge) n'a pas à la fois la même direction,",
+            2.5);
+        ajouterLigneSolution(d, "le même sens et la même longueur que le vecteur $5OO'$1.", 3.7);
         return;
     case Correction::generique:
         break;

@@ -117,9 +117,8 @@ constexpr QuestionPlacement symetriesCentrales[] = {
 // 480 : images par la translation qui transforme O en O'.
 
 constexpr LigneTexte solutionTranslation[] = {
-    {2.5, "Les segments [AA'], [BB'], [CC'] et [DD'] ont la même direction, la même"},
-    {3.7, "longueur et le même sens que [OO']\u00A0: $5AA'$1 = $5BB'$1 = $5CC'$1 = $5DD'$1 = "
-          "$5OO'$1."}};
+    {2.5, "L'image M' d'un point M est telle que $5MM'$1 = $5OO'$1 (même direction, même sens et"},
+    {3.7, "même longueur)\u00A0: $5AA'$1 = $5BB'$1 = $5CC'$1 = $5DD'$1 = $5OO'$1."}};
 
 #define TRANSLATION_OO(A, B, C, D, O, O2)                                                         \
     {.fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"O", O}, {"O'", O2}},                  \
@@ -329,13 +328,19 @@ constexpr QuestionPlacement composees[] = {
                 {3.2, "puis la figure F$22$1 image de F$21$1 par la translation de vecteur "
                       "$5CD$1."},
                 {4.4, "F$22$1 est l'image de F par la translation de vecteur $5....$1"}},
-     .fixes = {{"A", -6, 6}, {"B", -3, 4}, {"C", 2, 6}, {"D", 3, 3}, {"E", -2, 1},
-               {"R", -6, -1, -0.9, -0.8}, {"S", -4, -1, 0.3, -0.8}, {"T", -6, 2}},
+     .fixes = {{"A", -6, 6},
+               {"B", -3, 4},
+               {"C", 2, 6},
+               {"D", 3, 3},
+               {"E", -2, 1},
+               {"R", -6, -1, -0.9, -0.8},
+               {"S", -4, -1, 0.3, -0.8},
+               {"T", -6, 2}},
      .constructions = {translation("R10", "R", "A", "B"), translation("S10", "S", "A", "B"),
                        translation("T10", "T", "A", "B"), translation("R20", "R10", "C", "D"),
                        translation("S20", "S10", "C", "D"), translation("T20", "T10", "C", "D")},
-     .aPlacer = {{"R1", 3, -1}, {"S1", 4, -1}, {"T1", 5, -1}, {"R2", 3, 1}, {"S2", 4, 1},
-                 {"T2", 5, 1}},
+     .aPlacer =
+         {{"R1", 3, -1}, {"S1", 4, -1}, {"T1", 5, -1}, {"R2", 3, 1}, {"S2", 4, 1}, {"T2", 5, 1}},
      .cibles = {"R10", "S10", "T10", "R20", "S20", "T20"},
      .traces = {vecteur("A", "B"), vecteur("C", "D"), polygoneDe("PF", "R S T", Teinte::vert),
                 polygoneDe("PF1", "R1 S1 T1", Teinte::bleu),
@@ -344,8 +349,10 @@ constexpr QuestionPlacement composees[] = {
                         "de vecteur $5AB$1,"},
                   {3.7, "ceux de F$22$1 les images de ceux de F$21$1 par la translation de "
                         "vecteur $5CD$1."},
-                  {4.9, "$5AB$1 + $5CD$1 = $5AE$1 : F$22$1 est l'image de F par la "
-                        "translation de vecteur $5AE$1."}},
+                  {4.9, "Sur le quadrillage, $5CD$1 = $5BE$1 (1 carreau vers la droite, 3 vers "
+                        "le bas)\u00A0; d'après la relation"},
+                  {6.1, "de Chasles, $5AB$1 + $5CD$1 = $5AB$1 + $5BE$1 = $5AE$1\u00A0: F$22$1 est "
+                        "l'image de F par la translation de vecteur $5AE$1."}},
      .etiquettes = {{"F", -5.6, -0.2}}},
 };
 
@@ -508,15 +515,20 @@ constexpr QuestionPlacement sansIntermediaire[] = {
 constexpr LigneTexte solutionDeuxCentres[] = {
     {2.5, "N est le symétrique de M par rapport à A\u00A0: A est le milieu de [MN]."},
     {3.7, "P est le symétrique de N par rapport à B\u00A0: B est le milieu de [NP]."},
-    {4.9, "Dans le triangle MNP, la droite des milieux donne $5MP$1 = 2$5AB$1."}};
+    {4.9, "Dans le triangle MNP, d'après le théorème des milieux, (AB) // (MP) et"},
+    {6.1, "MP = 2 AB\u00A0; de plus $5AB$1 et $5MP$1 ont le même sens, donc $5MP$1 = 2$5AB$1."}};
 
-#define DEUX_CENTRES(A, B, M)                                                                     \
-    {.fixes = {{"A", A}, {"B", B}, {"M", M}},                                                     \
-     .constructions = {centre("N0", "M", "A"), centre("P0", "N0", "B")},                          \
-     .aPlacer = {{"P", -5, -6}},                                                                  \
-     .cibles = {"P0"},                                                                            \
-     .aides = {{"N", -6, -6}},                                                                    \
-     .solution = {solutionDeuxCentres[0], solutionDeuxCentres[1], solutionDeuxCentres[2]}}
+#define DEUX_CENTRES(A, B, M)                                                                      \
+    {                                                                                              \
+        .fixes = {{"A", A}, {"B", B}, {"M", M}},                                                   \
+        .constructions = {centre("N0", "M", "A"), centre("P0", "N0", "B")},                        \
+        .aPlacer = {{"P", -5, -6}}, .cibles = {"P0"}, .aides = {{"N", -6, -6}}, .solution = {      \
+            solutionDeuxCentres[0],                                                                \
+            solutionDeuxCentres[1],                                                                \
+            solutionDeuxCentres[2],                                                                \
+            solutionDeuxCentres[3]                                                                 \
+        }                                                                                          \
+    }
 #define P(x, y) x, y
 
 constexpr QuestionPlacement intermediairePossible[] = {
@@ -529,16 +541,21 @@ constexpr QuestionPlacement intermediairePossible[] = {
 
 constexpr LigneTexte solutionSansIntermediaire[] = {
     {2.5, "Si N est le symétrique de M par rapport à A, A est le milieu de [MN] et"},
-    {3.7, "B celui de [NP]\u00A0: dans le triangle MNP, $5MP$1 = 2$5AB$1."},
-    {4.9, "P est l'image de M par la translation de vecteur 2$5AB$1."}};
+    {3.7, "B celui de [NP]\u00A0: dans le triangle MNP, d'après le théorème des milieux,"},
+    {4.9, "(AB) // (MP), MP = 2 AB, et $5AB$1, $5MP$1 ont le même sens\u00A0: $5MP$1 = 2$5AB$1."},
+    {6.1, "P est l'image de M par la translation de vecteur 2$5AB$1."}};
 
-#define SANS_N(A, B, M)                                                                           \
-    {.fixes = {{"A", A}, {"B", B}, {"M", M}},                                                     \
-     .constructions = {centre("N0", "M", "A"), centre("P0", "N0", "B")},                          \
-     .aPlacer = {{"P", -5, -6}},                                                                  \
-     .cibles = {"P0"},                                                                            \
-     .solution = {solutionSansIntermediaire[0], solutionSansIntermediaire[1],                     \
-                  solutionSansIntermediaire[2]}}
+#define SANS_N(A, B, M)                                                                            \
+    {                                                                                              \
+        .fixes = {{"A", A}, {"B", B}, {"M", M}},                                                   \
+        .constructions = {centre("N0", "M", "A"), centre("P0", "N0", "B")},                        \
+        .aPlacer = {{"P", -5, -6}}, .cibles = {"P0"}, .solution = {                                \
+            solutionSansIntermediaire[0],                                                          \
+            solutionSansIntermediaire[1],                                                          \
+            solutionSansIntermediaire[2],                                                          \
+            solutionSansIntermediaire[3]                                                           \
+        }                                                                                          \
+    }
 
 constexpr QuestionPlacement intermediaireImpossible[] = {
     SANS_N(P(6, 6), P(5, 4), P(1, 3)),

@@ -165,24 +165,28 @@ constexpr LigneTexte consigneMilieu[] = {{2, "Calculer les coordonnées de I mil
 constexpr QuestionSaisie milieux[] = {
     {.enonce = {{3.5, "A(2 ; 4) et B(6 ; -2)."}},
      .champs = {point("4;1")},
-     .solution = {{2.5, "x$2I$1 = $F2 + 6;2;     y$2I$1 = $F4 + (-2);2;"},
+     .solution = {{2.5, "x$2I$1 = $F2 + 6;2; = $F8;2; = 4     y$2I$1 = $F4 + (-2);2; = $F2;2; = 1"},
                   {4.5, "I(4 ; 1)"}}},
     {.enonce = {{3.5, "A(-3 ; 5) et B(1 ; -1)."}},
      .champs = {point("-1;2")},
-     .solution = {{2.5, "x$2I$1 = $F-3 + 1;2;     y$2I$1 = $F5 + (-1);2;"},
+     .solution = {{2.5,
+                   "x$2I$1 = $F-3 + 1;2; = $F-2;2; = -1     y$2I$1 = $F5 + (-1);2; = $F4;2; = 2"},
                   {4.5, "I(-1 ; 2)"}}},
     {.enonce = {{3.5, "A(-5 ; -2) et B(2 ; 3)."}},
      .champs = {point("-1,5;0,5")},
-     .solution = {{2.5, "x$2I$1 = $F-5 + 2;2;     y$2I$1 = $F-2 + 3;2;"},
+     .solution = {{2.5,
+                   "x$2I$1 = $F-5 + 2;2; = $F-3;2; = -1,5     y$2I$1 = $F-2 + 3;2; = $F1;2; = 0,5"},
                   {4.5, "I(-1,5 ; 0,5)"}}},
     {.enonce = {{3.5, "A(0 ; -7) et B(4 ; 0)."}},
      .champs = {point("2;-3,5")},
-     .solution = {{2.5, "x$2I$1 = $F0 + 4;2;     y$2I$1 = $F-7 + 0;2;"},
+     .solution = {{2.5,
+                   "x$2I$1 = $F0 + 4;2; = $F4;2; = 2     y$2I$1 = $F-7 + 0;2; = $F-7;2; = -3,5"},
                   {4.5, "I(2 ; -3,5)"}}},
     {.enonce = {{3.5, "A(-6 ; 3) et B(-2 ; -3)."}},
      .champs = {point("-4;0")},
-     .solution = {{2.5, "x$2I$1 = $F-6 + (-2);2;     y$2I$1 = $F3 + (-3);2;"},
-                  {4.5, "I(-4 ; 0)"}}},
+     .solution =
+         {{2.5, "x$2I$1 = $F-6 + (-2);2; = $F-8;2; = -4     y$2I$1 = $F3 + (-3);2; = $F0;2; = 0"},
+          {4.5, "I(-4 ; 0)"}}},
 };
 
 constexpr QuestionSaisie symetrieMilieu[] = {
@@ -235,7 +239,7 @@ constexpr QuestionSaisie distances[] = {
 constexpr QuestionSaisie perimetre[] = {
     {.enonce = {{2, "A(-2 ; 1), B(2 ; 4), C(3 ; -2)."},
                 {3.2, "a. Calculer les valeurs exactes de AB, BC, AC"},
-                {4.2, "    (dans cet ordre, séparées avec point$-virgule)."},
+                {4.2, "    (dans cet ordre, séparées par un point$-virgule)."},
                 {5.4, "b. En déduire le périmètre de ABC arrondi à 0,1."}},
      .champs = {texteAttendu(valeursOrdonnees, "5;rac(37);rac(34)"), nombreAttendu(16.9)},
      .solution = {{2.5, "a. AB² = (2 -(-2))² + (4 - 1)² = 16 + 9 = 25     AB = 5"},
@@ -246,7 +250,7 @@ constexpr QuestionSaisie perimetre[] = {
 
 constexpr LigneTexte consigneNature[] = {
     {3.2, "a. Calculer les valeurs exactes de AB, BC, AC"},
-    {4.2, "    (dans cet ordre, séparées avec point$-virgule)."},
+    {4.2, "    (dans cet ordre, séparées par un point$-virgule)."},
     {5.4, "b. ABC est$-il isocèle (O/N)\u00A0?"},
     {6.6, "c. ABC est$-il rectangle (O/N)\u00A0?"}};
 
@@ -254,24 +258,34 @@ constexpr QuestionSaisie natures[] = {
     {.enonce = {{2, "A(-1 ; 1), B(3 ; 3), C(1 ; -3)."}},
      .champs = {texteAttendu(valeursOrdonnees, "rac(20);rac(40);rac(20)"),
                 texteEtValeur(ouiNon, "O", 0), texteEtValeur(ouiNon, "O", 0)},
-     .solution = {{2.5, "a. AB² = 4² + 2² = 20   BC² = (-2)² + (-6)² = 40   AC² = 2² + (-4)² = 20"},
-                  {3.7, "    AB = $420$4     BC = $440$4     AC = $420$4"},
-                  {4.9, "b. AB = AC\u00A0: ABC est isocèle en A."},
-                  {6.1, "c. AB² + AC² = 20 + 20 = 40 = BC²\u00A0: ABC est rectangle en A."}}},
+     .solution =
+         {{2.5, "a. AB² = (3 - (-1))² + (3 - 1)² = 4² + 2² = 16 + 4 = 20   AB = $420$4"},
+          {3.7, "    BC² = (1 - 3)² + (-3 - 3)² = (-2)² + (-6)² = 4 + 36 = 40   BC = $440$4"},
+          {4.9, "    AC² = (1 - (-1))² + (-3 - 1)² = 2² + (-4)² = 4 + 16 = 20   AC = $420$4"},
+          {6.1, "b. AB = AC\u00A0: ABC est isocèle en A."},
+          {7.3, "c. [BC] est le plus long côté et AB² + AC² = 20 + 20 = 40 = BC²\u00A0:"},
+          {8.5, "    d'après la réciproque du théorème de Pythagore, ABC est rectangle en A."}}},
     {.enonce = {{2, "A(-2 ; 0), B(2 ; 3), C(2 ; -3)."}},
      .champs = {texteAttendu(valeursOrdonnees, "5;6;5"), texteEtValeur(ouiNon, "O", 0),
                 texteEtValeur(ouiNon, "N", 1)},
-     .solution = {{2.5, "a. AB² = 4² + 3² = 25   BC² = 0² + (-6)² = 36   AC² = 4² + (-3)² = 25"},
-                  {3.7, "    AB = 5     BC = 6     AC = 5"},
-                  {4.9, "b. AB = AC\u00A0: ABC est isocèle en A."},
-                  {6.1, "c. BC² = 36, AB² + AC² = 50, AB² + BC² = 61, AC² + BC² = 61\u00A0: non rectangle."}}},
+     .solution =
+         {{2.5, "a. AB² = (2 - (-2))² + (3 - 0)² = 4² + 3² = 16 + 9 = 25   AB = $425$4 = 5"},
+          {3.7, "    BC² = (2 - 2)² + (-3 - 3)² = 0² + (-6)² = 0 + 36 = 36   BC = $436$4 = 6"},
+          {4.9, "    AC² = (2 - (-2))² + (-3 - 0)² = 4² + (-3)² = 16 + 9 = 25   AC = $425$4 = 5"},
+          {6.1, "b. AB = AC\u00A0: ABC est isocèle en A."},
+          {7.3, "c. [BC] est le plus long côté\u00A0: BC² = 36 et AB² + AC² = 25 + 25 = 50."},
+          {8.5, "    BC² <> AB² + AC²\u00A0: d'après la contraposée du théorème de Pythagore,"
+                " ABC n'est pas rectangle."}}},
     {.enonce = {{2, "A(-1 ; -2), B(3 ; 0), C(-2 ; 0)."}},
-     .champs = {texteAttendu(valeursOrdonnees, "rac(20);5;rac(5)"),
-                texteEtValeur(ouiNon, "N", 1), texteEtValeur(ouiNon, "O", 0)},
-     .solution = {{2.5, "a. AB² = 4² + 2² = 20   BC² = (-5)² + 0² = 25   AC² = (-1)² + 2² = 5"},
-                  {3.7, "    AB = $420$4     BC = 5     AC = $45$4"},
-                  {4.9, "b. Les trois longueurs sont différentes\u00A0: ABC n'est pas isocèle."},
-                  {6.1, "c. AB² + AC² = 20 + 5 = 25 = BC²\u00A0: ABC est rectangle en A."}}},
+     .champs = {texteAttendu(valeursOrdonnees, "rac(20);5;rac(5)"), texteEtValeur(ouiNon, "N", 1),
+                texteEtValeur(ouiNon, "O", 0)},
+     .solution =
+         {{2.5, "a. AB² = (3 - (-1))² + (0 - (-2))² = 4² + 2² = 16 + 4 = 20   AB = $420$4"},
+          {3.7, "    BC² = (-2 - 3)² + (0 - 0)² = (-5)² + 0² = 25 + 0 = 25   BC = $425$4 = 5"},
+          {4.9, "    AC² = (-2 - (-1))² + (0 - (-2))² = (-1)² + 2² = 1 + 4 = 5   AC = $45$4"},
+          {6.1, "b. Les trois longueurs sont différentes\u00A0: ABC n'est pas isocèle."},
+          {7.3, "c. [BC] est le plus long côté et AB² + AC² = 20 + 5 = 25 = BC²\u00A0:"},
+          {8.5, "    d'après la réciproque du théorème de Pythagore, ABC est rectangle en A."}}},
 };
 
 constexpr Texercice exercices[] = {

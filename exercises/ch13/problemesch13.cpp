@@ -102,11 +102,11 @@ void poserTriangle(TdonneesCommunes& d, bool cercle) {
     ajouterLigneEnonce(d, "le triangle ABC soit rectangle en A et non isocèle, avec", 3);
     ajouterLigneEnonce(d, "(AB) et (AC) non parallèles aux axes de coordonnées.", 4);
     ajouterLigneEnonce(d, "a. Calculer les valeurs exactes de AB, AC, BC", 5);
-    ajouterLigneEnonce(d, "    (dans cet ordre, séparées avec point$-virgule).", 6);
+    ajouterLigneEnonce(d, "    (dans cet ordre, séparées par un point$-virgule).", 6);
     if (cercle) {
         ajouterLigneEnonce(d, "b. Calculer les coordonnées du centre K du cercle circonscrit", 7);
-        ajouterLigneEnonce(d, "    au triangle ABC.  c. Calculer la valeur exacte de son rayon.",
-                           8);
+        ajouterLigneEnonce(d, "    au triangle ABC.", 8);
+        ajouterLigneEnonce(d, "c. Calculer la valeur exacte de son rayon.", 9.2);
     } else {
         ajouterLigneEnonce(d, "b. Calculer l'aire du triangle ABC.", 7);
         ajouterLigneEnonce(d, "c. Calculer $3ABC$1 arrondi au degré.", 8.2);

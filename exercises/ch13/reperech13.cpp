@@ -335,7 +335,13 @@ void solutionRepresentant(TdonneesCommunes& d, bool extremiteCherchee) {
     const PointEntier b = pointEntier(z, extremiteCherchee ? "B0" : "B");
     const std::string vx = std::to_string(b.x - a.x);
     const std::string vy = std::to_string(b.y - a.y);
-    ajouterLigneSolution(d, "$5AB$1 (x$2B$1 - x$2A$1 ; y$2B$1 - y$2A$1) = (" + vx + " ; " + vy + ")",
+    // Le point donné est lu sur le quadrillage avant d'entrer dans le calcul.
+    const PointEntier lu = extremiteCherchee ? a : b;
+    ajouterLigneSolution(d,
+                         std::string("On lit sur le quadrillage ") +
+                             (extremiteCherchee ? "A" : "B") + texteCoordonnees(lu) +
+                             ", et $5AB$1 (x$2B$1 - x$2A$1\u00A0; y$2B$1 - y$2A$1) = (" + vx +
+                             "\u00A0; " + vy + ")",
                          2.5);
     if (extremiteCherchee) {
         ajouterLigneSolution(d, "x$2B$1 " + moins(a.x) + " = " + vx + "     x$2B$1 = " +
@@ -430,14 +436,16 @@ constexpr QuestionSaisie vecteursLus[] = {
      .figure = vecteur<-5, 1, 1, -3, true>},
 };
 
-// « 5 carreaux vers la droite », « 1 carreau vers le bas », « 0 carreau ».
-std::string carreaux(std::int64_t n, const char* positif, const char* negatif) {
-    const std::int64_t a = n < 0 ? -n : n;
-    std::string texte = std::to_string(a) + (a > 1 ? " carreaux" : " carreau");
-    if (n != 0) {
-        texte.append(" ").append(n > 0 ? positif : negatif);
+// « on se déplace horizontalement de 5 carreaux vers la droite », « … de 1 carreau vers le
+// bas » ; sans déplacement, « on ne se déplace pas horizontalement ».
+std::string deplacement(std::int64_t n, const char* sens, const char* positif,
+                        const char* negatif) {
+    if (n == 0) {
+        return std::string("on ne se déplace pas ") + sens;
     }
-    return texte;
+    const std::int64_t a = n < 0 ? -n : n;
+    return std::string("on se déplace ") + sens + " de " + std::to_string(a) +
+           (a > 1 ? " carreaux " : " carreau ") + (n > 0 ? positif : negatif);
 }
 
 // Sans repère, le vecteur se lit en carreaux : de A à B, on se déplace de x vers la droite
@@ -448,12 +456,14 @@ void solutionVecteurLu(TdonneesCommunes& d) {
     }
     const PointEntier a = pointEntier(*d.zoneFigure, "A");
     const PointEntier b = pointEntier(*d.zoneFigure, "B");
-    ajouterLigneSolution(d, "De A à B, on se déplace horizontalement de " +
-                                carreaux(b.x - a.x, "vers la droite", "vers la gauche"),
+    ajouterLigneSolution(d,
+                         "De A à B, " + deplacement(b.x - a.x, "horizontalement", "vers la droite",
+                                                    "vers la gauche"),
                          2.5);
-    ajouterLigneSolution(d, "et verticalement de " +
-                                carreaux(b.y - a.y, "vers le haut", "vers le bas") + "\u00A0:",
-                         3.5);
+    ajouterLigneSolution(
+        d,
+        "et " + deplacement(b.y - a.y, "verticalement", "vers le haut", "vers le bas") + "\u00A0:",
+        3.5);
     ajouterLigneSolution(d, "$5AB$1 " + texteCoordonnees({b.x - a.x, b.y - a.y}), 4.8);
 }
 

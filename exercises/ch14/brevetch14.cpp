@@ -23,13 +23,14 @@ struct Point {
     int y;
 };
 
-// Une image à placer : sa couleur, le nom de sa transformation, et la transformation d'un
-// point du quadrillage.
+// Une image à placer : sa couleur, le nom de sa transformation, la transformation d'un
+// point du quadrillage et la construction de chaque sommet, écrite dans la solution.
 struct Image {
     Tcouleur couleur;
     const char* nomCouleur;
     const char* transformation;
     Point (*transformer)(Point);
+    const char* construction;
 };
 
 // Ce que l'exercice montre : la figure noire et les points qui définissent les
@@ -54,18 +55,23 @@ constexpr Brevet brevet603{
     {{rose, "rose", "la symétrie d'axe (OI)",
       [](Point p) {
           return Point{p.y, p.x};
-      }},
+      },
+      "Rose\u00A0: chaque sommet et son image sont symétriques par rapport à la diagonale (OI)."},
      {bleu, "bleu", "la symétrie de centre J",
       [](Point p) {
           return Point{-2 - p.x, 6 - p.y};
-      }},
+      },
+      "Bleu\u00A0: J est le milieu du segment qui joint chaque sommet à son image."},
      {rouge, "rouge", "la translation qui transforme D en E",
       [](Point p) {
           return Point{p.x + 4, p.y - 3};
-      }},
-     {vert, "vert", "la rotation de centre O, de 90°, sens direct", [](Point p) {
+      },
+      "Rouge\u00A0: chaque sommet se déplace comme de D à E, de 4 carreaux à droite et 3 en bas."},
+     {vert, "vert", "la rotation de centre O, de 90°, sens direct",
+      [](Point p) {
           return Point{-p.y, p.x};
-      }}}};
+      },
+      "Vert\u00A0: OM' = OM et $3MOM'$1 = 90°, dans le sens inverse des aiguilles d'une montre."}}};
 
 // 604 : le « 2 » de 2004 dessiné par quatre points ; axe (d) : la droite x = −1 ; centre O ;
 // translation qui transforme A en C ; rotation de centre O qui transforme A en B (90° dans le
@@ -79,18 +85,25 @@ constexpr Brevet brevet604{
     {{rose, "rose", "la symétrie d'axe (d)",
       [](Point p) {
           return Point{-2 - p.x, p.y};
-      }},
+      },
+      "Rose\u00A0: chaque sommet et son image sont sur une même ligne horizontale, à égale "
+      "distance de (d)."},
      {bleu, "bleue", "la symétrie de centre O",
       [](Point p) {
           return Point{-p.x, -p.y};
-      }},
+      },
+      "Bleue\u00A0: O est le milieu du segment qui joint chaque sommet à son image."},
      {rouge, "rouge", "la translation qui transforme A en C",
       [](Point p) {
           return Point{p.x - 7, p.y - 4};
-      }},
-     {vert, "verte", "la rotation de centre O qui transforme A en B", [](Point p) {
+      },
+      "Rouge\u00A0: chaque sommet se déplace comme de A à C, de 7 carreaux à gauche et 4 en bas."},
+     {vert, "verte", "la rotation de centre O qui transforme A en B",
+      [](Point p) {
           return Point{p.y, -p.x};
-      }}}};
+      },
+      "Verte\u00A0: OA = OB et $3AOB$1 = 90°\u00A0: OM' = OM et $3MOM'$1 = 90°, dans le sens des "
+      "aiguilles d'une montre."}}};
 
 const Brevet& brevetDe(const TdonneesCommunes& d) {
     return d.numeroExercice == 604 ? brevet604 : brevet603;
@@ -234,14 +247,14 @@ void solutionBrevet(TdonneesCommunes& d) {
         ajouterLigneSolution(d, "Les quatre images sont bien placées.", 3);
         return;
     }
+    const Brevet& b = brevetDe(d);
     ajouterLigneSolution(d,
-                         "Chaque sommet d'une image est l'image du sommet correspondant de la "
-                         "figure noire",
+                         "On construit l'image de chaque sommet, puis on joint les images dans "
+                         "le même ordre.",
                          2.5);
-    ajouterLigneSolution(d,
-                         "par la transformation indiquée\u00A0; les quatre images sont placées sur "
-                         "la figure.",
-                         3.7);
+    for (int k = 0; k < 4; ++k) {
+        ajouterLigneSolution(d, b.images[k].construction, 3.7 + 1.2 * k);
+    }
     brevetModele(d);
 }
 

@@ -268,8 +268,8 @@ void solutionTriangleAngles(TdonneesCommunes& d) {
                              std::to_string(a.aoc / 2) + "° = " + std::to_string(a.aoc) + "°,",
                          3.5);
     ajouterLigneSolution(d,
-                         "un angle au centre est le double de l'angle inscrit qui intercepte le "
-                         "même arc.",
+                         "car un angle au centre est le double de l'angle inscrit qui intercepte "
+                         "le même arc.",
                          4.8);
     if (d.solutionDemandee) {
         triangleAnglesModele(d);

@@ -1,5 +1,6 @@
 #include "analysis/nombres/arithmetique.h"
 #include "analysis/nombres/ecriturenombre.h"
+#include "analysis/nombres/ecrituretranches.h"
 #include "analysis/nombres/hasard.h"
 #include "analysis/nombres/lecturenombre.h"
 #include "analysis/texte/chaines.h"
@@ -126,6 +127,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasEcriture{"fractionNulle", nombres::texteFraction(0, 5, true), "0"},
         CasEcriture{"fractionSigne", nombres::texteFractionSigne(1, 2, false), "+ $F1;2;"},
         CasEcriture{"fractionSigneNegative", nombres::texteFractionSigne(-7, 1, false), "-7"},
+        CasEcriture{"tranchesCinqChiffres", nombres::texteEntierTranches(54054), "54 054"},
+        CasEcriture{"tranchesNegatif", nombres::texteEntierTranches(-1234567), "-1 234 567"},
+        CasEcriture{"tranchesTroisChiffres", nombres::texteEntierTranches(999), "999"},
+        CasEcriture{"tranchesQuatreChiffres", nombres::texteEntierTranches(1000), "1 000"},
+        CasEcriture{"tranchesZero", nombres::texteEntierTranches(0), "0"},
         CasEcriture{"coefficientMoinsUn", nombres::texteCoefficient(-2, 2, true), "-"},
         CasEcriture{"coefficientUn", nombres::texteCoefficient(3, 3, true), ""},
         CasEcriture{"facteurPositif", nombres::texteFacteur(3, 1, false), " * 3"},

@@ -219,7 +219,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasCases{"deuxCentCinquante",
                  127,
                  {1, 2, 3, 5, 6, 8, 9},
-                 "250 n'est pas le carré d'un nombre décimal."},
+                 "15² = 225 et 16² = 256\u00A0: 250 n'est le carré d'aucun décimal."},
         CasCases{"zeroVirguleZeroQuatreOublie", 127, {1, 3, 5, 6, 8}, "0,04 est le carré de 0,2."}),
     [](const testing::TestParamInfo<CasCases>& info) { return std::string(info.param.nom); });
 

@@ -6,6 +6,7 @@
 
 #include "analysis/jugement/verdict.h"
 #include "analysis/nombres/arithmetique.h"
+#include "analysis/nombres/ecrituretranches.h"
 #include "analysis/nombres/hasard.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/soumission.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -128,9 +130,10 @@ TEST_F(ExercicesCh04, Euclide187DeuxPointsParEssai) {
 TEST_F(ExercicesCh04, Euclide187SolutionUneLigneParDivision) {
     lancerAvecCouple(187, 34017, 10395);
     repondre({"2832;1899;933;33;9;6;3;0", "3"});
-    EXPECT_TRUE(solutionContient("a. 34017 = 10395 * 3 + 2832"));
+    // Les nombres sont écrits par tranches de trois chiffres.
+    EXPECT_TRUE(solutionContient("a. 34 017 = 10 395 * 3 + 2 832"));
     EXPECT_TRUE(solutionContient("   6 = 3 * 2 + 0"));
-    EXPECT_TRUE(solutionContient("b. Donc PGCD(34017 ; 10395) = 3."));
+    EXPECT_TRUE(solutionContient("b. Donc PGCD(34 017 ; 10 395) = 3."));
 }
 
 // ---- 182 : les diviseurs de 15 ----
@@ -329,8 +332,9 @@ TEST_F(ExercicesCh04, PgcdRacine196ChaqueGraine) {
         EXPECT_LE(exo5ch04::nombreDivisionsEuclide(a, b), 4);
         bool enonce = false;
         for (const std::string& t : textes(*d.zoneEnonce)) {
-            enonce |= t == "b. Déterminer les nombres x tels que :  x² = $F" + std::to_string(a) +
-                               ";" + std::to_string(b) + ";";
+            enonce |= t == "b. Déterminer les nombres x tels que :  x² = $F" +
+                               nombres::texteEntierTranches(a) + ";" +
+                               nombres::texteEntierTranches(b) + ";";
         }
         EXPECT_TRUE(enonce) << graine;
     }
@@ -363,7 +367,7 @@ class Tirages : public testing::TestWithParam<CasTirage> {};
 
 TEST_P(Tirages, ChaqueGraineRespecteLesContraintes) {
     const exo5ch04::ContraintesCouple& c = GetParam().contraintes;
-    for (std::uint64_t graine = 1; graine <= 300; ++graine) {
+    for (std::uint64_t graine = 1; graine <= 1000; ++graine) {
         nombres::initialiserHasard(graine);
         const exo5ch04::CoupleTire t = exo5ch04::tirerCouple(c);
         ASSERT_GE(t.a, c.aMin);
@@ -376,6 +380,9 @@ TEST_P(Tirages, ChaqueGraineRespecteLesContraintes) {
         ASSERT_EQ(t.divisions, exo5ch04::nombreDivisionsEuclide(t.a, t.b));
         ASSERT_GE(t.divisions, c.divisionsMin) << graine;
         ASSERT_LE(t.divisions, c.divisionsMax) << graine;
+        // Ni fraction réduite à 1/n, ni motif d'un seul carré.
+        ASSERT_GE(t.a / t.pgcd, c.reduitMin) << graine;
+        ASSERT_GE(t.b / t.pgcd, c.reduitMin) << graine;
     }
 }
 
@@ -385,6 +392,21 @@ INSTANTIATE_TEST_SUITE_P(
                     CasTirage{"e189", exo5ch04::couple189}, CasTirage{"e193", exo5ch04::couple193},
                     CasTirage{"e195", exo5ch04::couple195}),
     [](const testing::TestParamInfo<CasTirage>& i) { return std::string(i.param.nom); });
+
+// La fraction de 193 ne se réduit jamais à 1/n, et chaque motif de 195 a au moins deux
+// carrés de chaque couleur : la réponse demande toujours un vrai calcul.
+TEST_F(ExercicesCh04, TiragesDesFractionsEtDesMotifs) {
+    for (std::uint64_t graine = 1; graine <= 1000; ++graine) {
+        nombres::initialiserHasard(graine);
+        lancer(193);
+        const std::string fraction(std::string_view(d.reponseAttendue[1]));
+        EXPECT_NE(fraction.substr(0, 2), "1/") << "193 graine " << graine;
+        nombres::initialiserHasard(graine);
+        lancer(195);
+        EXPECT_GE(d.valeurAttendue[2], 2) << "195 graine " << graine;
+        EXPECT_GE(d.valeurAttendue[3], 2) << "195 graine " << graine;
+    }
+}
 
 // ---- La figure des ensembles de nombres ----
 

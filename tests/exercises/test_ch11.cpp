@@ -55,10 +55,10 @@ TEST(CalculsCh11, SectionDeSphere) {
 }
 
 TEST(CalculsCh11, RacineEcriteDansLaSolution) {
-    // La racine, puis sa valeur entière ou sa forme simplifiée quand elle en a une.
+    // La racine, puis sa valeur entière, ou sa forme simplifiée par son facteur carré écrit.
     EXPECT_EQ(racineCalculee(1225), "$41225$4 = 35");
-    EXPECT_EQ(racineCalculee(2992), "$42992$4 = 4 $4187$4");
-    EXPECT_EQ(racineCalculee(75), "$475$4 = 5 $43$4");
+    EXPECT_EQ(racineCalculee(2992), "$42992$4 = $416 * 187$4 = $416$4 * $4187$4 = 4 $4187$4");
+    EXPECT_EQ(racineCalculee(75), "$475$4 = $425 * 3$4 = $425$4 * $43$4 = 5 $43$4");
     EXPECT_EQ(racineCalculee(7), "$47$4");
 }
 
@@ -137,6 +137,23 @@ INSTANTIATE_TEST_SUITE_P(
         CasReponse{"arete_approchee", 453, {"20,94", "26,83"}, Tverdict::malEcrit},
         CasReponse{"face", 452, {"44", "117"}, Tverdict::exact}),
     [](const testing::TestParamInfo<CasReponse>& i) { return std::string(i.param.nom); });
+
+// ---- Des tirages dont la réponse a un sens ----
+
+// Le cône réduit de 460 n'a jamais un volume arrondi à 0 ; la section des pyramides de 461
+// et 462 est au moins à 4/10 de la hauteur, lisible sur la figure.
+TEST_F(ExercicesCh11, TiragesDesReductionsLisibles) {
+    for (int graine = 1; graine <= 1000; ++graine) {
+        nombres::initialiserHasard(graine);
+        lancer(460);
+        EXPECT_GE(d.valeurAttendue[2], 3) << "460 graine " << graine;
+        for (const int index : {461, 462}) {
+            nombres::initialiserHasard(graine);
+            lancer(index);
+            EXPECT_GE(d.valeurAttendue[2], 0.4) << index << " graine " << graine;
+        }
+    }
+}
 
 // ---- Chaque tirage, graine par graine ----
 

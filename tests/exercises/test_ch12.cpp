@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                      1,
                      {{"A'", -2, 5}, {"B'", 4, -1}},
                      Tverdict::faux,
-                     {"Le segment [BB'] (en rouge) n'a pas la même direction, la même longueur"},
+                     {"Le vecteur $5BB'$1 (en rouge) n'a pas à la fois la même direction,"},
                      {"[BB']"}},
         CasPlacement{"translationJuste",
                      564,

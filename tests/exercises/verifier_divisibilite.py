@@ -61,7 +61,8 @@ def egalites(ou, lignes, verifier):
 
 def nombres(motif, textes):
     for t in textes:
-        m = re.search(motif, t)
+        # Les nombres sont écrits par tranches de trois chiffres : « 12 731 ».
+        m = re.search(motif, re.sub(r"(\d) (?=\d{3}(?!\d))", r"\1", t))
         if m:
             return [int(g) for g in m.groups()]
     return None

@@ -54,7 +54,9 @@ SEPARATEURS = re.compile(
 
 
 def _sans_balises(texte):
-    t = texte.replace("$g:$N", "/").replace("$:", "/").replace("$*", "*").replace("$-", "-")
+    # Le cube s'écrit en exposant balisé (« cm$03$1 ») comme le caractère « ³ ».
+    t = texte.replace("$03$1", "³")
+    t = t.replace("$g:$N", "/").replace("$:", "/").replace("$*", "*").replace("$-", "-")
     return t.replace("$(", "(").replace("$)", ")")
 
 
