@@ -2,7 +2,8 @@
 // l'horloge, les boîtes standard de Qt parlent français (« Oui », « Non ») si la traduction
 // est installée, l'enregistrement commun est créé, puis la fenêtre principale et la boucle
 // des messages. La fenêtre porte l'icône du programme et se rattache à son entrée du menu
-// du bureau.
+// du bureau. Une ligne d'exercice que le registre a refusée (indice inconnu ou inscrit deux
+// fois) est nommée sur la sortie d'erreur, et le programme démarre sans elle.
 
 #include "analysis/nombres/hasard.h"
 #include "content/cours/pagescours.h"
@@ -11,6 +12,7 @@
 #include "core/clelien.h"
 #include "core/donneescommunes.h"
 #include "display/texte/textemarque.h"
+#include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 #include "ui/fenetreprincipale.h"
 #include "ui/iconeprogramme.h"
@@ -20,6 +22,7 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <iostream>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -34,6 +37,9 @@ int main(int argc, char* argv[]) {
     installerTraductionQt();
     installerResolveurCles(&identifiantDeCle);
     inscrireChapitres();
+    for (const LigneRefusee& refus : lignesRefusees()) {
+        std::cerr << "calvane : ligne d'exercice refusée, " << refus.message << "\n";
+    }
     inscrireImagiciels();
     inscrireCours();
     inscrireIndex();
