@@ -3,7 +3,9 @@
 // est installée, l'enregistrement commun est créé, puis la fenêtre principale et la boucle
 // des messages ; la fenêtre garde les progrès des élèves nommés. La fenêtre porte l'icône
 // du programme et se rattache à son entrée du menu du bureau ; elle est portée par une vue
-// qui la dessine à l'échelle quand elle grandit.
+// qui la dessine à l'échelle quand elle grandit. Une ligne d'exercice que le registre a
+// refusée (indice inconnu ou inscrit deux fois) est nommée sur la sortie d'erreur, et le
+// programme démarre sans elle.
 
 #include "analysis/nombres/hasard.h"
 #include "content/cours/pagescours.h"
@@ -13,6 +15,7 @@
 #include "core/donneescommunes.h"
 #include "core/progres/baseprogres.h"
 #include "display/texte/textemarque.h"
+#include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 #include "ui/fenetreprincipale.h"
 #include "ui/iconeprogramme.h"
@@ -24,6 +27,7 @@
 #include <QPixmap>
 
 #include <cstdint>
+#include <iostream>
 #include <memory>
 
 int main(int argc, char* argv[]) {
@@ -40,6 +44,9 @@ int main(int argc, char* argv[]) {
     installerTraductionQt();
     installerResolveurCles(&identifiantDeCle);
     inscrireChapitres();
+    for (const LigneRefusee& refus : lignesRefusees()) {
+        std::cerr << "calvane : ligne d'exercice refusée, " << refus.message << "\n";
+    }
     inscrireImagiciels();
     inscrireCours();
     inscrireIndex();

@@ -1,33 +1,11 @@
 #include "core/identifiants.h"
 
+#include "core/arbres/arbrecours.h"
+#include "core/arbres/arbreexercices.h"
+
 #include <array>
 
 namespace {
-
-struct PlageChapitre {
-    int dernierExercice;   // dernier indice du chapitre dans l'arbre des exercices
-    int derniereIdCours;   // dernier identifiant de cours du chapitre
-    int premierePageCours; // première page (après la racine et la section « Le cours »)
-};
-
-// Une ligne par code de chapitre, de 2 à 16 ; le formulaire n'a pas d'exercices.
-constexpr std::array<PlageChapitre, 15> plages{{
-    {62, 1008, 1002},
-    {122, 1019, 1011},
-    {171, 1030, 1022},
-    {196, 1039, 1033},
-    {241, 1051, 1042},
-    {274, 1061, 1054},
-    {311, 1069, 1064},
-    {346, 1075, 1072},
-    {398, 1086, 1078},
-    {427, 1094, 1089},
-    {470, 1105, 1097},
-    {519, 1115, 1108},
-    {552, 1126, 1118},
-    {604, 1138, 1129},
-    {-1, 1155, 1140},
-}};
 
 constexpr std::array<std::string_view, 19> titres{
     "Lu",
@@ -64,46 +42,100 @@ GenreContenu genreContenu(int id) {
     if (id >= identifiant::premierePage) {
         return id <= identifiant::dernierePage ? GenreContenu::PageCours : GenreContenu::Aucun;
     }
-    if (id >= 1 && id <= identifiant::dernierExercice) {
+    if (id >= 1 && arbreExercices().contient(id)) {
         return GenreContenu::Exercice;
     }
     return GenreContenu::Aucun;
 }
 
-int chapitreDExercice(int index) {
-    for (int i = 0; i + 1 < static_cast<int>(plages.size()); ++i) {
-        if (index <= plages[static_cast<std::size_t>(i)].dernierExercice) {
-            return premierCodeChapitre + i;
+namespace {
+
+// Le code de chapitre d'une racine, d'après son rang parmi les racines de son arbre : 2 pour
+// la première. Dans l'arbre des cours, la quinzième racine est le formulaire (16) ; dans
+// celui des exercices, qui n'en a pas, les racines au-delà de la quatorzième sautent ce code.
+int codeDeRacine(const TarbreContenu& arbre, int racine, bool sauterFormulaire) {
+    int rang = 0;
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        if (n.index == racine) {
+            break;
         }
+        rang += n.niveau == 0 ? 1 : 0;
     }
-    return dernierCodeChapitre;
+    const int code = premierCodeChapitre + rang;
+    return sauterFormulaire && code >= codeFormulaire ? code + 1 : code;
+}
+
+} // namespace
+
+int chapitreDExercice(int index) {
+    const TarbreContenu& arbre = arbreExercices();
+    if (!arbre.contient(index)) {
+        return index < 0 ? premierCodeChapitre : dernierCodeChapitre;
+    }
+    return codeDeRacine(arbre, arbre.racine(index), true);
 }
 
 int chapitreDePage(int id) {
-    for (int i = 0; i + 1 < static_cast<int>(plages.size()); ++i) {
-        if (id <= plages[static_cast<std::size_t>(i)].derniereIdCours) {
-            return premierCodeChapitre + i;
-        }
+    const TarbreContenu& arbre = arbreCours();
+    const int index = arbre.indexDIdentifiant(id);
+    if (index < 0) {
+        return id < identifiant::baseCours ? premierCodeChapitre : codeFormulaire;
     }
-    return codeFormulaire;
+    return codeDeRacine(arbre, arbre.racine(index), false);
 }
 
-int premierePageChapitre(int code) {
-    if (code < premierCodeChapitre || code > codeFormulaire) {
-        return 0;
+namespace {
+
+// Les pages d'un chapitre dans l'arbre des cours : de la première feuille qui suit sa racine
+// (après la section « Le cours ») au dernier nœud de la racine ; {0, 0} pour un code qui
+// n'est celui d'aucune racine.
+struct PagesChapitre {
+    int premiere = 0;
+    int derniere = 0;
+};
+
+PagesChapitre pagesChapitre(int code) {
+    const TarbreContenu& arbre = arbreCours();
+    PagesChapitre pages;
+    int rang = -1;
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        rang += n.niveau == 0 ? 1 : 0;
+        if (premierCodeChapitre + rang < code) {
+            continue;
+        }
+        if (premierCodeChapitre + rang > code) {
+            break;
+        }
+        if (n.niveau > 0) {
+            if (pages.premiere == 0 && !arbre.aDesEnfants(n.index)) {
+                pages.premiere = arbre.identifiant(n.index);
+            }
+            pages.derniere = arbre.identifiant(n.index);
+        }
     }
-    return plages[static_cast<std::size_t>(code - premierCodeChapitre)].premierePageCours;
+    return pages;
+}
+
+} // namespace
+
+int premierePageChapitre(int code) {
+    return pagesChapitre(code).premiere;
 }
 
 int dernierePageChapitre(int code) {
-    if (code < premierCodeChapitre || code > codeFormulaire) {
-        return 0;
-    }
-    return plages[static_cast<std::size_t>(code - premierCodeChapitre)].derniereIdCours;
+    return pagesChapitre(code).derniere;
 }
 
 std::string_view titreChapitre(int code) {
     const int rang = code - premierCodeTitre;
+    if (rang >= static_cast<int>(titres.size())) {
+        // Un chapitre ajouté au bout de l'arbre des exercices : le libellé de sa racine.
+        for (const TnoeudArbre& n : arbreExercices().noeuds) {
+            if (n.niveau == 0 && chapitreDExercice(n.index) + decalageTitre == code) {
+                return n.libelle;
+            }
+        }
+    }
     if (rang < 0 || rang >= static_cast<int>(titres.size())) {
         return "???";
     }

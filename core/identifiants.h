@@ -1,12 +1,14 @@
 #pragma once
 
 // Identifiants de contenu et codes de chapitre. Un entier nomme tout ce qui peut être montré
-// ou lancé : un nœud de l'arbre des exercices (0 à 604), une page de cours (1000 + indice
-// dans l'arbre des cours), un imagiciel (1500 + indice), une entrée d'information (1990 et
+// ou lancé : un nœud de l'arbre des exercices (0 à 604, jusqu'à 999 quand l'arbre grandit
+// par le bout ; dernierExercice est le dernier de la table écrite), une page de cours (1000 +
+// indice dans l'arbre des cours), un imagiciel (1500 + indice), une entrée d'information (1990 et
 // au-delà : aide 1997, « À propos » 1998, bilan 1999, index par thème 2000 + indice, index
 // alphabétique 2500 + indice, fiches d'explication partagées 2875 à 2882) ; 0 ne désigne
 // rien. Un chapitre se nomme par son code, 2 pour le chapitre 1 jusqu'à 15 pour le
-// chapitre 14, 16 pour le formulaire ; le code de titre vaut le code de chapitre + 501.
+// chapitre 14, 16 pour le formulaire, 17 et au-delà pour les chapitres ajoutés au bout de
+// l'arbre des exercices ; le code de titre vaut le code de chapitre + 501.
 
 #include <string_view>
 
@@ -39,14 +41,18 @@ enum class GenreContenu { Aucun, Exercice, PageCours, Imagiciel, Information };
 
 GenreContenu genreContenu(int identifiant);
 
-// Code du chapitre dont la plage de l'arbre des exercices contient l'indice.
+// Code du chapitre d'un nœud de l'arbre des exercices, lu dans l'arbre : celui de sa racine,
+// d'après le rang de la racine (2 pour la première ; le code 16 du formulaire est sauté). Un
+// indice hors de l'arbre donne 2 s'il est négatif, 15 sinon.
 int chapitreDExercice(int index);
 
-// Code du chapitre d'une page de cours (16 au-delà du chapitre 14 : le formulaire).
+// Code du chapitre d'une page de cours, lu de même dans l'arbre des cours (16 pour le
+// formulaire, sa quinzième racine) ; hors de l'arbre, 2 sous les pages et 16 au-delà.
 int chapitreDePage(int identifiant);
 
-// Première et dernière pages d'un chapitre (sans sa racine ni sa section « Le cours ») ;
-// 0 pour un code hors de 2 à 16.
+// Première et dernière pages d'un chapitre, lues dans l'arbre des cours : sa première
+// feuille (sa racine et sa section « Le cours » sautées) et son dernier nœud ; 0 pour un code
+// qu'aucune racine ne porte.
 int premierePageChapitre(int codeChapitre);
 int dernierePageChapitre(int codeChapitre);
 

@@ -1,5 +1,6 @@
 #include "exercises/inscriptionchapitres.h"
 
+#include "core/arbres/arbreexercices.h"
 #include "core/exercice/repartition.h"
 #include "core/identifiants.h"
 #include "exercises/commun/conduite.h"
@@ -7,8 +8,10 @@
 
 void brancherRegistreVide() {
     effacerExercices();
-    for (int code = premierCodeChapitre; code <= dernierCodeChapitre; ++code) {
-        inscrireUniteChapitre(code, uniteDuRegistre());
+    for (const TnoeudArbre& n : arbreExercices().noeuds) {
+        if (n.niveau == 0) {
+            inscrireUniteChapitre(chapitreDExercice(n.index), uniteDuRegistre());
+        }
     }
 }
 

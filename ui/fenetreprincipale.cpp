@@ -11,6 +11,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/bilan.h"
 #include "core/exercice/cases.h"
+#include "core/exercice/champsreponse.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/soumission.h"
 #include "core/identifiants.h"
@@ -504,7 +505,7 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
         champ->setFont(policeChamp);
         etat.haut = 207 + 28 * (k - 1);
         etat.largeur = 200;
-        etat.hauteur = 23;
+        etat.hauteur = hauteurChampReponse;
         etat.visible = false;
         champ->installEventFilter(this);
         connect(champ, &QLineEdit::textEdited, this,
@@ -813,7 +814,7 @@ void TFenetrePrincipale::synchroniser() {
         champ->setReadOnly(etat->lectureSeule);
         champ->setMaxLength(etat->longueurMax > 0 ? etat->longueurMax : 32767);
         champ->setGeometry(etat->gauche, etat->haut, etat->largeur > 0 ? etat->largeur : 200,
-                           etat->hauteur > 0 ? etat->hauteur : 23);
+                           etat->hauteur > 0 ? etat->hauteur : hauteurChampReponse);
         champ->setVisible(etat->visible);
         champ->setEnabled(etat->actif);
     }

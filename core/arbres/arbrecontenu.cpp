@@ -10,7 +10,16 @@ int TarbreContenu::indexDIdentifiant(int identifiant) const {
 }
 
 bool TarbreContenu::aDesEnfants(int index) const {
-    return contient(index) && contient(index + 1) && noeuds[index + 1].parent == index;
+    if (!contient(index)) {
+        return false;
+    }
+    // Un nœud ajouté au bout de la table suit son parent sans le suivre immédiatement.
+    for (std::size_t i = static_cast<std::size_t>(index) + 1; i < noeuds.size(); ++i) {
+        if (noeuds[i].parent == index) {
+            return true;
+        }
+    }
+    return false;
 }
 
 int TarbreContenu::racine(int index) const {

@@ -1,5 +1,10 @@
 #include "core/arbres/arbreexercices.h"
 
+#include "core/identifiants.h"
+
+#include <iterator>
+#include <vector>
+
 namespace {
 
 // Indice absolu, profondeur, parent, libellé ; en ordre préfixe.
@@ -611,9 +616,42 @@ constexpr TnoeudArbre noeuds[] = {
     {604, 2, 602, "Images de 2004"},
 };
 
+// La table et les nœuds ajoutés au bout ; l'arbre les voit tous par sa vue.
+std::vector<TnoeudArbre>& noeudsAjoutes() {
+    static std::vector<TnoeudArbre> tous(std::begin(noeuds), std::end(noeuds));
+    return tous;
+}
+
+TarbreContenu& arbreModifiable() {
+    static TarbreContenu arbre{noeudsAjoutes(), 0};
+    return arbre;
+}
+
 } // namespace
 
 const TarbreContenu& arbreExercices() {
-    static const TarbreContenu arbre{noeuds, 0};
-    return arbre;
+    return arbreModifiable();
+}
+
+bool ajouterNoeudsExercices(std::span<const TnoeudArbre> lignes) {
+    std::vector<TnoeudArbre> tous = noeudsAjoutes();
+    for (const TnoeudArbre& n : lignes) {
+        const int suivant = static_cast<int>(tous.size());
+        const bool racine = n.parent == -1 && n.niveau == 0;
+        const bool enfant = n.parent >= 0 && n.parent < suivant &&
+                            n.niveau == tous[static_cast<std::size_t>(n.parent)].niveau + 1;
+        // Au-delà, l'identifiant serait celui d'une page de cours.
+        if (n.index != suivant || n.index >= identifiant::baseCours || !(racine || enfant)) {
+            return false;
+        }
+        tous.push_back(n);
+    }
+    noeudsAjoutes() = std::move(tous);
+    arbreModifiable().noeuds = noeudsAjoutes();
+    return true;
+}
+
+void retirerNoeudsExercices() {
+    noeudsAjoutes().assign(std::begin(noeuds), std::end(noeuds));
+    arbreModifiable().noeuds = noeudsAjoutes();
 }

@@ -11,9 +11,8 @@ namespace {
 constexpr int bordDroitChamps = 421;
 constexpr int longueurChamp = 78;
 constexpr int ecartChamps = 28;
-// La zone de l'énoncé commence 28 pixels sous le haut du panneau des champs ; une
-// étiquette à hautChamp − 27 est à la hauteur de son champ.
-constexpr int decalageEtiquette = 27;
+// Une étiquette à hautChamp − 27 est à la hauteur de son champ.
+constexpr int decalageEtiquette = decalageZoneEnonce;
 
 } // namespace
 
@@ -26,6 +25,7 @@ void preparerChampsReponse(TdonneesCommunes& d, int n, int largeur) {
         if (TchampSaisie* champ = champReponse(d, k)) {
             champ->haut = d.hautChamp[k];
             champ->largeur = largeur;
+            champ->hauteur = hauteurChampReponse;
             champ->gauche = bordDroitChamps - largeur;
             champ->longueurMax = longueurChamp;
             champ->visible = k <= n;
@@ -33,6 +33,15 @@ void preparerChampsReponse(TdonneesCommunes& d, int n, int largeur) {
             champ->texte.clear();
         }
     }
+}
+
+Trectangle rectangleChampDansEnonce(const TdonneesCommunes& d, int k) {
+    const TchampSaisie* champ = champReponse(d, k);
+    if (champ == nullptr || k < 1 || k > 3) {
+        return {};
+    }
+    return {champ->gauche, d.hautChamp[k] - decalageZoneEnonce, champ->largeur,
+            hauteurChampReponse};
 }
 
 void placerEtiquetteChamp(TdonneesCommunes& d, int k, std::string_view texte, double colonnes) {

@@ -1,22 +1,28 @@
 #include "core/exercice/repartition.h"
 
+#include "core/arbres/arbreexercices.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/soumission.h"
 #include "core/identifiants.h"
 
-#include <array>
+#include <map>
 
 namespace {
 
-constexpr int nombreUnites = dernierCodeChapitre - premierCodeChapitre + 1;
-
-std::array<TuniteChapitre, nombreUnites>& unites() {
-    static std::array<TuniteChapitre, nombreUnites> table{};
+std::map<int, TuniteChapitre>& unites() {
+    static std::map<int, TuniteChapitre> table;
     return table;
 }
 
+// Un code de chapitre de l'arbre des exercices : celui d'une de ses racines (2 à 15 pour les
+// quatorze chapitres, 17 et au-delà pour ceux qui s'ajoutent au bout de l'arbre).
 bool codeValide(int code) {
-    return code >= premierCodeChapitre && code <= dernierCodeChapitre;
+    for (const TnoeudArbre& n : arbreExercices().noeuds) {
+        if (n.niveau == 0 && chapitreDExercice(n.index) == code) {
+            return true;
+        }
+    }
+    return false;
 }
 
 ProcedureChapitre procedure(const TdonneesCommunes& d, ProcedureChapitre TuniteChapitre::*p) {
@@ -34,7 +40,7 @@ void appeler(TdonneesCommunes& d, ProcedureChapitre TuniteChapitre::*p) {
 
 void inscrireUniteChapitre(int code, const TuniteChapitre& unite) {
     if (codeValide(code)) {
-        unites()[static_cast<std::size_t>(code - premierCodeChapitre)] = unite;
+        unites()[code] = unite;
     }
 }
 
@@ -42,14 +48,18 @@ const TuniteChapitre* uniteChapitre(int code) {
     if (!codeValide(code)) {
         return nullptr;
     }
-    const TuniteChapitre& unite = unites()[static_cast<std::size_t>(code - premierCodeChapitre)];
+    const auto trouvee = unites().find(code);
+    if (trouvee == unites().end()) {
+        return nullptr;
+    }
+    const TuniteChapitre& unite = trouvee->second;
     const bool inscrite = unite.poserEnonce != nullptr || unite.jugerReponse != nullptr ||
                           unite.donnerSolution != nullptr || unite.reprendreEnonce != nullptr;
     return inscrite ? &unite : nullptr;
 }
 
 void effacerUnitesChapitre() {
-    unites().fill(TuniteChapitre{});
+    unites().clear();
 }
 
 void poserEnonce(TdonneesCommunes& d) {

@@ -145,7 +145,10 @@ constexpr LigneTexte consigneVerre[] = {
 constexpr QuestionSaisie verre[] = {
     {.enonce = {{.texte = "a. Calculer la contenance du verre, arrondie à 0,1 cm$03$1."},
                 {.texte = "b. Calculer le coefficient de réduction k = $FO'S;OS;."},
-                {.texte = "c. Calculer le volume du liquide, arrondi à 0,1 cm$03$1."}},
+                // En deux lignes, la première assez courte pour finir avant le champ a : d'un
+                // seul tenant, elle passerait dessous.
+                {.texte = "c. Calculer le volume de liquide"},
+                {.texte = "arrondi à 0,1 cm$03$1."}},
      .champs = {nombreAttendu(261.8), nombreAttendu(0.53), nombreAttendu(39)},
      .solution = {{.texte = "a. V = $F$~p * OM² * OS;3; = $F$~p * 5² * 10;3; $= 261,8 cm$03$1"},
                   {.texte = "b. Le liquide forme un cône, réduction du verre de rapport"},

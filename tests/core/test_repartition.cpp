@@ -94,26 +94,26 @@ TEST_F(Repartition, CodesSansUniteNeFontRien) {
 // et la première reste.
 TEST_F(Repartition, RegistreParIndice) {
     static constexpr Texercice lignes[] = {
-        {.index = 300, .poserEnonce = &poser, .reprendreEnonce = &reprendre},
-        {.index = 301, .poserEnonce = &poser},
+        {.index = 299, .poserEnonce = &poser, .reprendreEnonce = &reprendre},
+        {.index = 300, .poserEnonce = &poser},
     };
-    static constexpr Texercice enDouble[] = {{.index = 301, .reprendreEnonce = &reprendre}};
+    static constexpr Texercice enDouble[] = {{.index = 300, .reprendreEnonce = &reprendre}};
     effacerExercices();
     inscrireExercices(lignes);
-    const int code = chapitreDExercice(300);
+    const int code = chapitreDExercice(299);
     inscrireUniteChapitre(code, uniteDuRegistre());
     d.codeChapitre = code;
-    for (int index : {300, 301, 302}) {
+    for (int index : {299, 300, 302}) {
         d.numeroExercice = index;
         poserEnonce(d);
         reprendreEnonce(d);
     }
-    EXPECT_THROW(inscrireExercices(enDouble), IndiceEnDouble);
-    d.numeroExercice = 301;
+    EXPECT_EQ(inscrireExercices(enDouble), 1);
+    d.numeroExercice = 300;
     poserEnonce(d);
     reprendreEnonce(d);
-    EXPECT_EQ(journal, (std::vector<std::string>{"poser 300", "reprendre 300", "poser 301",
-                                                 "poser 301"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"poser 299", "reprendre 299", "poser 300", "poser 300"}));
     effacerExercices();
     inscrireChapitres();
 }

@@ -5,8 +5,10 @@
 // question, la case, les rectangles et la place en lignes et colonnes ; la même question
 // juste la passe.
 
+#include "core/arbres/arbreexercices.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/placement.h"
+#include "core/identifiants.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/objettexte.h"
@@ -17,13 +19,16 @@
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 #include "tools/banc/autoverification.h"
+#include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
+#include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <tuple>
@@ -58,7 +63,7 @@ void superposerCases(TdonneesCommunes& d) {
 }
 
 // ---- Une unité de trois lignes écrite sans aucun numéro de ligne ni mesure de cadre : ----
-// ---- l'exemple de la recette « Un nouvel exercice » de docs/ARCHITECTURE.md, tel quel. ----
+// ---- des exemples de la recette « Un nouvel exercice » (docs/architecture/recettes.md). ----
 
 constexpr int indiceSaisieDeuxLignes = 564;
 constexpr int indiceCasesSansMesure = 565;
@@ -134,7 +139,24 @@ constexpr Texercice uniteSansMesure[] = {
      .questions = questionsFigure},
 };
 
+// Un champ de réponse, à la hauteur où la fenêtre le dessine, et le bouton « ? » à sa droite :
+// une ligne de l'énoncé écrite trop bas passe dessous.
+constexpr int indiceSousChamp = 568;
+constexpr int indiceSousBoutonAide = 569;
+constexpr QuestionSaisie questionSousChamp[] = {
+    {.enonce = {{13.5, "Une ligne plantée trop bas, qui passe sous le champ"}},
+     .champs = {nombreAttendu(5)}}};
+constexpr QuestionSaisie questionSousBoutonAide[] = {
+    {.enonce = {{13.5, "Une ligne plantée trop bas, et si longue qu'elle passe sous le champ "
+                       "puis sous le bouton d'aide"}},
+     .champs = {nombreAttendu(5)}}};
+
 constexpr Texercice lignesEssai[] = {
+    {.index = indiceSousChamp, .titre = "Ligne sous le champ", .questions = questionSousChamp},
+    {.index = indiceSousBoutonAide,
+     .titre = "Ligne sous le bouton d'aide",
+     .questions = questionSousBoutonAide,
+     .aideSaisie = true},
     {.index = indiceJuste,
      .titre = "Cases justes",
      .cadre = {2.3, 40},
@@ -309,6 +331,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, FautesPlantees,
                                          Faute{indiceCasesSuperposees, "case 1", "sur la case 2"},
                                          Faute{indiceCadreSurCases, "cadreSt1", "sur la case 1"}));
 
+INSTANTIATE_TEST_SUITE_P(Champs, FautesPlantees,
+                         testing::Values(Faute{indiceSousChamp, "texte2", "sur champ 1"},
+                                         Faute{indiceSousBoutonAide, "texte2", "sur champ 1"},
+                                         Faute{indiceSousBoutonAide, "texte2", "sur bouton ?"}));
+
 // La ligne écrite trop bas est placée en unités de l'auteur : ligne 13,2 et colonne 2, celle
 // des lignes d'énoncé.
 TEST_F(AutoVerification, PlaceEnLignesEtColonnes) {
@@ -333,6 +360,221 @@ TEST_F(AutoVerification, ManquementNonRepeteParGraine) {
         EXPECT_FALSE(cas.contains("disposition")) << cas.dump();
         EXPECT_EQ(cas["disposition_comme_graine"], 1);
     }
+}
+
+// ---- Le parcours joue chaque ligne inscrite et nomme celles qu'il ne peut pas jouer ----
+
+// Une ligne d'essai qu'aucune feuille n'atteint, une ligne d'essai qui ne pose rien, une
+// feuille dont la ligne ne pose rien, et deux lignes que le registre refuse.
+constexpr Texercice lignesParcours[] = {
+    {.index = premierIndiceEssai,
+     .titre = "Essai hors de l'arbre",
+     .consigne = consigneDeuxLignes,
+     .questions = questionsDeuxLignes},
+    {.index = premierIndiceEssai + 1, .titre = "Essai sans énoncé"},
+    {.index = 570, .titre = "Feuille sans énoncé"},
+    {.index = 2001, .titre = "Indice inconnu"},
+    {.index = 570, .titre = "Feuille en double"},
+};
+
+void inscrireLignesParcours() {
+    brancherRegistreVide();
+    inscrireExercices(lignesParcours);
+}
+
+// Sortie JSON et code de sortie de « parcours --chapitre 14 », le registre ne tenant que les
+// lignes ci-dessus.
+TEST(ParcoursLignes, ChaqueLigneJoueeOuNommee) {
+    choisirInscriptionBanc(&inscrireLignesParcours);
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    const int sortie = commandeParcours({"--chapitre", "14", "--graines", "1"});
+    const std::string texte = testing::internal::GetCapturedStdout();
+    const std::string erreurs = testing::internal::GetCapturedStderr();
+    choisirInscriptionBanc(nullptr);
+    effacerExercices();
+
+    EXPECT_EQ(sortie, 1);
+    const json rapport = json::parse(texte.substr(0, texte.find('\n')));
+    EXPECT_EQ(rapport["hors_arbre"], json({9000, 9001}));
+    EXPECT_EQ(rapport["non_posees"], json({570, 9001}));
+    ASSERT_EQ(rapport["lignes_refusees"].size(), 2u);
+    EXPECT_EQ(rapport["lignes_refusees"][0]["index"], 2001);
+    EXPECT_EQ(rapport["lignes_refusees"][1]["message"],
+              "indice 570 inscrit deux fois : « Feuille sans énoncé » puis « Feuille en double »");
+    // La ligne hors de l'arbre est jouée quand même : ses deux questions passent.
+    bool jouee = false;
+    for (const json& e : rapport["exercices"]) {
+        if (e["index"] == 9000) {
+            jouee = true;
+            EXPECT_EQ(e["questions"], 2);
+            EXPECT_EQ(e["echecs"], 0) << e.dump(1);
+        }
+    }
+    EXPECT_TRUE(jouee);
+    for (const char* nomme :
+         {"Ligne 9000 « Essai hors de l'arbre » : aucune feuille de l'arbre des exercices",
+          "Ligne 570 : rien n'est posé", "indice 2001 inconnu : « Indice inconnu »"}) {
+        EXPECT_NE(erreurs.find(nomme), std::string::npos) << nomme << "\n" << erreurs;
+    }
+}
+
+// ---- Un chapitre brouillon ajouté au bout de l'arbre des exercices ----
+
+// Trois lignes de l'arbre : un chapitre, une section, un exercice ; chacune prend l'indice
+// suivant et nomme son parent.
+constexpr TnoeudArbre chapitreBrouillon[] = {
+    {605, 0, -1, "15. Chapitre brouillon"},
+    {606, 1, 605, "Essais"},
+    {607, 2, 606, "Équations du brouillon"},
+};
+constexpr Texercice ligneBrouillon[] = {{.index = 607,
+                                         .titre = "Équations du brouillon",
+                                         .cadre = cadreMesure,
+                                         .consigne = consigneDeuxLignes,
+                                         .questions = questionsDeuxLignes}};
+
+void inscrireBrouillon() {
+    brancherRegistreVide();
+    inscrireExercices(ligneBrouillon);
+}
+
+class ChapitreBrouillon : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ajouterNoeudsExercices(chapitreBrouillon));
+        choisirInscriptionBanc(&inscrireBrouillon);
+    }
+    void TearDown() override {
+        choisirInscriptionBanc(nullptr);
+        effacerExercices();
+        effacerUnitesChapitre();
+        retirerNoeudsExercices();
+    }
+
+    // La première ligne de la sortie d'une sous-commande, lue en JSON, et son code de sortie.
+    static std::pair<int, json> lancer(int (*commande)(const std::vector<std::string>&),
+                                       const std::vector<std::string>& arguments) {
+        testing::internal::CaptureStdout();
+        const int sortie = commande(arguments);
+        const std::string texte = testing::internal::GetCapturedStdout();
+        return {sortie, json::parse(texte.substr(0, texte.find('\n')))};
+    }
+};
+
+// Le chapitre prend le code qui suit ceux de l'arbre (16, celui du formulaire, sauté) ; aucun
+// nœud existant ne change d'indice ni de chapitre.
+TEST_F(ChapitreBrouillon, ChapitreLuDansLArbre) {
+    const TarbreContenu& arbre = arbreExercices();
+    EXPECT_EQ(arbre.nombreNoeuds(), 608);
+    EXPECT_EQ(chapitreDExercice(607), 17);
+    EXPECT_EQ(chapitreDExercice(605), 17);
+    EXPECT_EQ(titreChapitre(17 + decalageTitre), "15. Chapitre brouillon");
+    EXPECT_EQ(genreContenu(607), GenreContenu::Exercice);
+    EXPECT_TRUE(arbre.aDesEnfants(605));
+    EXPECT_FALSE(arbre.aDesEnfants(607));
+    for (const auto& [index, code] : {std::pair{0, 2}, {62, 2}, {553, 15}, {604, 15}}) {
+        EXPECT_EQ(chapitreDExercice(index), code) << index;
+    }
+    EXPECT_FALSE(arbre.aDesEnfants(604));
+    EXPECT_EQ(arbre.noeuds[604].libelle, "Images de 2004");
+}
+
+// Une ligne qui ne prend pas l'indice suivant, dont le parent manque ou dont le niveau ne suit
+// pas celui du parent n'ajoute rien, ni elle ni ses voisines.
+TEST_F(ChapitreBrouillon, LignesRefusees) {
+    const TnoeudArbre fautives[][2] = {
+        {{608, 1, 605, "Bonne"}, {700, 2, 608, "Indice sauté"}},
+        {{608, 1, 605, "Bonne"}, {609, 2, 650, "Parent absent"}},
+        {{608, 1, 605, "Bonne"}, {609, 3, 608, "Niveau faux"}},
+        {{608, 1, -1, "Racine de niveau 1"}, {609, 2, 608, "Suivante"}},
+    };
+    for (const auto& lignes : fautives) {
+        EXPECT_FALSE(ajouterNoeudsExercices(lignes)) << lignes[1].libelle;
+        EXPECT_EQ(arbreExercices().nombreNoeuds(), 608) << lignes[1].libelle;
+    }
+    retirerNoeudsExercices();
+    EXPECT_EQ(arbreExercices().nombreNoeuds(), 605);
+    EXPECT_EQ(titreChapitre(17 + decalageTitre), "???");
+}
+
+// Le parcours du chapitre 15 joue l'exercice du brouillon ; l'outil de banc le pose ; une
+// feuille le prend, et son corrigé est exact.
+TEST_F(ChapitreBrouillon, JoueParcouruEtImprime) {
+    const auto [sortieParcours, parcours] =
+        lancer(&commandeParcours, {"--chapitre", "15", "--graines", "2"});
+    EXPECT_EQ(sortieParcours, 0) << parcours.dump(1);
+    ASSERT_EQ(parcours["exercices"].size(), 1u) << parcours.dump(1);
+    EXPECT_EQ(parcours["exercices"][0]["index"], 607);
+    EXPECT_EQ(parcours["exercices"][0]["cas"], 4);
+    EXPECT_EQ(parcours["hors_arbre"], json::array());
+
+    const auto [sortieExercice, exercice] = lancer(&commandeExercice, {"607", "--question", "2"});
+    EXPECT_EQ(sortieExercice, 0);
+    EXPECT_EQ(exercice["titre"], "Équations du brouillon");
+    EXPECT_EQ(exercice["nombre_questions"], 2);
+    EXPECT_EQ(exercice["champs"].size(), 1u);
+
+    const std::string pdf =
+        (std::filesystem::temp_directory_path() / "calvane-brouillon.pdf").string();
+    const auto [sortieFeuille, feuille] =
+        lancer(&commandeFeuille, {"--exercice", "607", "--questions", "2", "--pdf", pdf});
+    EXPECT_EQ(sortieFeuille, 0) << feuille.dump(1);
+    ASSERT_FALSE(feuille["questions"].empty()) << feuille.dump(1);
+    for (const json& q : feuille["questions"]) {
+        EXPECT_EQ(q["index"], 607);
+        EXPECT_EQ(q["exacte"], true);
+    }
+    std::filesystem::remove(pdf);
+}
+
+// ---- La recette « Un nouvel exercice » de docs/architecture/recettes.md, telle quelle ----
+
+constexpr TnoeudArbre feuilleRecette[] = {
+    {605, 2, 602, "Deux équations"},
+};
+constexpr LigneTexte consigneEquations[] = {
+    {.texte = "Résoudre l'équation suivante, puis donner la solution"},
+    {.texte = "sous la forme d'un nombre entier ou d'une fraction\u00A0:"}};
+constexpr QuestionSaisie equations[] = {
+    {.enonce = {{.texte = "3 x + 4 = 19"}},
+     .champs = {nombreAttendu(5)},
+     .solution = {{.texte = "3 x = 15"}, {.texte = "x = 5"}}},
+    {.enonce = {{.texte = "$F2;3; x = 4"}},
+     .champs = {nombreAttendu(6)},
+     .solution = {{.texte = "x = 4 × $F3;2;"}, {.texte = "x = 6"}}},
+};
+constexpr Texercice ligneRecette[] = {{.index = 605,
+                                       .titre = "Deux équations",
+                                       .cadre = cadreMesure,
+                                       .consigne = consigneEquations,
+                                       .questions = equations}};
+
+void inscrireRecette() {
+    brancherRegistreVide();
+    inscrireExercices(ligneRecette);
+}
+
+// La feuille ajoutée au bout de l'arbre est du chapitre 14, après les autres feuilles ; sa
+// ligne passe le parcours à chaque graine.
+TEST(NouvelleFeuille, RecetteJouee) {
+    ASSERT_TRUE(ajouterNoeudsExercices(feuilleRecette));
+    choisirInscriptionBanc(&inscrireRecette);
+    inscrireRegistreBanc();
+    EXPECT_TRUE(lignesRefusees().empty());
+    EXPECT_EQ(chapitreDExercice(605), 15);
+    EXPECT_EQ(feuillesDuChapitre(14).back(), 605);
+    EXPECT_TRUE(arbreExercices().aDesEnfants(602));
+    BilanParcours bilan;
+    const json rapport = verifierExercice(605, 3, bilan);
+    choisirInscriptionBanc(nullptr);
+    effacerExercices();
+    effacerUnitesChapitre();
+    retirerNoeudsExercices();
+    ASSERT_FALSE(rapport.is_null());
+    EXPECT_EQ(rapport["titre"], "Deux équations");
+    EXPECT_EQ(bilan.echecs, 0) << rapport.dump(1);
+    EXPECT_EQ(bilan.reussis, 6);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -107,11 +108,13 @@ INSTANTIATE_TEST_SUITE_P(
                     Serie{423, 1}, Serie{425, 1}, Serie{426, 1}, Serie{427, 1}),
     [](const auto& info) { return "index" + std::to_string(info.param.index); });
 
-INSTANTIATE_TEST_SUITE_P(
-    Chapitre4, Series,
-    testing::Values(Serie{174, 3}, Serie{175, 5}, Serie{176, 3}, Serie{177, 5}, Serie{182, 5},
-                    Serie{183, 3}, Serie{184, 3}, Serie{185, 2}, Serie{191, 8}),
-    [](const auto& info) { return "index" + std::to_string(info.param.index); });
+INSTANTIATE_TEST_SUITE_P(Chapitre4, Series,
+                         testing::Values(Serie{174, 3}, Serie{175, 5}, Serie{176, 3}, Serie{177, 5},
+                                         Serie{182, 5}, Serie{183, 3}, Serie{184, 3}, Serie{185, 2},
+                                         Serie{191, 8}),
+                         [](const auto& info) {
+                             return "index" + std::to_string(info.param.index);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Chapitre3, Series,
@@ -131,10 +134,18 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(QuestionsFixes, UneLigneParFeuille) {
     const TarbreContenu& arbre = arbreExercices();
     ASSERT_FALSE(chapitresEcrits().empty());
+    // Le numéro de chapitre d'un nœud : le rang de sa racine parmi les racines de l'arbre.
+    const auto numeroChapitre = [&](int index) {
+        int numero = 0;
+        for (int i = 0; i <= arbre.racine(index); ++i) {
+            numero += arbre.noeuds[static_cast<std::size_t>(i)].niveau == 0 ? 1 : 0;
+        }
+        return numero;
+    };
     for (const int chapitre : chapitresEcrits()) {
         int feuilles = 0;
         for (int index = 0; index < arbre.nombreNoeuds(); ++index) {
-            if (chapitreDExercice(index) != chapitre + 1) {
+            if (numeroChapitre(index) != chapitre) {
                 continue;
             }
             const Texercice* e = exerciceInscrit(index);
@@ -153,28 +164,55 @@ TEST_F(QuestionsFixes, UneLigneParFeuille) {
     }
 }
 
-// Une ligne d'un indice déjà inscrit est refusée, le message nomme les deux lignes, et le
-// registre garde la première ; dans une même table comme d'une table à l'autre.
-TEST_F(QuestionsFixes, IndiceEnDoubleRefuse) {
-    static const Texercice premiere[] = {{.index = 2000, .titre = "Première ligne"}};
-    static const Texercice seconde[] = {{.index = 2001, .titre = "Autre"},
-                                        {.index = 2000, .titre = "Seconde ligne"}};
-    static const Texercice memeTable[] = {{.index = 2002, .titre = "Un"},
-                                          {.index = 2002, .titre = "Deux"}};
-    inscrireExercices(premiere);
-    try {
-        inscrireExercices(seconde);
-        FAIL() << "indice en double accepté";
-    } catch (const IndiceEnDouble& e) {
-        EXPECT_STREQ(e.what(),
-                     "indice 2000 inscrit deux fois : « Première ligne » puis « Seconde ligne »");
+// Une ligne refusée n'entre pas au registre, ne coupe pas l'inscription des suivantes et
+// laisse un message qui la nomme : indice déjà inscrit (dans une même table comme d'une table
+// à l'autre ; la première ligne reste), nœud de groupe, indice hors de l'arbre et de la plage
+// des essais. Les lignes d'essai prennent leurs indices dans cette plage.
+TEST_F(QuestionsFixes, LignesRefuseesNommees) {
+    effacerExercices();
+    static const Texercice premiere[] = {{.index = premierIndiceEssai, .titre = "Première"}};
+    static const Texercice suivantes[] = {
+        {.index = premierIndiceEssai, .titre = "Seconde"},
+        {.index = 9001, .titre = "Un"},
+        {.index = 9001, .titre = "Deux"},
+        {.index = 8, .titre = "Groupe"},
+        {.index = 2001, .titre = "Hors de l'arbre"},
+        {.index = dernierIndiceEssai + 1, .titre = "Après les essais"},
+        {.index = -1, .titre = "Négatif"},
+        {.index = dernierIndiceEssai, .titre = "Dernier essai"},
+    };
+    EXPECT_EQ(inscrireExercices(premiere), 0);
+    EXPECT_EQ(inscrireExercices(suivantes), 6);
+    const std::string inconnu =
+        " n'est ni une feuille de l'arbre des exercices ni un indice d'essai (9000 à 9999)";
+    struct Attendu {
+        int index;
+        std::string message;
+    };
+    const Attendu attendus[] = {
+        {9000, "indice 9000 inscrit deux fois : « Première » puis « Seconde »"},
+        {9001, "indice 9001 inscrit deux fois : « Un » puis « Deux »"},
+        {8, "indice 8 inconnu : « Groupe »" + inconnu},
+        {2001, "indice 2001 inconnu : « Hors de l'arbre »" + inconnu},
+        {10000, "indice 10000 inconnu : « Après les essais »" + inconnu},
+        {-1, "indice -1 inconnu : « Négatif »" + inconnu},
+    };
+    ASSERT_EQ(lignesRefusees().size(), std::size(attendus));
+    for (std::size_t i = 0; i < std::size(attendus); ++i) {
+        EXPECT_EQ(lignesRefusees()[i].index, attendus[i].index);
+        EXPECT_EQ(lignesRefusees()[i].message, attendus[i].message);
     }
-    EXPECT_STREQ(exerciceInscrit(2000)->titre, "Première ligne");
-    EXPECT_THROW(inscrireExercices(memeTable), IndiceEnDouble);
-    EXPECT_STREQ(exerciceInscrit(2002)->titre, "Un");
-    // Les tables des unités n'ont aucun indice en double : inscrire de nouveau après avoir
-    // vidé le registre ne lève rien.
-    EXPECT_NO_THROW(inscrireChapitres());
+    EXPECT_STREQ(exerciceInscrit(premierIndiceEssai)->titre, "Première");
+    EXPECT_STREQ(exerciceInscrit(9001)->titre, "Un");
+    EXPECT_STREQ(exerciceInscrit(dernierIndiceEssai)->titre, "Dernier essai");
+    for (int index : {8, 2001, 10000, -1}) {
+        EXPECT_EQ(exerciceInscrit(index), nullptr) << index;
+    }
+    EXPECT_EQ(indicesInscrits(), (std::vector<int>{9000, 9001, 9999}));
+    // Les tables des unités n'ont aucune ligne refusée : inscrire de nouveau après avoir vidé
+    // le registre n'en laisse aucune.
+    inscrireChapitres();
+    EXPECT_TRUE(lignesRefusees().empty()) << lignesRefusees().front().message;
 }
 
 // La seconde entrée d'un exercice (une feuille d'un autre chapitre) reprend la ligne de la

@@ -2,16 +2,17 @@
 
 #include "analysis/jugement/verdict.h"
 #include "analysis/nombres/hasard.h"
+#include "core/arbres/arbreexercices.h"
 #include "core/controles/bouton.h"
 #include "core/controles/champsaisie.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/reponsemodele.h"
 #include "core/exercice/soumission.h"
-#include "core/identifiants.h"
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 #include "tools/banc/disposition.h"
 #include "tools/banc/environnementbanc.h"
+#include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>
 
@@ -41,6 +42,17 @@ json enJson(const Soumission& s) {
             {"points", s.points},     {"jugee", s.jugee}, {"terminee", s.terminee}};
 }
 
+// Lance l'exercice comme un clic sur sa feuille ; une ligne qu'aucune feuille n'atteint est
+// posée directement, pour que ses propres fautes se voient aussi.
+void lancerLigne(TdonneesCommunes& d, int index) {
+    if (arbreExercices().contient(index)) {
+        lancerExercice(d, index);
+        return;
+    }
+    d.numeroExercice = index;
+    poserQuestion(d, false);
+}
+
 // Pose la question de rang donné de l'exercice avec la graine, dans un environnement neuf,
 // et y soumet la réponse modèle ou une réponse fausse.
 Soumission soumettre(int index, int question, std::uint64_t graine, bool juste) {
@@ -48,7 +60,7 @@ Soumission soumettre(int index, int question, std::uint64_t graine, bool juste) 
     Soumission s;
     EnvironnementBanc environnement;
     TdonneesCommunes& d = environnement.d;
-    lancerExercice(d, index);
+    lancerLigne(d, index);
     while (d.numeroQuestion < question && d.numeroQuestion < d.nombreQuestions) {
         poserQuestion(d, true);
     }
@@ -88,7 +100,7 @@ json verifierExercice(int index, int graines, BilanParcours& bilan) {
     std::string titre;
     {
         EnvironnementBanc environnement;
-        lancerExercice(environnement.d, index);
+        lancerLigne(environnement.d, index);
         if (!questionPosee(environnement.d)) {
             return nullptr;
         }
@@ -145,6 +157,17 @@ json verifierExercice(int index, int graines, BilanParcours& bilan) {
             {"detail_echecs", cas}};
 }
 
+std::vector<int> lignesHorsArbre() {
+    const TarbreContenu& arbre = arbreExercices();
+    std::vector<int> horsArbre;
+    for (const int index : indicesInscrits()) {
+        if (!arbre.contient(index) || arbre.aDesEnfants(index)) {
+            horsArbre.push_back(index);
+        }
+    }
+    return horsArbre;
+}
+
 namespace {
 
 bool cite(std::span<const int> chapitres, int chapitre) {
@@ -159,7 +182,7 @@ std::vector<int> feuillesSansLigne(std::span<const int> feuilles, bool chapitreD
         if (exerciceInscrit(index) != nullptr) {
             continue;
         }
-        const int chapitre = chapitreDExercice(index) - 1;
+        const int chapitre = numeroChapitre(index);
         if (cite(chapitresEcrits(), chapitre) ||
             (chapitreDemande && !cite(chapitresPartiels(), chapitre))) {
             manquantes.push_back(index);

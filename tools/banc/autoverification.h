@@ -22,6 +22,10 @@ struct BilanParcours {
 // répète à l'identique) n'est pas recopié : le cas renvoie à la première graine qui l'a montré.
 nlohmann::json verifierExercice(int index, int graines, BilanParcours& bilan);
 
+// Les lignes du registre qu'aucune feuille de l'arbre des exercices n'atteint (les indices
+// d'essai), en ordre croissant : le parcours les joue quand même et les compte en échec.
+std::vector<int> lignesHorsArbre();
+
 // Les feuilles parmi `feuilles` qui n'ont pas de ligne au registre alors que toutes celles de
 // leur chapitre doivent en avoir une : chapitre écrit, ou chapitre demandé (`chapitreDemande`)
 // qui n'est pas partiellement écrit (liste des unités, exercises/inscriptionchapitres.h).

@@ -3,8 +3,10 @@
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/cases.h"
+#include "core/exercice/champsreponse.h"
 #include "core/plateforme/plateforme.h"
 #include "display/zones/boitepeinture.h"
+#include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -26,8 +28,8 @@ using json = nlohmann::json;
 // Deux cellules de texte voisines se touchent par leur interligne : un recouvrement de
 // cette épaisseur au plus n'en est pas un.
 constexpr int tolerance = 1;
-// Le haut d'un champ dans la zone de l'énoncé : son panneau commence 27 pixels plus haut.
-constexpr int decalageChamps = 27;
+// Le style du bouton « ? » de l'aide à la saisie.
+constexpr int styleBoutonAide = 12;
 
 json enJson(const QRect& r) {
     return json::array({r.x(), r.y(), r.width(), r.height()});
@@ -152,9 +154,9 @@ public:
             for (int k = 1; k <= std::min<int>(d_.nombreChamps, 3); ++k) {
                 const TchampSaisie* champ = champReponse(d_, k);
                 if (champ != nullptr && champ->visible) {
+                    const Trectangle r = rectangleChampDansEnonce(d_, k);
                     obstacles.push_back({"champ " + std::to_string(k),
-                                         QRect(champ->gauche, d_.hautChamp[k] - decalageChamps,
-                                               champ->largeur, champ->hauteur)});
+                                         QRect(r.gauche, r.haut, r.largeur, r.hauteur)});
                 }
             }
         }
@@ -178,6 +180,9 @@ public:
             }
             if (o.classe == Tclasse::tableau || o.classe == Tclasse::diagramme) {
                 obstacles.push_back({o.classe == Tclasse::tableau ? "tableau" : "diagramme", r});
+            } else if (const auto* c = dynamic_cast<const Tcadre*>(&o);
+                       c != nullptr && c->styleCadre == styleBoutonAide) {
+                obstacles.push_back({"bouton ?", r});
             } else if (o.classe == Tclasse::cadre) {
                 cadres.push_back(objet);
             } else if (t != nullptr) {

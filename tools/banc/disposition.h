@@ -1,11 +1,11 @@
 #pragma once
 
 // Vérification de la mise en page d'une question posée, à partir des rectangles que peignent
-// les objets de ses zones : aucun texte sur la figure, un tableau, un diagramme ou un champ
-// de réponse ; rien hors de sa zone ; deux lignes de texte qui ne se chevauchent pas ; un
-// texte commencé dans un cadre qui s'y termine ; dans une question à cases, l'étiquette de
-// chaque case dans sa case (une fraction dans sa hauteur), aucune case sur une autre ni sur un
-// texte ou un cadre de l'énoncé.
+// les objets de ses zones : aucun texte sur la figure, un tableau, un diagramme, un champ
+// de réponse (à la hauteur où la fenêtre le dessine) ou le bouton « ? » de l'aide ; rien hors de sa
+// zone ; deux lignes de texte qui ne se chevauchent pas ; un texte commencé dans un cadre qui s'y
+// termine ; dans une question à cases, l'étiquette de chaque case dans sa case (une fraction dans
+// sa hauteur), aucune case sur une autre ni sur un texte ou un cadre de l'énoncé.
 
 #include <nlohmann/json_fwd.hpp>
 

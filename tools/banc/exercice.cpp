@@ -107,7 +107,8 @@ int commandeExercice(const std::vector<std::string>& brut) {
     const TarbreContenu& arbre = arbreExercices();
     // Comparé en entier long : un indice hors des entiers ne se replie pas sur une feuille.
     if (index < 0 || index >= arbre.nombreNoeuds() || arbre.aDesEnfants(static_cast<int>(index))) {
-        throw ErreurArguments("INDEX doit désigner un exercice (une feuille de 0 à 604)");
+        throw ErreurArguments("INDEX doit désigner un exercice (une feuille de 0 à " +
+                              std::to_string(arbre.nombreNoeuds() - 1) + ")");
     }
     const long long question =
         Arguments::entier("question", arguments.valeur("question").value_or("1"));

@@ -1,8 +1,9 @@
 #include "tools/banc/feuilles.h"
 
 #include "core/arbres/arbreexercices.h"
-#include "core/identifiants.h"
 #include "tools/banc/arguments.h"
+
+#include <string>
 
 Arguments argumentsDeChapitres(const std::vector<std::string>& brut) {
     Arguments arguments(brut, {"graines", "chapitre"}, {});
@@ -21,11 +22,36 @@ int lireGraines(const Arguments& arguments) {
     return static_cast<int>(graines);
 }
 
+int numeroChapitre(int index) {
+    const TarbreContenu& arbre = arbreExercices();
+    const int racine = arbre.racine(index);
+    if (racine < 0) {
+        return 0;
+    }
+    int numero = 0;
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        numero += n.niveau == 0 ? 1 : 0;
+        if (n.index == racine) {
+            break;
+        }
+    }
+    return numero;
+}
+
+int nombreChapitres() {
+    int nombre = 0;
+    for (const TnoeudArbre& n : arbreExercices().noeuds) {
+        nombre += n.niveau == 0 ? 1 : 0;
+    }
+    return nombre;
+}
+
 std::vector<int> feuillesDesChapitres(const Arguments& arguments) {
     if (const auto chapitre = arguments.valeur("chapitre")) {
         const long long n = Arguments::entier("chapitre", *chapitre);
-        if (n < 1 || n > 14) {
-            throw ErreurArguments("--chapitre doit être entre 1 et 14");
+        if (n < 1 || n > nombreChapitres()) {
+            throw ErreurArguments("--chapitre doit être entre 1 et " +
+                                  std::to_string(nombreChapitres()));
         }
         return feuillesDuChapitre(static_cast<int>(n));
     }
@@ -33,14 +59,11 @@ std::vector<int> feuillesDesChapitres(const Arguments& arguments) {
 }
 
 std::vector<int> feuillesDuChapitre(int chapitre) {
-    const int premier = chapitre == 0 ? premierCodeChapitre : chapitre + 1;
-    const int dernier = chapitre == 0 ? dernierCodeChapitre : chapitre + 1;
     const TarbreContenu& arbre = arbreExercices();
     std::vector<int> feuilles;
-    for (int index = 0; index < arbre.nombreNoeuds(); ++index) {
-        const int code = chapitreDExercice(index);
-        if (!arbre.aDesEnfants(index) && code >= premier && code <= dernier) {
-            feuilles.push_back(index);
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        if (!arbre.aDesEnfants(n.index) && (chapitre == 0 || numeroChapitre(n.index) == chapitre)) {
+            feuilles.push_back(n.index);
         }
     }
     return feuilles;

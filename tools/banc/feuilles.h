@@ -12,13 +12,20 @@
 // positionnel.
 Arguments argumentsDeChapitres(const std::vector<std::string>& brut);
 
+// Le numéro (1, 2…) du chapitre d'un nœud de l'arbre des exercices : le rang de sa racine
+// parmi les racines, chapitres ajoutés au bout compris ; 0 hors de l'arbre.
+int numeroChapitre(int index);
+
+// Le nombre de chapitres de l'arbre des exercices (14, plus ceux qui s'y ajoutent).
+int nombreChapitres();
+
 // --graines N (1 par défaut, de 1 à 1000).
 int lireGraines(const Arguments& arguments);
 
-// Les index des feuilles de l'arbre des exercices du chapitre --chapitre N (1 à 14), ou de
-// tous les chapitres sans l'option.
+// Les index des feuilles de l'arbre des exercices du chapitre --chapitre N (de 1 au nombre de
+// chapitres), ou de tous les chapitres sans l'option.
 std::vector<int> feuillesDesChapitres(const Arguments& arguments);
 
-// Les index des feuilles de l'arbre des exercices du chapitre (1 à 14), ou de tous les
-// chapitres pour 0.
+// Les index des feuilles de l'arbre des exercices du chapitre (numéro 1, 2…), ou de tous
+// les chapitres pour 0, dans l'ordre de l'arbre.
 std::vector<int> feuillesDuChapitre(int chapitre);

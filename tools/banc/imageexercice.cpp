@@ -5,6 +5,7 @@
 #include "core/controles/dispositionexercice.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/cases.h"
+#include "core/exercice/champsreponse.h"
 #include "core/plateforme/plateforme.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr int largeurImage = 800;
 constexpr int ecart = 10;
-// Le haut d'un champ dans la zone de l'énoncé : son panneau commence 27 pixels plus haut.
-constexpr int decalageChamps = 27;
-
 int hauteurBoite(const TzoneAffichage& zone) {
     return zone.boite != nullptr ? zone.boite->hauteur : 0;
 }
@@ -35,7 +33,8 @@ void dessinerChamps(TdonneesCommunes& d, QPainter& peintre) {
         if (champ == nullptr || !champ->visible) {
             continue;
         }
-        const QRect cadre(champ->gauche, d.hautChamp[k] - decalageChamps, champ->largeur, 21);
+        const Trectangle r = rectangleChampDansEnonce(d, k);
+        const QRect cadre(r.gauche, r.haut, r.largeur, r.hauteur);
         peintre.fillRect(cadre, Qt::white);
         peintre.setPen(Qt::gray);
         peintre.drawRect(cadre);
