@@ -40,6 +40,10 @@ int caseSousSouris(const TdonneesCommunes& d);
 // choix fait soumet la réponse.
 void basculerCase(TdonneesCommunes& d);
 
+// Peint l'étiquette de la case n à sa place, comme dessinerCases la peint (rien pour une
+// case inactive ou sans étiquette) : la feuille imprimée dessine ses propres cases autour.
+void dessinerEtiquetteCase(const TdonneesCommunes& d, int n, Tcanevas& canevas);
+
 // Peint les cases actives par-dessus la zone de l'énoncé.
 void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas);
 

@@ -8,6 +8,10 @@
   dit, et « calvane-banc exercice », rejoué sur la même question avec la même graine et la
   réponse du corrigé (textes des champs ou cases), le confirme ;
 - une feuille tirée de tout le registre s'écrit aussi, tous corrigés exacts ;
+- le PDF de la même commande est le même, octet pour octet ;
+- l'indice d'un thème choisit ses exercices ; moins de questions offertes que demandées est
+  dit sur la sortie d'erreur ; l'aide de « feuille » et la liste des exercices sont en
+  français ; aucun message de Qt n'arrive sur le terminal ;
 - de mauvais arguments sortent avec 2.
 
 Usage : verifier_feuille.py CALVANE_BANC DOSSIER_TEMPORAIRE
@@ -74,6 +78,8 @@ seconde, pdf2 = feuille("chapitre1_graine7_b", "--chapitre", "1", "--questions",
 if premiere and seconde:
     if sans_fichier(premiere) != sans_fichier(seconde):
         echecs.append("la même commande a donné deux feuilles différentes")
+    if pdf1.read_bytes() != pdf2.read_bytes():
+        echecs.append("la même commande a donné deux PDF qui diffèrent octet pour octet")
     if len(premiere["questions"]) != 10:
         echecs.append(f"{len(premiere['questions'])} questions au lieu de 10")
     paires = [(q["index"], q["question"]) for q in premiere["questions"]]
@@ -112,15 +118,56 @@ for arguments, message in [
     (["--chapitre", "1"], "--pdf"),
     (["--questions", "0", "--pdf", str(DOSSIER / "x.pdf")], "--questions"),
     (["--chapitre", "15", "--pdf", str(DOSSIER / "x.pdf")], "--chapitre"),
-    (["--exercice", "0", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 0"),
+    (["--exercice", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--exercice -1"),
+    (["--exercice", "100000", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 100000"),
     # Un indice hors des entiers ne se replie pas sur la feuille 2.
     (["--exercice", "4294967298", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 4294967298"),
     (["--graine", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--graine"),
     (["--chapitre", "1", "--pdf", str(DOSSIER / "absent" / "x.pdf")], "impossible d'écrire"),
 ]:
     r = banc("feuille", *arguments)
-    if r.returncode != 2 or message not in r.stderr:
+    # Aucun message de Qt (« QPainter::begin() … ») avant l'erreur en français.
+    if r.returncode != 2 or message not in r.stderr or "QPainter" in r.stderr:
         echecs.append(f"feuille {' '.join(arguments)} : code {r.returncode}, « {r.stderr.strip()} »")
+
+# Un thème de l'arbre (ici la section 13 du chapitre 1) choisit ses exercices, et eux seuls.
+liste = banc("liste", "--chapitre", "1", "--json")
+if liste.returncode != 0:
+    echecs.append(f"liste --chapitre 1 : code {liste.returncode} {liste.stderr}")
+else:
+    noeuds = json.loads(liste.stdout)["noeuds"]
+    par_index = {n["index"]: n for n in noeuds}
+    theme = par_index.get(13)
+    if not theme or not theme["theme"]:
+        echecs.append(f"liste : le nœud 13 n'est pas un thème : {theme}")
+    else:
+        fin = next((n["index"] for n in noeuds if n["index"] > 13 and n["niveau"] <= theme["niveau"]),
+                   max(par_index) + 1)
+        sous = {i for i in range(14, fin) if not par_index[i]["theme"]}
+        r, _ = feuille("theme13", "--exercice", "13", "--questions", "200", "--graine", "4")
+        if r:
+            choisis = {q["index"] for q in r["questions"]}
+            if not choisis or not choisis <= sous:
+                echecs.append(f"--exercice 13 : exercices {sorted(choisis)} hors de {sorted(sous)}")
+            offertes = sum(par_index[i]["questions"] for i in sous)
+            if len(r["questions"]) != offertes:
+                echecs.append(f"--exercice 13 : {len(r['questions'])} questions, {offertes} offertes")
+    if any("questions" in n and n["questions_papier"] > n["questions"] for n in noeuds):
+        echecs.append("liste : plus de questions papier que de questions")
+texte = banc("liste", "--chapitre", "1")
+if texte.returncode != 0 or "  13  " not in texte.stdout or "questions" not in texte.stdout:
+    echecs.append(f"liste --chapitre 1 en texte : {texte.stdout[:300]}")
+
+# Moins de questions que demandé : la feuille les a toutes et le dit.
+r = banc("feuille", "--exercice", "52", "--questions", "50", "--pdf", str(DOSSIER / "peu.pdf"))
+if r.returncode != 0 or "n'offrent que" not in r.stderr:
+    echecs.append(f"--exercice 52 --questions 50 : code {r.returncode}, « {r.stderr.strip()} »")
+
+# L'aide : en français, sans la ligne anglaise du parcours.
+for arguments in (["feuille", "--help"], ["--help"], ["liste", "--help"]):
+    r = banc(*arguments)
+    if r.returncode != 0 or "Usage" not in r.stdout or "passed" in r.stdout:
+        echecs.append(f"{' '.join(arguments)} : code {r.returncode}, « {r.stdout[:200]} »")
 
 for e in echecs:
     print("ÉCHEC :", e)

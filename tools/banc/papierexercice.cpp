@@ -3,6 +3,7 @@
 #include "core/controles/champsaisie.h"
 #include "core/controles/dispositionexercice.h"
 #include "core/donneescommunes.h"
+#include "core/exercice/casechoix.h"
 #include "core/exercice/cases.h"
 #include "core/plateforme/plateforme.h"
 #include "display/texte/canevas.h"
@@ -15,6 +16,8 @@
 #include <QPen>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -40,14 +43,36 @@ bool seulementAEcran(const TobjetZone& objet) {
            (cadre->styleCadre == styleBoutonLien || cadre->styleCadre == styleBoutonAide);
 }
 
-void preparerZone(TzoneAffichage* zone) {
+// Les phrases qui ne parlent qu'à l'élève devant l'écran : le tirage qui change à chaque
+// essai, la façon de cliquer ou de taper. Sur une feuille, elles n'ont pas de sens.
+constexpr std::array phrasesDEcran{
+    std::string_view{"Remarque : les données sont choisies au hasard"},
+    std::string_view{"elles changent à chaque fois qu'on fait l'exercice"},
+    std::string_view{"Sélectionner"},
+    std::string_view{"Cliquer"},
+    std::string_view{"cliquer"},
+    std::string_view{"Taper "},
+    std::string_view{"taper "},
+};
+
+bool phraseDEcran(const TobjetZone& objet) {
+    const auto* texte = dynamic_cast<const Ttexte*>(&objet);
+    if (texte == nullptr) {
+        return false;
+    }
+    return std::any_of(phrasesDEcran.begin(), phrasesDEcran.end(), [&](std::string_view p) {
+        return texte->texte.find(p) != std::string::npos;
+    });
+}
+
+void preparerZone(TzoneAffichage* zone, bool enonce) {
     if (zone == nullptr) {
         return;
     }
     zone->fond = false;
     zone->objetClavier = 0;
     for (const auto& objet : zone->objets) {
-        if (seulementAEcran(*objet)) {
+        if (seulementAEcran(*objet) || (enonce && phraseDEcran(*objet))) {
             objet->visible = false;
         }
     }
@@ -120,11 +145,34 @@ void dessinerChampsRemplis(const TdonneesCommunes& d, QPainter& peintre) {
     }
 }
 
+// Les cases comme sur une feuille : un carré à cocher devant chaque étiquette, coché d'une
+// croix pour une case choisie (le corrigé), au lieu des boutons arrondis de l'écran.
+void dessinerCasesPapier(const TdonneesCommunes& d, QPainter& peintre) {
+    Tcanevas canevas(peintre);
+    for (int n = 1; n <= nombreMaxCases; ++n) {
+        const TcaseChoix& c = d.cases[n];
+        if (!c.active) {
+            continue;
+        }
+        const int cote = 13;
+        const int gauche = static_cast<int>(c.xGauche) + 4;
+        const int haut = static_cast<int>((c.yHaut + c.yBas) / 2) - cote / 2;
+        canevas.definirCrayon(0x000000, 1);
+        canevas.pinceauVide();
+        canevas.rectangle(gauche, haut, gauche + cote, haut + cote);
+        if (c.choisie) {
+            canevas.definirCrayon(0x000000, 2);
+            canevas.ligne(gauche + 3, haut + 3, gauche + cote - 3, haut + cote - 3);
+            canevas.ligne(gauche + cote - 3, haut + 3, gauche + 3, haut + cote - 3);
+        }
+        dessinerEtiquetteCase(d, n, canevas);
+    }
+}
+
 void dessinerEnonce(TdonneesCommunes& d, QPainter& peintre) {
     if (d.zoneEnonce) {
         dessinerZone(*d.zoneEnonce, peintre);
-        Tcanevas canevas(peintre);
-        dessinerCases(d, canevas);
+        dessinerCasesPapier(d, peintre);
     }
     if (figureMontree(d.zoneFigure)) {
         dessinerFigure(d, *d.zoneFigure, rectangleTexteEnonce, peintre);
@@ -175,23 +223,39 @@ bool etiquetteDeChamp(TdonneesCommunes& d, int i, const TobjetZone& objet) {
 
 } // namespace
 
+bool aUneFormePapier(const TdonneesCommunes& d) {
+    return !champsMontres(d).empty() || d.modeReponse == modeReponseCases;
+}
+
+int lignesDeReponse(const TdonneesCommunes& d, int hauteurSolution) {
+    if (champsMontres(d).empty()) {
+        return 0;
+    }
+    // Une ligne écrite à la main pour deux lignes de la solution imprimée.
+    constexpr int pixelsParLigne = 30;
+    return std::clamp((hauteurSolution + pixelsParLigne / 2) / pixelsParLigne, 1, 8);
+}
+
 void preparerPourLePapier(TdonneesCommunes& d) {
-    preparerZone(d.zoneEnonce.get());
-    preparerZone(d.zoneFigure.get());
-    preparerZone(d.zoneSolution.get());
-    preparerZone(d.zoneFigureSolution.get());
+    preparerZone(d.zoneEnonce.get(), true);
+    preparerZone(d.zoneFigure.get(), true);
+    preparerZone(d.zoneSolution.get(), false);
+    preparerZone(d.zoneFigureSolution.get(), false);
 }
 
 MorceauDessin enonceSurPapier(TdonneesCommunes& d) {
-    return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+    return {QSize(largeurToile, hauteurToile),
+            [&d](QPainter& peintre) {
                 dessinerEnonce(d, peintre);
                 dessinerLignesReponse(d, peintre);
-            }};
+            },
+            true};
 }
 
 MorceauDessin reponseSurPapier(TdonneesCommunes& d) {
     if (!champsMontres(d).empty() && d.zoneEnonce) {
-        return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+        return {QSize(largeurToile, hauteurToile),
+                [&d](QPainter& peintre) {
                     {
                         ObjetsRetenus etiquettes(*d.zoneEnonce,
                                                  [&d](int i, const TobjetZone& objet) {
@@ -200,25 +264,26 @@ MorceauDessin reponseSurPapier(TdonneesCommunes& d) {
                         dessinerZone(*d.zoneEnonce, peintre);
                     }
                     dessinerChampsRemplis(d, peintre);
-                }};
+                },
+                true};
     }
     if (d.modeReponse == modeReponseCases) {
-        return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
-                    Tcanevas canevas(peintre);
-                    dessinerCases(d, canevas);
-                }};
+        return {QSize(largeurToile, hauteurToile),
+                [&d](QPainter& peintre) { dessinerCasesPapier(d, peintre); }, true};
     }
     return {QSize(largeurToile, hauteurToile),
-            [&d](QPainter& peintre) { dessinerEnonce(d, peintre); }};
+            [&d](QPainter& peintre) { dessinerEnonce(d, peintre); }, true};
 }
 
 MorceauDessin solutionSurPapier(TdonneesCommunes& d) {
-    return {QSize(largeurToile, hauteurToile), [&d](QPainter& peintre) {
+    return {QSize(largeurToile, hauteurToile),
+            [&d](QPainter& peintre) {
                 if (d.zoneSolution) {
                     dessinerZone(*d.zoneSolution, peintre);
                 }
                 if (figureMontree(d.zoneFigureSolution)) {
                     dessinerFigure(d, *d.zoneFigureSolution, rectangleTexteSolution, peintre);
                 }
-            }};
+            },
+            true};
 }

@@ -11,6 +11,17 @@
 
 struct TdonneesCommunes;
 
+// Vrai quand la question se fait sur papier : l'élève y répond dans des champs (une ligne
+// de réponse) ou en cochant des cases. Une réponse donnée sur la figure ou la droite
+// graduée, à la souris, n'a pas de forme papier : ces questions peuvent être laissées
+// hors des feuilles.
+bool aUneFormePapier(const TdonneesCommunes& d);
+
+// Le nombre de lignes laissées sous l'énoncé pour les calculs, en proportion de la
+// solution (de sa hauteur en pixels) : aucune pour une question à cases ou sur la figure,
+// de 1 à 8 pour une question à champs.
+int lignesDeReponse(const TdonneesCommunes& d, int hauteurSolution);
+
 // Retire des zones de la question ce qui n'a de sens qu'à l'écran. À appeler une fois la
 // question posée (et, pour le corrigé, la réponse donnée), avant de dessiner.
 void preparerPourLePapier(TdonneesCommunes& d);
