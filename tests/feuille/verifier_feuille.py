@@ -163,6 +163,49 @@ r = banc("feuille", "--exercice", "52", "--questions", "50", "--pdf", str(DOSSIE
 if r.returncode != 0 or "n'offrent que" not in r.stderr:
     echecs.append(f"--exercice 52 --questions 50 : code {r.returncode}, « {r.stderr.strip()} »")
 
+# Tassement : des questions courtes se partagent une page ; les questions se suivent dans
+# l'ordre tiré, chacune sur la page de la précédente ou sur la suivante, jamais plus loin.
+courtes, _ = feuille("courtes", "--exercice", "3", "--questions", "8", "--graine", "2")
+if courtes:
+    pages = [q["page"] for q in courtes["questions"]]
+    if pages.count(1) < 4 or courtes["pages_enonces"] > 2:
+        echecs.append(f"8 questions courtes sur {courtes['pages_enonces']} pages : {pages}")
+melange, _ = feuille("longues_et_courtes", "--chapitre", "9", "--questions", "12", "--graine",
+                     "3")
+if melange:
+    pages = [q["page"] for q in melange["questions"]]
+    if pages[0] != 1 or any(b - a not in (0, 1) for a, b in zip(pages, pages[1:])):
+        echecs.append(f"questions mal tassées, pages {pages}")
+    if melange["total_points"] != sum(q["points"] for q in melange["questions"]):
+        echecs.append("le total des points n'est pas la somme des points des questions")
+
+# Deux versions : les mêmes questions, d'autres tirages, chacune son corrigé exact ; les
+# feuilles séparées des corrigés donnent les mêmes pages.
+deux, pdf_deux = feuille("deux_versions", "--chapitre", "9", "--questions", "8", "--graine",
+                         "3", "--versions", "2")
+if deux:
+    v1, v2 = deux["versions"]
+    paires1 = sorted((q["index"], q["question"]) for q in v1["questions"])
+    paires2 = sorted((q["index"], q["question"]) for q in v2["questions"])
+    if paires1 != paires2 or v1["graine"] == v2["graine"]:
+        echecs.append(f"versions : {paires1} / {paires2}, graines {v1['graine']} {v2['graine']}")
+    reponses1 = {(q["index"], q["question"]): q["reponses"] for q in v1["questions"]}
+    differentes = [q for q in v2["questions"]
+                   if q["reponses"] and q["reponses"] != reponses1[(q["index"], q["question"])]]
+    if not differentes:
+        echecs.append("la version 2 a les mêmes réponses que la version 1")
+    verifier_corriges("version 1", v1)
+    verifier_corriges("version 2", v2)
+    eleves, _ = feuille("deux_versions_eleves", "--chapitre", "9", "--questions", "8",
+                        "--graine", "3", "--versions", "2", "--sans-corrige")
+    corriges, _ = feuille("deux_versions_corriges", "--chapitre", "9", "--questions", "8",
+                          "--graine", "3", "--versions", "2", "--corrige-seul")
+    if eleves and corriges and (eleves["pages"] + corriges["pages"] != deux["pages"]
+                                or eleves["pages_corrige"] != 0
+                                or corriges["pages_enonces"] != 0):
+        echecs.append(f"feuilles et corrigés à part : {eleves['pages']} + {corriges['pages']} "
+                      f"pages, {deux['pages']} ensemble")
+
 # L'aide : en français, sans la ligne anglaise du parcours.
 for arguments in (["feuille", "--help"], ["--help"], ["liste", "--help"]):
     r = banc(*arguments)

@@ -7,10 +7,12 @@
 #include "core/exercice/cases.h"
 #include "core/plateforme/plateforme.h"
 #include "display/texte/canevas.h"
+#include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
+#include "tools/banc/notationreponse.h"
 
 #include <QPainter>
 #include <QPen>
@@ -30,6 +32,9 @@ constexpr int decalageChamps = 27;
 constexpr int hauteurChamp = 21;
 // Une ligne de réponse laisse au moins cette place pour écrire à la main.
 constexpr int largeurLigneReponse = 200;
+
+// Au-delà de cette précision, un champ numérique accepte un intervalle : une lecture.
+constexpr double precisionDeLecture = 1e-6;
 
 constexpr int styleBoutonLien = 11;
 constexpr int styleBoutonAide = 12;
@@ -51,6 +56,7 @@ constexpr std::array phrasesDEcran{
     std::string_view{"Sélectionner"},
     std::string_view{"Cliquer"},
     std::string_view{"cliquer"},
+    std::string_view{"On peut déplacer"},
     std::string_view{"Taper "},
     std::string_view{"taper "},
 };
@@ -127,21 +133,20 @@ void dessinerLignesReponse(const TdonneesCommunes& d, QPainter& peintre) {
     peintre.restore();
 }
 
-// Les champs comme l'élève les remplit : un cadre gris et le texte tapé, tel quel.
+// Les champs remplis, pour le corrigé : la réponse en notation mathématique (racines,
+// exposants, fractions dessinés) à la place du champ ; pour une lecture sur un graphique,
+// l'intervalle que le programme accepte.
 void dessinerChampsRemplis(const TdonneesCommunes& d, QPainter& peintre) {
     Tcanevas canevas(peintre);
-    canevas.definirNomPolice("MS Sans Serif");
-    canevas.definirTaillePolice(10);
-    canevas.definirStyle(false, false, false);
-    canevas.definirCouleurPolice(0x000000);
     for (const int k : champsMontres(d)) {
-        const QString texte = QString::fromStdString(champReponse(d, k)->texte);
-        QRect r = rectangleChamp(d, k);
-        r.setWidth(std::max(r.width(), canevas.largeurTexte(texte) + 8));
-        canevas.definirCrayon(0x808080);
-        canevas.pinceauVide();
-        canevas.rectangle(r.left(), r.top(), r.right() + 1, r.bottom() + 1);
-        canevas.ecrire(r.left() + 3, r.top() + (r.height() - canevas.hauteurTexte()) / 2, texte);
+        std::string texte = "$g" + notationDeReponse(champReponse(d, k)->texte) + "$N";
+        const double precision = d.precision[k];
+        if (precision > precisionDeLecture) {
+            texte += "  (accepté " + intervalleAccepte(d.valeurAttendue[k], precision) + ")";
+        }
+        const QRect r = rectangleChamp(d, k);
+        double x = r.left() + 3;
+        dessinerTexteMarque(canevas, texte, x, r.top() + 2, 0x000000, 11, 11);
     }
 }
 
