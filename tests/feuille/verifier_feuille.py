@@ -206,6 +206,26 @@ if deux:
         echecs.append(f"feuilles et corrigés à part : {eleves['pages']} + {corriges['pages']} "
                       f"pages, {deux['pages']} ensemble")
 
+# La forme papier des questions à glisser, une de chaque famille : droite graduée (104),
+# diagramme en barres (327) et circulaire (329), point d'une figure (474), point d'un repère
+# (523), point et triangle sur un réseau (575, 586). La feuille de l'élève ne montre ni les
+# points à placer ni ce qui en dépend, l'énoncé ne parle ni de souris ni de points bleus,
+# et le corrigé, figure dans son état juste, est jugé exact.
+familles = [104, 327, 329, 474, 523, 575, 586]
+glisser, _ = feuille("glisser", "--exercice", ",".join(map(str, familles)), "--questions",
+                     str(len(familles)), "--graine", "2", "--papier-seulement")
+if glisser:
+    if sorted(q["index"] for q in glisser["questions"]) != familles:
+        echecs.append(f"glisser : exercices {[q['index'] for q in glisser['questions']]}")
+    for q in glisser["questions"]:
+        texte = " ".join(q["enonce_papier"])
+        if not q["papier"] or q["a_placer"] < 1:
+            echecs.append(f"exercice {q['index']} sans forme papier : {q}")
+        for mot in ("souris", "bleu", "Déplacer", "déplacer", "Pour réaliser"):
+            if mot in texte:
+                echecs.append(f"exercice {q['index']} : « {mot} » dans l'énoncé papier : {texte}")
+    verifier_corriges("glisser", glisser)
+
 # L'aide : en français, sans la ligne anglaise du parcours.
 for arguments in (["feuille", "--help"], ["--help"], ["liste", "--help"]):
     r = banc(*arguments)

@@ -231,9 +231,10 @@ int hauteurSolution(const QuestionChoisie& q, std::uint64_t graine);
 
 // La feuille de l'élève : chaque question (en-tête, énoncé, lignes de réponse) reste sur une
 // page ; elles se suivent dans l'ordre tiré, tassées tant qu'elles tiennent. Rend, pour
-// chaque question, la page où elle commence.
-std::vector<int> ecrireEnonces(MiseEnPagePdf& page, const VersionFeuille& v) {
-    std::vector<int> pages;
+// chaque question, la page où elle commence, les objets de la figure laissés à l'élève et
+// les textes imprimés de l'énoncé.
+std::vector<json> ecrireEnonces(MiseEnPagePdf& page, const VersionFeuille& v) {
+    std::vector<json> imprimees;
     int numero = 0;
     for (const QuestionChoisie& q : v.questions) {
         QuestionPosee posee(q.index, q.question, v.graine);
@@ -247,7 +248,9 @@ std::vector<int> ecrireEnonces(MiseEnPagePdf& page, const VersionFeuille& v) {
         if (!page.tient(hauteur)) {
             page.nouvellePage();
         }
-        pages.push_back(page.pages());
+        imprimees.push_back(json{{"page", page.pages()},
+                                 {"a_placer", objetsLaissesAEleve(d)},
+                                 {"enonce_papier", textesSurPapier(d)}});
         page.ecrireLigne(enteteQuestion(++numero, d), 12, 11);
         page.poser(enonce, 10);
         if (page.tient(lignes * MiseEnPagePdf::interligneReponse)) {
@@ -255,7 +258,7 @@ std::vector<int> ecrireEnonces(MiseEnPagePdf& page, const VersionFeuille& v) {
         }
         page.espacer(ecartQuestions);
     }
-    return pages;
+    return imprimees;
 }
 
 // La réponse attendue d'une question du corrigé, sous l'en-tête de la question : la réponse
@@ -429,13 +432,13 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     if (!page.valide()) {
         throw ErreurArguments("impossible d'écrire « " + *pdf + " »");
     }
-    std::vector<std::vector<int>> pagesDesQuestions(feuilles.size());
+    std::vector<std::vector<json>> imprimees(feuilles.size());
     if (avecEnonces) {
         for (std::size_t v = 0; v < feuilles.size(); ++v) {
             page.nouvellePage();
             page.changerPied(piedDeVersion(feuilles[v], nombreVersions));
             ecrireEntete(page, titre, feuilles[v], nombreVersions, chapitres, false);
-            pagesDesQuestions[v] = ecrireEnonces(page, feuilles[v]);
+            imprimees[v] = ecrireEnonces(page, feuilles[v]);
         }
     }
     const int pagesEnonces = avecEnonces ? page.pages() : 0;
@@ -456,8 +459,8 @@ int commandeFeuille(const std::vector<std::string>& brut) {
             if (avecCorrige) {
                 ecrireSolution(page, q, version.graine);
             }
-            if (!pagesDesQuestions[v].empty()) {
-                rapport["page"] = pagesDesQuestions[v][static_cast<std::size_t>(numero - 1)];
+            if (!imprimees[v].empty()) {
+                rapport.update(imprimees[v][static_cast<std::size_t>(numero - 1)]);
             }
             if (!rapport["exacte"].get<bool>()) {
                 toutesExactes = false;

@@ -81,7 +81,8 @@ constexpr std::array sousCommandes{
         "      \"questions_ecartees\", \"pages\", \"pages_enonces\", \"pages_corrige\",\n"
         "      \"total_points\", \"questions\": [{\"numero\", \"index\", \"question\", "
         "\"graine\",\n"
-        "      \"titre\", \"points\", \"papier\", \"page\", \"reponses\", \"cases\", \"verdict\",\n"
+        "      \"titre\", \"points\", \"papier\", \"page\", \"a_placer\", \"enonce_papier\",\n"
+        "      \"reponses\", \"cases\", \"verdict\",\n"
         "      \"exacte\"}], \"versions\": [{\"version\", \"graine\", \"total_points\",\n"
         "      \"questions\"}]} ; code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
     SousCommande{"liste", &commandeListe,

@@ -6,6 +6,8 @@
 #include "core/exercice/casechoix.h"
 #include "core/exercice/cases.h"
 #include "core/plateforme/plateforme.h"
+#include "display/figures/objetfigure.h"
+#include "display/tableaux/objetdiagramme.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
@@ -19,7 +21,12 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -57,6 +64,8 @@ constexpr std::array phrasesDEcran{
     std::string_view{"Cliquer"},
     std::string_view{"cliquer"},
     std::string_view{"On peut déplacer"},
+    std::string_view{"Pour réaliser le diagramme"},
+    std::string_view{"les points bleus à l'aide de la souris."},
     std::string_view{"Taper "},
     std::string_view{"taper "},
 };
@@ -71,6 +80,42 @@ bool phraseDEcran(const TobjetZone& objet) {
     });
 }
 
+// Ce qui se dit à la souris, dit pour le crayon : sur papier on place un point, on ne le
+// déplace pas ; les points bleus à déplacer ne sont pas imprimés.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> motsDuPapier{{
+    {" à l'aide de la souris", ""},
+    {"Déplacer les points bleus", "Placer les points"},
+    {"déplacer les points bleus", "placer les points"},
+    {"Déplacer le point bleu", "Placer le point"},
+    {"déplacer le point bleu", "placer le point"},
+    {"Déplacer", "Placer"},
+    {"déplacer", "placer"},
+    {"les points bleus", "les points"},
+}};
+
+void ecrireSurPapier(std::string& texte) {
+    for (const auto& [ecran, papier] : motsDuPapier) {
+        for (std::size_t i = texte.find(ecran); i != std::string::npos;
+             i = texte.find(ecran, i + papier.size())) {
+            texte.replace(i, ecran.size(), papier);
+        }
+    }
+}
+
+void retirerBleu(std::string& texte) {
+    for (const std::string_view couleur : {" bleues", " bleus", " bleue", " bleu"}) {
+        for (std::size_t i = texte.find(couleur); i != std::string::npos;
+             i = texte.find(couleur, i)) {
+            const std::size_t fin = i + couleur.size();
+            if (fin < texte.size() && std::isalpha(static_cast<unsigned char>(texte[fin])) != 0) {
+                i = fin;
+                continue;
+            }
+            texte.erase(i, couleur.size());
+        }
+    }
+}
+
 void preparerZone(TzoneAffichage* zone, bool enonce) {
     if (zone == nullptr) {
         return;
@@ -80,8 +125,86 @@ void preparerZone(TzoneAffichage* zone, bool enonce) {
     for (const auto& objet : zone->objets) {
         if (seulementAEcran(*objet) || (enonce && phraseDEcran(*objet))) {
             objet->visible = false;
+        } else if (auto* texte = dynamic_cast<Ttexte*>(objet.get()); enonce && texte != nullptr) {
+            ecrireSurPapier(texte->texte);
         }
     }
+}
+
+// Les objets de la zone à laisser à l'élève : les points mobiles (ceux qu'il place) et tout
+// ce qui se construit à partir d'eux (l'image, la droite à tracer) : imprimé à la place où
+// l'écran les pose, cela montrerait une réponse fausse ou la réponse même.
+std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
+    std::vector<bool> aPlacer(static_cast<std::size_t>(zone.nombreObjets()) + 1, false);
+    for (int i = 1; i <= zone.nombreObjets(); ++i) {
+        const TobjetFigure* objet = objetFigure(zone, i);
+        if (objet == nullptr) {
+            continue;
+        }
+        bool place = objet->mobile && objet->classe == Tclasse::point;
+        for (const int parent : objet->parents) {
+            place =
+                place || (parent > 0 && parent < i && aPlacer[static_cast<std::size_t>(parent)]);
+        }
+        aPlacer[static_cast<std::size_t>(i)] = place;
+    }
+    return aPlacer;
+}
+
+// Le diagramme que l'élève réalise à la souris (non figé), s'il y en a un dans la zone.
+Tdiagramme* diagrammeARealiser(const TzoneAffichage* zone) {
+    if (zone == nullptr) {
+        return nullptr;
+    }
+    auto* diagramme = dynamic_cast<Tdiagramme*>(zone->objet(zone->indexDiagramme));
+    return diagramme != nullptr && !diagramme->fige && diagramme->visible ? diagramme : nullptr;
+}
+
+// Le temps d'un dessin, le diagramme à réaliser vidé : des barres, les axes et la légende
+// seuls ; d'un diagramme circulaire, rien (ses secteurs et leurs angles sont la réponse) :
+// l'élève le trace dans le cadre vide.
+class DiagrammeVide {
+public:
+    explicit DiagrammeVide(Tdiagramme* diagramme) : diagramme_(diagramme) {
+        if (diagramme_ == nullptr) {
+            return;
+        }
+        avant_.fige = diagramme_->fige;
+        avant_.visible = diagramme_->visible;
+        avant_.valeurs = diagramme_->valeurs;
+        diagramme_->fige = true;
+        diagramme_->valeurs.fill(0);
+        diagramme_->visible = diagramme_->typeDiagramme == Tdiagramme::barres;
+    }
+    ~DiagrammeVide() {
+        if (diagramme_ != nullptr) {
+            diagramme_->fige = avant_.fige;
+            diagramme_->valeurs = avant_.valeurs;
+            diagramme_->visible = avant_.visible;
+        }
+    }
+    DiagrammeVide(const DiagrammeVide&) = delete;
+    DiagrammeVide& operator=(const DiagrammeVide&) = delete;
+
+private:
+    Tdiagramme* diagramme_;
+    struct {
+        bool fige = false;
+        bool visible = true;
+        std::array<int, Tdiagramme::categoriesMaximum> valeurs{};
+    } avant_;
+};
+
+int nombreAPlacer(const TzoneAffichage* zone) {
+    if (zone == nullptr) {
+        return 0;
+    }
+    const std::vector<bool> aPlacer = objetsAPlacer(*zone);
+    int n = 0;
+    for (int i = 1; i <= zone->nombreObjets(); ++i) {
+        n += aPlacer[static_cast<std::size_t>(i)] && zone->objet(i)->visible ? 1 : 0;
+    }
+    return n;
 }
 
 // Le rectangle d'une boîte dans son panneau.
@@ -228,8 +351,28 @@ bool etiquetteDeChamp(TdonneesCommunes& d, int i, const TobjetZone& objet) {
 
 } // namespace
 
+int objetsLaissesAEleve(const TdonneesCommunes& d) {
+    return nombreAPlacer(d.zoneEnonce.get()) + nombreAPlacer(d.zoneFigure.get()) +
+           (diagrammeARealiser(d.zoneEnonce.get()) != nullptr ? 1 : 0) +
+           (diagrammeARealiser(d.zoneFigure.get()) != nullptr ? 1 : 0);
+}
+
 bool aUneFormePapier(const TdonneesCommunes& d) {
-    return !champsMontres(d).empty() || d.modeReponse == modeReponseCases;
+    return !champsMontres(d).empty() || d.modeReponse == modeReponseCases ||
+           objetsLaissesAEleve(d) > 0;
+}
+
+std::vector<std::string> textesSurPapier(const TdonneesCommunes& d) {
+    std::vector<std::string> textes;
+    if (d.zoneEnonce) {
+        for (const auto& objet : d.zoneEnonce->objets) {
+            const auto* texte = dynamic_cast<const Ttexte*>(objet.get());
+            if (texte != nullptr && texte->visible) {
+                textes.push_back(texte->texte);
+            }
+        }
+    }
+    return textes;
 }
 
 int lignesDeReponse(const TdonneesCommunes& d, int hauteurSolution) {
@@ -246,11 +389,37 @@ void preparerPourLePapier(TdonneesCommunes& d) {
     preparerZone(d.zoneFigure.get(), true);
     preparerZone(d.zoneSolution.get(), false);
     preparerZone(d.zoneFigureSolution.get(), false);
+    // Ce que l'élève place est bleu à l'écran ; sur sa feuille il n'est pas imprimé, et sa
+    // couleur ne désigne plus rien : « le triangle bleu » devient « le triangle ».
+    if (d.zoneEnonce && objetsLaissesAEleve(d) > 0) {
+        for (const auto& objet : d.zoneEnonce->objets) {
+            if (auto* texte = dynamic_cast<Ttexte*>(objet.get())) {
+                retirerBleu(texte->texte);
+            }
+        }
+    }
 }
 
 MorceauDessin enonceSurPapier(TdonneesCommunes& d) {
     return {QSize(largeurToile, hauteurToile),
             [&d](QPainter& peintre) {
+                // La figure sans ce que l'élève doit placer lui-même.
+                using Garder = std::function<bool(int, const TobjetZone&)>;
+                const auto laisser = [](const TzoneAffichage& zone) -> Garder {
+                    return [aPlacer = objetsAPlacer(zone)](int i, const TobjetZone&) {
+                        return !aPlacer[static_cast<std::size_t>(i)];
+                    };
+                };
+                std::optional<ObjetsRetenus<Garder>> figure;
+                std::optional<ObjetsRetenus<Garder>> texte;
+                if (d.zoneFigure) {
+                    figure.emplace(*d.zoneFigure, laisser(*d.zoneFigure));
+                }
+                if (d.zoneEnonce) {
+                    texte.emplace(*d.zoneEnonce, laisser(*d.zoneEnonce));
+                }
+                const DiagrammeVide diagrammeFigure(diagrammeARealiser(d.zoneFigure.get()));
+                const DiagrammeVide diagrammeEnonce(diagrammeARealiser(d.zoneEnonce.get()));
                 dessinerEnonce(d, peintre);
                 dessinerLignesReponse(d, peintre);
             },

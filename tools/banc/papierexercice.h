@@ -9,13 +9,25 @@
 
 #include "tools/banc/miseenpagepdf.h"
 
+#include <string>
+#include <vector>
+
 struct TdonneesCommunes;
 
 // Vrai quand la question se fait sur papier : l'élève y répond dans des champs (une ligne
-// de réponse) ou en cochant des cases. Une réponse donnée sur la figure ou la droite
-// graduée, à la souris, n'a pas de forme papier : ces questions peuvent être laissées
-// hors des feuilles.
+// de réponse), en cochant des cases, ou en plaçant sur la figure imprimée les points que
+// l'écran fait glisser (la feuille imprime la figure sans eux ni ce qui en dépend). Une
+// réponse donnée sur un diagramme ou une droite graduée, à la souris, n'a pas de forme
+// papier : ces questions peuvent être laissées hors des feuilles.
 bool aUneFormePapier(const TdonneesCommunes& d);
+
+// Le nombre d'objets de la figure laissés à l'élève sur sa feuille : les points mobiles et
+// ce qui se construit à partir d'eux.
+int objetsLaissesAEleve(const TdonneesCommunes& d);
+
+// Les textes visibles de l'énoncé (après preparerPourLePapier : sans les phrases d'écran,
+// dits pour le crayon).
+std::vector<std::string> textesSurPapier(const TdonneesCommunes& d);
 
 // Le nombre de lignes laissées sous l'énoncé pour les calculs, en proportion de la
 // solution (de sa hauteur en pixels) : aucune pour une question à cases ou sur la figure,
