@@ -165,10 +165,12 @@ std::string points(int n) {
     return std::to_string(n) + (n > 1 ? " points" : " point");
 }
 
-// « Question 3 (2 points) » puis le titre de l'exercice.
+// « Question 3 (2 points) » puis le titre de l'exercice, et ce qu'il faut savoir des
+// couleurs de la figure sur une copie en gris.
 std::string enteteQuestion(int numero, const TdonneesCommunes& d) {
+    const std::string couleurs = noteDeCouleurs(d);
     return "$gQuestion " + std::to_string(numero) + "$N  (" + points(d.bareme) + ")  $Q" +
-           balise(d.titreExercice);
+           balise(d.titreExercice) + (couleurs.empty() ? "" : "$N  $i(" + couleurs + ")");
 }
 
 // Une version de la feuille : les questions dans leur ordre, et la graine de leurs tirages.

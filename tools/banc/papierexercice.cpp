@@ -116,6 +116,39 @@ void retirerBleu(std::string& texte) {
     }
 }
 
+// Sur une copie en gris, le rouge et le vert se confondent : les lignes vertes d'une figure
+// sont tracées en pointillés, et l'énoncé qui nomme la figure verte le dit.
+bool vert(Tcouleur c) {
+    const auto r = (c >> 16) & 0xFF;
+    const auto g = (c >> 8) & 0xFF;
+    const auto b = c & 0xFF;
+    return g >= 0x80 && r < 0x40 && b < 0x40;
+}
+
+// Une ligne verte de la figure, pleine à l'écran (style 1), pointillée sur papier (2).
+bool ligneVerte(const TzoneAffichage& zone, int i, int style) {
+    const TobjetZone& objet = *zone.objet(i);
+    return objetFigure(zone, i) != nullptr && objet.visible && objet.classe != Tclasse::point &&
+           vert(objet.couleur) && objet.style == style;
+}
+
+void pointillerLeVert(TzoneAffichage* zone) {
+    for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
+        if (ligneVerte(*zone, i, 1)) {
+            zone->objet(i)->style = 2;
+        }
+    }
+}
+
+bool aDuVertPointille(const TzoneAffichage* zone) {
+    for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
+        if (ligneVerte(*zone, i, 2)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void preparerZone(TzoneAffichage* zone, bool enonce) {
     if (zone == nullptr) {
         return;
@@ -131,17 +164,28 @@ void preparerZone(TzoneAffichage* zone, bool enonce) {
     }
 }
 
-// Les objets de la zone à laisser à l'élève : les points mobiles (ceux qu'il place) et tout
-// ce qui se construit à partir d'eux (l'image, la droite à tracer) : imprimé à la place où
-// l'écran les pose, cela montrerait une réponse fausse ou la réponse même.
+// Les objets de la zone à laisser à l'élève : les points mobiles (ceux qu'il place), tout
+// ce qui se construit à partir d'eux (l'image, la droite à tracer) et les lignes de leur
+// couleur (un polygone se construit sur ses sommets nommés, hors des parents) : imprimé à la
+// place où l'écran les pose, cela montrerait une réponse fausse ou la réponse même.
 std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
     std::vector<bool> aPlacer(static_cast<std::size_t>(zone.nombreObjets()) + 1, false);
+    std::vector<Tcouleur> couleursMobiles;
+    for (int i = 1; i <= zone.nombreObjets(); ++i) {
+        const TobjetZone& objet = *zone.objet(i);
+        // Le noir des figures données n'est pas une couleur de glisser.
+        if (objet.mobile && objet.classe == Tclasse::point && objet.couleur != 0) {
+            couleursMobiles.push_back(objet.couleur);
+        }
+    }
     for (int i = 1; i <= zone.nombreObjets(); ++i) {
         const TobjetFigure* objet = objetFigure(zone, i);
         if (objet == nullptr) {
             continue;
         }
-        bool place = objet->mobile && objet->classe == Tclasse::point;
+        bool place = (objet->mobile && objet->classe == Tclasse::point) ||
+                     std::find(couleursMobiles.begin(), couleursMobiles.end(), objet->couleur) !=
+                         couleursMobiles.end();
         for (const int parent : objet->parents) {
             place =
                 place || (parent > 0 && parent < i && aPlacer[static_cast<std::size_t>(parent)]);
@@ -362,6 +406,12 @@ bool aUneFormePapier(const TdonneesCommunes& d) {
            objetsLaissesAEleve(d) > 0;
 }
 
+std::string noteDeCouleurs(const TdonneesCommunes& d) {
+    return aDuVertPointille(d.zoneFigure.get()) || aDuVertPointille(d.zoneEnonce.get())
+               ? "en vert\u00A0: les pointillés"
+               : "";
+}
+
 std::vector<std::string> textesSurPapier(const TdonneesCommunes& d) {
     std::vector<std::string> textes;
     if (d.zoneEnonce) {
@@ -389,6 +439,8 @@ void preparerPourLePapier(TdonneesCommunes& d) {
     preparerZone(d.zoneFigure.get(), true);
     preparerZone(d.zoneSolution.get(), false);
     preparerZone(d.zoneFigureSolution.get(), false);
+    pointillerLeVert(d.zoneFigure.get());
+    pointillerLeVert(d.zoneEnonce.get());
     // Ce que l'élève place est bleu à l'écran ; sur sa feuille il n'est pas imprimé, et sa
     // couleur ne désigne plus rien : « le triangle bleu » devient « le triangle ».
     if (d.zoneEnonce && objetsLaissesAEleve(d) > 0) {

@@ -25,6 +25,10 @@ bool aUneFormePapier(const TdonneesCommunes& d);
 // ce qui se construit à partir d'eux.
 int objetsLaissesAEleve(const TdonneesCommunes& d);
 
+// Ce que la feuille doit dire des couleurs pour qu'une copie en gris se lise (les lignes
+// vertes de la figure sont imprimées en pointillés) ; vide s'il n'y a rien à dire.
+std::string noteDeCouleurs(const TdonneesCommunes& d);
+
 // Les textes visibles de l'énoncé (après preparerPourLePapier : sans les phrases d'écran,
 // dits pour le crayon).
 std::vector<std::string> textesSurPapier(const TdonneesCommunes& d);
