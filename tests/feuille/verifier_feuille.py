@@ -112,6 +112,13 @@ if un:
 tout, _ = feuille("registre", "--questions", "40", "--graine", "3")
 if tout:
     verifier_corriges("tout le registre", tout)
+    # Aucune phrase qui ne parle qu'à l'élève devant l'écran.
+    for q in tout["questions"]:
+        for ligne in q["enonce_papier"]:
+            for ecran in ("souris", "Sélectionner", "choisies au hasard", "point$-virgule",
+                          "Supégal"):
+                if ecran in ligne:
+                    echecs.append(f"exercice {q['index']} : « {ligne} » sur la feuille")
 
 # Mauvais arguments.
 for arguments, message in [

@@ -56,7 +56,8 @@ bool seulementAEcran(const TobjetZone& objet) {
 }
 
 // Les phrases qui ne parlent qu'à l'élève devant l'écran : le tirage qui change à chaque
-// essai, la façon de cliquer ou de taper. Sur une feuille, elles n'ont pas de sens.
+// essai, la façon de cliquer ou de taper (les signes à taper, le point-virgule qui sépare
+// les éléments d'une réponse). Sur une feuille, elles n'ont pas de sens.
 constexpr std::array phrasesDEcran{
     std::string_view{"Remarque : les données sont choisies au hasard"},
     std::string_view{"elles changent à chaque fois qu'on fait l'exercice"},
@@ -64,6 +65,13 @@ constexpr std::array phrasesDEcran{
     std::string_view{"Cliquer"},
     std::string_view{"cliquer"},
     std::string_view{"On peut déplacer"},
+    std::string_view{"Pour  >=  ou  <= , écrire"},
+    std::string_view{"Séparer les coordonnées avec un point"},
+    std::string_view{"seront séparées par un point"},
+    std::string_view{"Utiliser le point$-virgule pour séparer"},
+    std::string_view{"séparées avec point$-virgule"},
+    std::string_view{"séparer avec point$-virgule"},
+    std::string_view{"n'a pas de solution, écrire"},
     std::string_view{"Pour réaliser le diagramme"},
     std::string_view{"les points bleus à l'aide de la souris."},
     std::string_view{"Taper "},
