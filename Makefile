@@ -2,7 +2,7 @@
 #   make run   installe, construit (Release) et lance calvane
 #   make test  installe, construit et passe toute la suite de tests
 # make test-asan passe les tests d'affichage et d'analyse sous AddressSanitizer et UBSan.
-# make paquet construit le paquet Debian (build/release/calvane_*.deb) et le passe à lintian.
+# make paquet construit le paquet Debian durci (build/paquet/calvane_*.deb) et le passe à lintian.
 
 PRESET ?= release
 JOBS ?= $(shell nproc)
@@ -27,14 +27,16 @@ test-asan: dependances
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
 
-# Le paquet Debian (CPack) ; lintian le contrôle quand il est installé.
-paquet: build
-	cd build/$(PRESET) && cpack -G DEB
-	@if command -v lintian >/dev/null; then \
-		lintian --fail-on error build/$(PRESET)/calvane_*.deb; \
-	else \
-		echo "lintian absent : paquet non contrôlé"; \
-	fi
+# Le paquet Debian : préréglage « paquet » (Release, drapeaux de durcissement, sans tests ni
+# mesures), CPack, puis lintian, installé au besoin ; une erreur ou un avertissement de
+# lintian fait échouer la commande.
+paquet:
+	CALVANE_PAQUET=1 scripts/installer-dependances.sh
+	cmake --preset paquet
+	cmake --build --preset paquet -j $(JOBS)
+	rm -f build/paquet/calvane_*.deb
+	cd build/paquet && cpack -G DEB
+	lintian --fail-on error,warning --no-tag-display-limit build/paquet/calvane_*.deb
 
 # make fuzz construit la cible libFuzzer de l'analyse (préréglage fuzz, clang) et la lance
 # FUZZ_SECONDES secondes ; les entrées trouvées s'ajoutent à build/fuzz/corpus.

@@ -10,6 +10,8 @@ namespace {
 
 struct TboutonPlace {
     TboutonAccueil bouton;
+    // Drapeau de survol de l'enregistrement ; nul pour « Plein écran » et les pastilles, dont
+    // le survol est leur image active visible.
     bool TdonneesCommunes::*survol;
     TimageFenetre* TdonneesCommunes::*actif;
     TimageFenetre* TdonneesCommunes::*inactif;
@@ -21,6 +23,15 @@ struct TboutonPlace {
     int gauche, haut, droite, bas;
 };
 
+// Les pastilles sont posées en bas du fond, au-dessus d'« Entrée » : 118 × 26 pixels, 132
+// pixels de l'une à l'autre, la première en (138, 456) dans la zone.
+constexpr TboutonPlace pastille(TboutonAccueil bouton, int rang, const char* actif,
+                                const char* inactif) {
+    const int gauche = 138 + 132 * rang;
+    return {bouton,       nullptr,    nullptr, nullptr, actif,        inactif,
+            gauche / 8.0, 456 / 18.0, gauche,  456,     gauche + 118, 482};
+}
+
 constexpr TboutonPlace boutons[] = {
     {TboutonAccueil::APropos, &TdonneesCommunes::survolApropos, &TdonneesCommunes::AproposActif,
      &TdonneesCommunes::AproposNonActif, "A_propos_actif", "A_propos_inactif", 3.5, 29.5, 28, 531,
@@ -31,16 +42,34 @@ constexpr TboutonPlace boutons[] = {
     {TboutonAccueil::Entree, &TdonneesCommunes::survolEntree, &TdonneesCommunes::EntreeActif,
      &TdonneesCommunes::EntreeNonActif, "Entree_actif", "Entree_inactif", 41.375, 27.1111, 331, 488,
      460, 553},
+    {TboutonAccueil::PleinEcran, nullptr, nullptr, nullptr, "Plein_ecran_actif",
+     "Plein_ecran_inactif", 70, 29.5, 560, 531, 670, 561},
+    pastille(TboutonAccueil::Cours, 0, "Cours_actif", "Cours_inactif"),
+    pastille(TboutonAccueil::Exercices, 1, "Exercices_actif", "Exercices_inactif"),
+    pastille(TboutonAccueil::Imagiciels, 2, "Imagiciels_actif", "Imagiciels_inactif"),
+    pastille(TboutonAccueil::Index, 3, "Index_actif", "Index_inactif"),
 };
 
+// Le premier bouton dont les images viennent de `raccourcis`.
+constexpr int premierRaccourci = 3;
 constexpr int largeurFond = 673;
 
 const QImage* imageDe(const TimageFenetre* image) {
     return image != nullptr ? image->image : nullptr;
 }
 
+bool survole(const TdonneesCommunes& d, const TboutonPlace& b) {
+    if (b.survol != nullptr) {
+        return d.*b.survol;
+    }
+    const int i = indiceObjet(*d.zoneAccueil, b.nomActif);
+    return i > 0 && d.zoneAccueil->objet(i)->visible;
+}
+
 void basculer(TdonneesCommunes& d, const TboutonPlace& b, bool survole) {
-    d.*b.survol = survole;
+    if (b.survol != nullptr) {
+        d.*b.survol = survole;
+    }
     TzoneAffichage& zone = *d.zoneAccueil;
     if (survole) {
         montrerObjet(zone, b.nomActif);
@@ -53,7 +82,7 @@ void basculer(TdonneesCommunes& d, const TboutonPlace& b, bool survole) {
 
 } // namespace
 
-void preparerAccueil(TdonneesCommunes& d) {
+void preparerAccueil(TdonneesCommunes& d, std::span<const QImage> raccourcis) {
     if (d.zoneAccueil == nullptr) {
         return;
     }
@@ -62,11 +91,25 @@ void preparerAccueil(TdonneesCommunes& d) {
     zone.marge = 0;
     ajouterImageInterne(zone, "fond_accueil", imageDe(d.fondAccueil),
                         (zone.largeur - largeurFond) / 2.0 / 8, 1);
+    int rang = 0;
     for (const TboutonPlace& b : boutons) {
-        ajouterImageInterne(zone, b.nomActif, imageDe(d.*b.actif), b.colonne, b.ligne);
+        const QImage* actif = nullptr;
+        const QImage* inactif = nullptr;
+        if (b.survol != nullptr) {
+            actif = imageDe(d.*b.actif);
+            inactif = imageDe(d.*b.inactif);
+        } else {
+            const std::size_t i = 2 * static_cast<std::size_t>(rang - premierRaccourci);
+            actif = i < raccourcis.size() ? &raccourcis[i] : nullptr;
+            inactif = i + 1 < raccourcis.size() ? &raccourcis[i + 1] : nullptr;
+        }
+        ajouterImageInterne(zone, b.nomActif, actif, b.colonne, b.ligne);
         cacherObjet(zone, b.nomActif);
-        ajouterImageInterne(zone, b.nomInactif, imageDe(d.*b.inactif), b.colonne, b.ligne);
-        d.*b.survol = false;
+        ajouterImageInterne(zone, b.nomInactif, inactif, b.colonne, b.ligne);
+        if (b.survol != nullptr) {
+            d.*b.survol = false;
+        }
+        ++rang;
     }
 }
 
@@ -86,16 +129,18 @@ TsurvolAccueil survolerAccueil(TdonneesCommunes& d, int x, int y) {
     const TboutonAccueil sous = boutonAccueilSous(x, y);
     for (const TboutonPlace& b : boutons) {
         if (b.bouton == sous) {
-            if (d.*b.survol) {
+            if (survole(d, b)) {
                 return TsurvolAccueil::Aucun;
             }
+            // Un mouvement rapide passe d'un bouton à l'autre : l'ancien s'éteint.
+            effacerSurvolsAccueil(d);
             basculer(d, b, true);
             return TsurvolAccueil::Main;
         }
     }
     // Hors des boutons : le premier survol trouvé est effacé.
     for (const TboutonPlace& b : boutons) {
-        if (d.*b.survol) {
+        if (survole(d, b)) {
             basculer(d, b, false);
             return TsurvolAccueil::Defaut;
         }
@@ -108,7 +153,7 @@ void effacerSurvolsAccueil(TdonneesCommunes& d) {
         return;
     }
     for (const TboutonPlace& b : boutons) {
-        if (d.*b.survol) {
+        if (survole(d, b)) {
             basculer(d, b, false);
         }
     }

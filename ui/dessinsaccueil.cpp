@@ -239,26 +239,25 @@ void dessinerFond(QPainter& p, double largeur, double hauteur) {
     formule(p, QPointF(478, 414), -3, QStringLiteral("cos Â = côté adj. / hyp."),
             azurImagiciel.darker(140), 14);
 
-    // Les quatre activités.
-    const struct {
-        const char* nom;
-        QColor couleur;
-    } activites[] = {{"Cours", orangeCours},
-                     {"Exercices", vertExercice},
-                     {"Imagiciels", azurImagiciel},
-                     {"Index", jauneIndex.darker(115)}};
+    // Les quatre activités sont des raccourcis posés par-dessus (imageAccueil).
+}
+
+// Une pastille d'activité (118 × 26) : sa couleur, son nom en blanc ; la pastille active est
+// plus lumineuse et cerclée de sa couleur foncée.
+void dessinerPastille(QPainter& p, double largeur, double hauteur, const QColor& couleur,
+                      const QString& nom, bool actif) {
+    const QRectF r(1, 1, largeur - 2, hauteur - 2);
+    const double coin = r.height() / 2;
+    p.setBrush(actif ? couleur.lighter(118) : couleur);
+    p.setPen(actif ? QPen(couleur.darker(170), 2) : Qt::NoPen);
+    p.drawRoundedRect(r, coin, coin);
     p.setFont(police(14, true));
-    const double largeurPastille = 118;
-    const double gauchePastilles = (largeur - 4 * largeurPastille - 3 * 14) / 2;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF pastille(gauchePastilles + i * (largeurPastille + 14), 438, largeurPastille,
-                              26);
-        p.setPen(Qt::NoPen);
-        p.setBrush(activites[i].couleur);
-        p.drawRoundedRect(pastille, 13, 13);
-        p.setPen(Qt::white);
-        p.drawText(pastille, Qt::AlignCenter, QString::fromUtf8(activites[i].nom));
+    if (actif) {
+        p.setPen(QColor(0, 0, 0, 90));
+        p.drawText(r.translated(1, 1), Qt::AlignCenter, nom);
     }
+    p.setPen(Qt::white);
+    p.drawText(r, Qt::AlignCenter, nom);
 }
 
 // Un bouton arrondi en relief : dégradé de sa couleur, liseré clair, texte blanc ombré ;
@@ -306,8 +305,12 @@ QImage imageAccueil(TimageAccueil image, double rapportPixels) {
     struct Tforme {
         int largeur, hauteur;
     };
+    const bool pastille = image >= TimageAccueil::CoursActif;
     const Tforme forme =
         image == TimageAccueil::Fond ? Tforme{673, 486}
+        : pastille                   ? Tforme{118, 26}
+        : image == TimageAccueil::PleinEcranActif || image == TimageAccueil::PleinEcranNonActif
+            ? Tforme{110, 30}
         : image == TimageAccueil::EntreeActif || image == TimageAccueil::EntreeNonActif
             ? Tforme{129, 65}
         : image == TimageAccueil::QuitterActif || image == TimageAccueil::QuitterNonActif
@@ -336,6 +339,26 @@ QImage imageAccueil(TimageAccueil image, double rapportPixels) {
         dessinerBouton(p, forme.largeur, forme.hauteur, vertExercice, QStringLiteral("Entrée"), 22,
                        image == TimageAccueil::EntreeActif, true);
         break;
+    case TimageAccueil::PleinEcranActif:
+    case TimageAccueil::PleinEcranNonActif:
+        dessinerBouton(p, forme.largeur, forme.hauteur, vertSommaire.darker(125),
+                       QStringLiteral("Plein écran"), 13, image == TimageAccueil::PleinEcranActif,
+                       false);
+        break;
+    default: {
+        // Les pastilles vont par deux, active puis inactive, dans l'ordre des onglets.
+        const struct {
+            const char* nom;
+            QColor couleur;
+        } activites[] = {{"Cours", orangeCours},
+                         {"Exercices", vertExercice},
+                         {"Imagiciels", azurImagiciel},
+                         {"Index", jauneIndex.darker(115)}};
+        const int rang = static_cast<int>(image) - static_cast<int>(TimageAccueil::CoursActif);
+        dessinerPastille(p, forme.largeur, forme.hauteur, activites[rang / 2].couleur,
+                         QString::fromUtf8(activites[rang / 2].nom), rang % 2 == 0);
+        break;
+    }
     }
     return resultat;
 }

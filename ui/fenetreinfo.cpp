@@ -7,6 +7,8 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <cmath>
+
 TInfoObj::TInfoObj(const TdonneesCommunes& d, std::function<void()> demanderFermeture)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), d_(d),
       demanderFermeture_(std::move(demanderFermeture)) {
@@ -19,8 +21,9 @@ TInfoObj::TInfoObj(const TdonneesCommunes& d, std::function<void()> demanderFerm
 }
 
 void TInfoObj::montrer(int identifiant, int x, int y, const QRect& rectangleBureau,
-                       const TplaceInfo& place) {
+                       const TplaceInfo& place, double echelle) {
     identifiantInfo = identifiant;
+    echelle_ = echelle;
     pointX = x;
     pointY = y;
     bureau = rectangleBureau;
@@ -28,7 +31,8 @@ void TInfoObj::montrer(int identifiant, int x, int y, const QRect& rectangleBure
     placeAGauche = place.placeAGauche;
     placeEnBas = place.placeEnBas;
     placeEnHaut = place.placeEnHaut;
-    setFixedSize(d_.largeurInfo, d_.hauteurInfo);
+    setFixedSize(static_cast<int>(std::lround(d_.largeurInfo * echelle)),
+                 static_cast<int>(std::lround(d_.hauteurInfo * echelle)));
     move(place.gauche, place.haut);
     show();
     raise();
@@ -38,9 +42,10 @@ void TInfoObj::montrer(int identifiant, int x, int y, const QRect& rectangleBure
 
 void TInfoObj::paintEvent(QPaintEvent*) {
     QPainter peintre(this);
+    peintre.scale(echelle_, echelle_);
     Tcanevas canevas(peintre);
-    dessinerInfo(canevas, d_, identifiantInfo, width(), height());
-    dessinerBordInfo(canevas, width(), height());
+    dessinerInfo(canevas, d_, identifiantInfo, d_.largeurInfo, d_.hauteurInfo);
+    dessinerBordInfo(canevas, d_.largeurInfo, d_.hauteurInfo);
 }
 
 void TInfoObj::mousePressEvent(QMouseEvent*) {

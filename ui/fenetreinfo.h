@@ -20,10 +20,11 @@ public:
     // perte du focus.
     TInfoObj(const TdonneesCommunes& d, std::function<void()> demanderFermeture);
 
-    // Montre la fiche de l'identifiant, à la taille largeurInfo × hauteurInfo, à la place
-    // donnée.
+    // Montre la fiche de l'identifiant, à la taille largeurInfo × hauteurInfo multipliée par
+    // l'échelle de la fenêtre principale (la fiche est dessinée à la même échelle qu'elle), à
+    // la place donnée.
     void montrer(int identifiant, int pointX, int pointY, const QRect& bureau,
-                 const TplaceInfo& place);
+                 const TplaceInfo& place, double echelle = 1);
 
     int identifiantInfo = 0;
     int pointX = 0;
@@ -42,4 +43,5 @@ protected:
 private:
     const TdonneesCommunes& d_;
     std::function<void()> demanderFermeture_;
+    double echelle_ = 1;
 };

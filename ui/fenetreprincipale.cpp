@@ -18,6 +18,7 @@
 #include "core/renvoiscontenu.h"
 #include "display/figures/clavierfigure.h"
 #include "display/texte/canevas.h"
+#include "display/zones/dossiersdonnees.h"
 #include "display/zones/zoneaffichage.h"
 #include "ui/accueil.h"
 #include "ui/arbrewidget.h"
@@ -28,6 +29,7 @@
 #include "ui/fenetreinfo.h"
 #include "ui/ongletcours.h"
 #include "ui/plateformeqt.h"
+#include "ui/progreseleve.h"
 #include "ui/widgetzone.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -445,11 +448,14 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
     bilan_->setToolTip(QStringLiteral("Pourcentage de réussite"));
     // Le bilan s'ouvre dans la fenêtre d'information ; le bouton reste inactif jusqu'au
     // premier exercice lancé depuis l'arbre, et tant que cette fenêtre n'est pas inscrite.
+    // Un clic ne lui donne pas le focus : Entrée reste au bouton de la question.
     bilan_->setEnabled(false);
+    bilan_->setFocusPolicy(Qt::TabFocus);
     // Un appui ferme la fenêtre d'information ouverte, sinon ouvre le bilan.
     connect(bilan_, &QAbstractButton::pressed, this, [this] {
         if (infoAffichee()) {
             fermerInfo();
+            rendreFocusQuestion();
         } else if (const auto& ouvrir = renvoisContenu().ouvrirInfo) {
             ouvrir(d_, identifiant::bilan);
         }
@@ -472,9 +478,10 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
         if (d_.zoneEnonce != nullptr) {
             dessinerZone(*d_.zoneEnonce, peintre);
             Tcanevas canevas(peintre);
-            dessinerCases(d_, canevas);
+            dessinerCases(d_, canevas, caseClavier_);
         }
     };
+    brancherClavierCases(zoneTexte);
     TwidgetZone* figure = zoneLiee(enonce, &TdonneesCommunes::zoneFigure, 320, 290, 0xFFFFFF);
     figure->boite.visible = false;
     brancherClavier(figure, &TdonneesCommunes::zoneFigure);
@@ -631,7 +638,8 @@ void TFenetrePrincipale::construire() {
     fond_->setGeometry(0, 0, 800, 600);
 
     // L'accueil : la zone zoneAccueil posée sur le rectangle du classeur. Au clavier, elle
-    // prend le focus : Entrée entre, Alt+A ouvre « À propos », Alt+Q quitte.
+    // prend le focus : Entrée entre, Alt+A ouvre « À propos », Alt+Q quitte, et Alt+C, Alt+X,
+    // Alt+I, Alt+N entrent sur les onglets Cours, Exercices, Imagiciels et Index.
     accueil_ = panneau(this, fondAccueil);
     accueil_->setGeometry(0, 0, 800, 600);
     zoneAccueil_ = zoneLiee(accueil_, &TdonneesCommunes::zoneAccueil, largeurClasseur,
@@ -639,7 +647,9 @@ void TFenetrePrincipale::construire() {
     zoneAccueil_->souris = [this](int x, int y, int action) { sourisAccueil(x, y, action); };
     zoneAccueil_->setFocusPolicy(Qt::StrongFocus);
     zoneAccueil_->setToolTip(
-        QStringLiteral("Entrée : Entrée ou Alt+E — À propos : Alt+A — Quitter : Alt+Q"));
+        QStringLiteral("Entrée : Entrée ou Alt+E — À propos : Alt+A — Quitter : Alt+Q\n"
+                       "Cours : Alt+C — Exercices : Alt+X — Imagiciels : Alt+I — "
+                       "Index : Alt+N"));
     zoneAccueil_->installEventFilter(this);
 
     classeur_ = new QWidget(this);
@@ -660,6 +670,7 @@ void TFenetrePrincipale::construire() {
         }
     }
     barre_->ongletChoisi = [this](int onglet) {
+        lacherFigureEnonce(d_);
         controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
         colorer(this, grisFenetre);
         synchroniser();
@@ -729,9 +740,19 @@ void TFenetrePrincipale::demarrer() {
         poser(*image, imageAccueil(genre, rapport));
     }
     poser(c.ImageCalculatrice, imageCalculatrice(rapport));
+    for (int i = static_cast<int>(TimageAccueil::PleinEcranActif);
+         i <= static_cast<int>(TimageAccueil::IndexNonActif); ++i) {
+        imagesRaccourcis_.push_back(imageAccueil(static_cast<TimageAccueil>(i), rapport));
+    }
 
-    // Dossier du programme et son d'erreur : un fichier absent laisse le nom vide.
-    d_.dossierProgramme = (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString();
+    // Dossier des données : celui où se trouve le son d'erreur (à côté de l'exécutable dans le
+    // dossier de construction, /usr/share/calvane une fois installé) ; un fichier absent
+    // laisse le nom vide.
+    const std::string trouve =
+        dossiersdonnees::trouver(dossiersdonnees::dossiersDuProgramme(), "erreur.wav");
+    d_.dossierProgramme =
+        trouve.empty() ? (QCoreApplication::applicationDirPath() + QLatin1Char('/')).toStdString()
+                       : trouve.substr(0, trouve.size() - std::string_view("erreur.wav").size());
     const std::string son = d_.dossierProgramme.texte() + "erreur.wav";
     c.MediaPlayerErreur.fichier = plateforme_->ouvrirSon(son) ? son : std::string();
 
@@ -750,7 +771,7 @@ void TFenetrePrincipale::demarrer() {
     ecrire(*d_.zoneTexteImagiciel, "$gChoisir un imagiciel dans le sommaire.", 33, 8);
     c.LabelTitreExercice.texte.clear();
     c.LabelTitreImagiciel.texte.clear();
-    preparerAccueil(d_);
+    preparerAccueil(d_, imagesRaccourcis_);
     plateforme_->demarrerMinuterie(*d_.TimerAnimationAccueil);
     synchroniser();
     // Le pointeur se pose sur le bouton « Entrée » de l'accueil, qui a aussi le focus ; le
@@ -803,6 +824,14 @@ void TFenetrePrincipale::synchroniser() {
         bouton->setToolTip(texteQt(etat->indication));
     }
     barreEtat_->showMessage(texteQt(c.ZoneScoreExercice.texte));
+    // Les cases d'une question qui attend une réponse se prennent au clavier ; sans elles,
+    // l'énoncé ne prend pas le focus (un clic sur son texte le laisse au champ).
+    const bool cases = casesAuClavier(d_);
+    zoneTexteEnonce_->setFocusPolicy(cases ? Qt::StrongFocus : Qt::NoFocus);
+    if (!cases || caseClavier_ < 1 || caseClavier_ > nombreMaxCases ||
+        !d_.cases[caseClavier_].active) {
+        caseClavier_ = 0;
+    }
 
     // Les zones se repeignent : leur contenu a pu changer pendant l'événement.
     for (TwidgetZone* boite : boites_) {
@@ -857,7 +886,7 @@ void TFenetrePrincipale::router(TmembreZone zone, int x, int y, int action) {
     const Tsouris quoi = action == 1   ? route->appui
                          : action == 3 ? route->mouvement
                                        : route->relache;
-    const bool questionOuverte = !controles_->BoutonReessayer.visible;
+    const bool questionOuverte = questionAttendReponse(d_);
     const auto noter = [&] {
         d_.sourisX = x;
         d_.sourisY = y;
@@ -951,6 +980,10 @@ void TFenetrePrincipale::touchesChamp(int k, int touche) {
 void TFenetrePrincipale::brancherClavier(TwidgetZone* widget, TmembreZone zone) {
     widget->accepterClavier();
     widget->clavier = [this, zone](int touche) { return toucheFigureZone(zone, touche); };
+    // Entrée dans la zone par la tabulation : le premier point (ou le dernier, en arrière).
+    widget->entreeClavier = [this, zone](bool arriere) {
+        toucheFigureZone(zone, arriere ? Qt::Key_Backtab : Qt::Key_Tab);
+    };
     widget->perteClavier = [this, zone, widget] {
         if (TzoneAffichage* z = (d_.*zone).get(); z != nullptr && quitterClavierFigure(*z)) {
             widget->update();
@@ -964,32 +997,84 @@ bool TFenetrePrincipale::toucheFigureZone(TmembreZone zone, int touche) {
         return false;
     }
     const bool exercice = zone == &TdonneesCommunes::zoneFigure;
-    // La figure d'un énoncé ne bouge que tant que la question attend une réponse, comme à
-    // la souris.
-    if (exercice && controles_->BoutonReessayer.visible) {
-        return false;
-    }
     if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
-        if (!exercice || !controles_->BoutonCorrection.visible ||
-            !controles_->BoutonCorrection.actif) {
+        if (!exercice) {
             return false;
         }
-        BoutonCorrectionClick(d_);
+        appuyerBoutonDeLaQuestion(d_);
         synchroniser();
         return true;
     }
-    const ToucheFigure t = touche == Qt::Key_Tab     ? ToucheFigure::suivant
-                           : touche == Qt::Key_Left  ? ToucheFigure::gauche
-                           : touche == Qt::Key_Right ? ToucheFigure::droite
-                           : touche == Qt::Key_Up    ? ToucheFigure::haut
-                           : touche == Qt::Key_Down  ? ToucheFigure::bas
-                                                     : ToucheFigure::suivant;
-    if (t == ToucheFigure::suivant && touche != Qt::Key_Tab) {
+    const bool fleche = touche == Qt::Key_Left || touche == Qt::Key_Right || touche == Qt::Key_Up ||
+                        touche == Qt::Key_Down;
+    // La figure d'un énoncé ne bouge que tant que la question attend une réponse, comme à
+    // la souris ; ses flèches ne vont jamais à un autre contrôle (la barre des onglets).
+    if (exercice && !questionAttendReponse(d_)) {
+        return fleche;
+    }
+    const ToucheFigure t = touche == Qt::Key_Tab       ? ToucheFigure::suivant
+                           : touche == Qt::Key_Backtab ? ToucheFigure::precedent
+                           : touche == Qt::Key_Left    ? ToucheFigure::gauche
+                           : touche == Qt::Key_Right   ? ToucheFigure::droite
+                           : touche == Qt::Key_Up      ? ToucheFigure::haut
+                                                       : ToucheFigure::bas;
+    if (!fleche && touche != Qt::Key_Tab && touche != Qt::Key_Backtab) {
         return false;
     }
     const bool servi = toucheFigure(*z, t);
     synchroniser();
-    return servi;
+    return servi || fleche;
+}
+
+void TFenetrePrincipale::brancherClavierCases(TwidgetZone* widget) {
+    zoneTexteEnonce_ = widget;
+    widget->clavier = [this](int touche) { return toucheCases(touche); };
+    widget->entreeClavier = [this](bool arriere) {
+        caseClavier_ = caseVoisine(d_, 0, arriere ? -1 : 1);
+        zoneTexteEnonce_->update();
+    };
+    widget->perteClavier = [this] {
+        caseClavier_ = 0;
+        zoneTexteEnonce_->update();
+    };
+}
+
+bool TFenetrePrincipale::toucheCases(int touche) {
+    if (touche == Qt::Key_Return || touche == Qt::Key_Enter) {
+        appuyerBoutonDeLaQuestion(d_);
+        synchroniser();
+        return true;
+    }
+    if (!casesAuClavier(d_)) {
+        return false;
+    }
+    if (touche == Qt::Key_Space) {
+        basculerCaseNumero(d_, caseClavier_);
+        synchroniser();
+        return caseClavier_ != 0;
+    }
+    const bool tabulation = touche == Qt::Key_Tab || touche == Qt::Key_Backtab;
+    const int sens = touche == Qt::Key_Tab || touche == Qt::Key_Right || touche == Qt::Key_Down ? 1
+                     : tabulation || touche == Qt::Key_Left || touche == Qt::Key_Up             ? -1
+                                                                                                : 0;
+    if (sens == 0) {
+        return false;
+    }
+    // Les flèches s'arrêtent à la première et à la dernière case ; la tabulation au-delà
+    // quitte les cases pour le contrôle voisin.
+    const int voisine = caseVoisine(d_, caseClavier_, sens);
+    if (voisine != 0 || tabulation) {
+        caseClavier_ = voisine;
+    }
+    zoneTexteEnonce_->update();
+    return voisine != 0 || !tabulation;
+}
+
+void TFenetrePrincipale::rendreFocusQuestion() {
+    if (controles_->PageControle.visible &&
+        controles_->PageControle.pageActive == Onglet::Exercices) {
+        donnerFocusQuestion(d_);
+    }
 }
 
 void TFenetrePrincipale::ticMinuterie(Tminuterie& minuterie) {
@@ -1022,6 +1107,17 @@ bool TFenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
             appuyerBoutonAccueil(static_cast<int>(TboutonAccueil::Quitter));
             return true;
         }
+        const std::pair<int, TboutonAccueil> raccourcis[] = {
+            {Qt::Key_C, TboutonAccueil::Cours},
+            {Qt::Key_X, TboutonAccueil::Exercices},
+            {Qt::Key_I, TboutonAccueil::Imagiciels},
+            {Qt::Key_N, TboutonAccueil::Index}};
+        for (const auto& [cle, bouton] : raccourcis) {
+            if (alt && touche->key() == cle) {
+                appuyerBoutonAccueil(static_cast<int>(bouton));
+                return true;
+            }
+        }
     }
     if (evenement->type() == QEvent::KeyPress) {
         const int touche = static_cast<QKeyEvent*>(evenement)->key();
@@ -1038,6 +1134,7 @@ bool TFenetrePrincipale::eventFilter(QObject* objet, QEvent* evenement) {
 }
 
 void TFenetrePrincipale::montrerAccueil() {
+    lacherFigureEnonce(d_);
     controles_->PageControle.visible = false;
     synchroniser();
     zoneAccueil_->setFocus(Qt::OtherFocusReason);
@@ -1049,6 +1146,23 @@ void TFenetrePrincipale::entrer() {
     controles_->PageControle.visible = true;
     synchroniser();
     barre_->setFocus(Qt::OtherFocusReason);
+    if (progres_ != nullptr) {
+        // Après l'appui : le classeur est peint, puis le choix de l'élève vient par-dessus.
+        QMetaObject::invokeMethod(
+            progres_, [this] { progres_->demanderEleve(); }, Qt::QueuedConnection);
+    }
+}
+
+void TFenetrePrincipale::activerProgres(const QString& chemin, std::uint64_t graine) {
+    if (progres_ == nullptr) {
+        progres_ = new TprogresEleve(this, barreEtat_, arbreExercice_, chemin, graine);
+    }
+}
+
+void TFenetrePrincipale::entrerSurOnglet(int onglet) {
+    controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
+    colorer(this, grisFenetre);
+    entrer();
 }
 
 void TFenetrePrincipale::sourisAccueil(int x, int y, int action) {
@@ -1084,6 +1198,23 @@ void TFenetrePrincipale::appuyerBoutonAccueil(int bouton) {
     case TboutonAccueil::Entree:
         entrer();
         break;
+    case TboutonAccueil::PleinEcran:
+        if (basculerPleinEcran) {
+            basculerPleinEcran();
+        }
+        break;
+    case TboutonAccueil::Cours:
+        entrerSurOnglet(static_cast<int>(Onglet::Cours));
+        break;
+    case TboutonAccueil::Exercices:
+        entrerSurOnglet(static_cast<int>(Onglet::Exercices));
+        break;
+    case TboutonAccueil::Imagiciels:
+        entrerSurOnglet(static_cast<int>(Onglet::Imagiciels));
+        break;
+    case TboutonAccueil::Index:
+        entrerSurOnglet(static_cast<int>(Onglet::Index));
+        break;
     case TboutonAccueil::Aucun:
         break;
     }
@@ -1092,16 +1223,22 @@ void TFenetrePrincipale::appuyerBoutonAccueil(int bouton) {
 void TFenetrePrincipale::montrerInfo(int identifiant) {
     const QPoint pointeur = positionPointeur();
     const QRect bureau = rectangleBureau();
+    // Tailles à l'écran : celles de la fenêtre et de la fiche multipliées par l'échelle.
+    const auto ecran = [this](int logique) {
+        return static_cast<int>(std::lround(logique * echelle_));
+    };
     TplaceInfo place;
     if (identifiant == identifiant::bilan) {
         const QPoint coin = classeur_->mapToGlobal(QPoint(0, 0));
-        place = placerBilan({coin.x(), coin.y(), classeur_->width(), classeur_->height()},
-                            d_.largeurInfo);
+        place =
+            placerBilan({coin.x(), coin.y(), ecran(classeur_->width()), ecran(classeur_->height())},
+                        ecran(d_.largeurInfo));
     } else {
         // Dans la fenêtre quand la fiche y tient, plutôt qu'à cheval sur son bord.
         const QPoint coin = mapToGlobal(QPoint(0, 0));
-        place = placerInfoDansFenetre(pointeur.x(), pointeur.y(), d_.largeurInfo, d_.hauteurInfo,
-                                      {coin.x(), coin.y(), width(), height()},
+        place = placerInfoDansFenetre(pointeur.x(), pointeur.y(), ecran(d_.largeurInfo),
+                                      ecran(d_.hauteurInfo),
+                                      {coin.x(), coin.y(), ecran(width()), ecran(height())},
                                       {bureau.x(), bureau.y(), bureau.width(), bureau.height()});
     }
     if (info_ == nullptr) {
@@ -1111,7 +1248,10 @@ void TFenetrePrincipale::montrerInfo(int identifiant) {
                 this, [this] { fermerInfoDemandee(); }, Qt::QueuedConnection);
         });
     }
-    info_->montrer(identifiant, pointeur.x(), pointeur.y(), bureau, place);
+    info_->montrer(identifiant, pointeur.x(), pointeur.y(), bureau, place, echelle_);
+    if (identifiant == identifiant::bilan && progres_ != nullptr) {
+        progres_->completerBilan(info_.get());
+    }
     infoOuverte = true;
     fermetureInfo_ = -1;
 }
@@ -1123,6 +1263,10 @@ void TFenetrePrincipale::fermerInfoDemandee() {
     fermerInfo();
     fermetureInfo_ = QDateTime::currentMSecsSinceEpoch();
     activateWindow();
+    // Le focus ne revient pas au bouton qui a ouvert la fenêtre : Entrée va au bouton de la
+    // question.
+    rendreFocusQuestion();
+    synchroniser();
 }
 
 bool TFenetrePrincipale::infoAffichee() const {
@@ -1145,6 +1289,7 @@ void TFenetrePrincipale::changerOnglet(int sens) {
             break;
         }
     }
+    lacherFigureEnonce(d_);
     controles_->PageControle.pageActive = static_cast<Onglet>(onglet);
     colorer(this, grisFenetre);
     synchroniser();

@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -29,6 +30,7 @@ class TsuiviCours;
 class TarbreWidget;
 class TbarreOnglets;
 class TboutonImage;
+class TprogresEleve;
 class TwidgetZone;
 struct Tarbre;
 struct Tbouton;
@@ -54,6 +56,11 @@ public:
     // puis l'état est recopié.
     void ticMinuterie(Tminuterie& minuterie);
 
+    // Garde les progrès des élèves nommés dans le fichier donné : « Qui travaille ? » à
+    // chaque entrée. Sans cet appel (les tests), l'entrée mène droit au classeur.
+    void activerProgres(const QString& chemin, std::uint64_t graine);
+    TprogresEleve* progres() const { return progres_; }
+
     // L'accueil est-il montré (plutôt que le classeur) ?
     bool accueilMontre() const;
 
@@ -61,6 +68,12 @@ public:
     // fenêtre d'information (par défaut ceux de Qt ; les tests les fixent).
     std::function<QPoint()> positionPointeur;
     std::function<QRect()> rectangleBureau;
+    // Appelé par le bouton « Plein écran » de l'accueil (la vue qui porte la fenêtre le
+    // fournit ; sans elle, le bouton ne fait rien).
+    std::function<void()> basculerPleinEcran;
+    // L'échelle à laquelle la fenêtre est dessinée à l'écran : la fenêtre d'information,
+    // fenêtre à part, est dessinée et placée à la même échelle.
+    void definirEchelle(double echelle) { echelle_ = echelle; }
     // La fenêtre d'information montrée, nulle sinon.
     TInfoObj* fenetreInfo() const { return info_.get(); }
 
@@ -112,6 +125,8 @@ private:
     void router(TmembreZone zone, int x, int y, int action);
     void montrerAccueil();
     void entrer();
+    // Un raccourci de l'accueil : entre directement sur l'onglet donné.
+    void entrerSurOnglet(int onglet);
     void sourisAccueil(int x, int y, int action);
     void appuyerBoutonAccueil(int bouton);
     void montrerInfo(int identifiant);
@@ -126,6 +141,12 @@ private:
     // exercice) ; rend vrai quand la touche a servi.
     bool toucheFigureZone(TmembreZone zone, int touche);
     void brancherClavier(TwidgetZone* widget, TmembreZone zone);
+    // Le clavier des cases de l'énoncé : Tab et les flèches passent d'une case à l'autre,
+    // Espace la coche, Entrée presse le bouton de la question.
+    void brancherClavierCases(TwidgetZone* widget);
+    bool toucheCases(int touche);
+    // Le focus revient au contrôle de la question quand l'onglet des exercices est montré.
+    void rendreFocusQuestion();
     void libererZones();
 
     TdonneesCommunes& d_;
@@ -142,6 +163,8 @@ private:
     std::vector<std::pair<Tbouton*, TboutonImage*>> boutons_;
     std::vector<std::pair<Tarbre*, TarbreWidget*>> arbres_;
     std::vector<std::unique_ptr<QImage>> images_;
+    // Les pastilles des raccourcis de l'accueil, active puis inactive, par onglet.
+    std::vector<QImage> imagesRaccourcis_;
     QMetaObject::Connection suiviFocus_;
     bool enSynchronisation_ = false;
     bool zonesLiberees_ = false;
@@ -151,6 +174,7 @@ private:
     TwidgetZone* zoneAccueil_ = nullptr;
     std::unique_ptr<TInfoObj> info_;
     qint64 fermetureInfo_ = -1;
+    double echelle_ = 1;
     QWidget* classeur_ = nullptr;
     TbarreOnglets* barre_ = nullptr;
     QStackedWidget* pile_ = nullptr;
@@ -165,4 +189,8 @@ private:
     QWidget* contenuCours_ = nullptr;
     QStatusBar* barreEtat_ = nullptr;
     TwidgetZone* zoneSurvolee_ = nullptr;
+    TwidgetZone* zoneTexteEnonce_ = nullptr;
+    // La case de l'énoncé qui a le clavier (0 : aucune).
+    int caseClavier_ = 0;
+    TprogresEleve* progres_ = nullptr;
 };

@@ -77,14 +77,26 @@ void TwidgetZone::accepterClavier() {
 
 bool TwidgetZone::event(QEvent* evenement) {
     // La tabulation passe d'abord à la zone, qui la garde tant qu'il reste un point à choisir.
+    // Maj+Tab arrive comme Key_Backtab avec Maj : la tabulation arrière de la zone.
     if (evenement->type() == QEvent::KeyPress && clavier) {
         const auto* touche = static_cast<QKeyEvent*>(evenement);
-        if (touche->modifiers() == Qt::NoModifier && clavier(touche->key())) {
+        const bool sansModificateur =
+            touche->modifiers() == Qt::NoModifier ||
+            (touche->key() == Qt::Key_Backtab && touche->modifiers() == Qt::ShiftModifier);
+        if (sansModificateur && clavier(touche->key())) {
             evenement->accept();
             return true;
         }
     }
     return QWidget::event(evenement);
+}
+
+void TwidgetZone::focusInEvent(QFocusEvent* evenement) {
+    if (entreeClavier && (evenement->reason() == Qt::TabFocusReason ||
+                          evenement->reason() == Qt::BacktabFocusReason)) {
+        entreeClavier(evenement->reason() == Qt::BacktabFocusReason);
+    }
+    QWidget::focusInEvent(evenement);
 }
 
 void TwidgetZone::focusOutEvent(QFocusEvent* evenement) {

@@ -26,6 +26,8 @@ public:
     std::function<bool(int touche)> clavier;
     // Le clavier quitte la boîte.
     std::function<void()> perteClavier;
+    // La boîte reçoit le clavier par la tabulation : avant (arriere faux) ou arrière.
+    std::function<void(bool arriere)> entreeClavier;
     void accepterClavier();
 
     // Recopie la taille, la couleur et la visibilité de la boîte vers le widget.
@@ -43,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* evenement) override;
     void resizeEvent(QResizeEvent* evenement) override;
     bool event(QEvent* evenement) override;
+    void focusInEvent(QFocusEvent* evenement) override;
     void focusOutEvent(QFocusEvent* evenement) override;
 
 private:

@@ -111,11 +111,12 @@ int caseSousSouris(const TdonneesCommunes& d) {
 }
 
 void basculerCase(TdonneesCommunes& d) {
-    if (d.modeReponse != modeReponseCases || d.questionTerminee) {
-        return;
-    }
-    const int n = caseSousSouris(d);
-    if (n == 0) {
+    basculerCaseNumero(d, caseSousSouris(d));
+}
+
+void basculerCaseNumero(TdonneesCommunes& d, int n) {
+    if (d.modeReponse != modeReponseCases || !questionAttendReponse(d) || !numeroValide(n) ||
+        !d.cases[n].active) {
         return;
     }
     d.cases[n].choisie = !d.cases[n].choisie;
@@ -132,7 +133,25 @@ void basculerCase(TdonneesCommunes& d) {
     }
 }
 
-void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas) {
+bool casesAuClavier(const TdonneesCommunes& d) {
+    return d.modeReponse == modeReponseCases && questionAttendReponse(d) &&
+           caseVoisine(d, 0, 1) != 0;
+}
+
+int caseVoisine(const TdonneesCommunes& d, int depuis, int sens) {
+    if (sens == 0) {
+        return 0;
+    }
+    int n = depuis <= 0 || depuis > nombreMaxCases ? (sens > 0 ? 0 : nombreMaxCases + 1) : depuis;
+    for (n += sens; numeroValide(n); n += sens) {
+        if (d.cases[n].active) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas, int caseClavier) {
     constexpr int coin = 16;
     const auto cadre = [&](const TcaseChoix& c, Tcouleur couleur) {
         canevas.definirCrayon(couleur, 3);
@@ -166,6 +185,14 @@ void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas) {
         canevas.rectangleArrondi(static_cast<int>(c.xGauche), static_cast<int>(c.yHaut),
                                  static_cast<int>(c.xDroite), static_cast<int>(c.yBas), coin);
         dessinerEtiquette(d, c, canevas);
+        if (n == caseClavier) {
+            // La case qui a le clavier : un cadre pointillé à l'intérieur de son bord.
+            canevas.definirCrayon(0x000000, 1, Qt::DotLine);
+            canevas.pinceauVide();
+            canevas.rectangleArrondi(static_cast<int>(c.xGauche) + 3, static_cast<int>(c.yHaut) + 3,
+                                     static_cast<int>(c.xDroite) - 3, static_cast<int>(c.yBas) - 3,
+                                     coin);
+        }
     }
 }
 

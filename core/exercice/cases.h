@@ -39,13 +39,25 @@ int caseSousSouris(const TdonneesCommunes& d);
 // pointeur ; en choix unique, désélectionne les autres et, sans bouton de correction, un
 // choix fait soumet la réponse.
 void basculerCase(TdonneesCommunes& d);
+// La même chose pour la case n (Espace sur la case qui a le clavier). Rien quand la question
+// n'attend pas de réponse (finie, ou un essai attend « Réessayer »), ni pour une case
+// inactive ou un numéro hors de 1..30.
+void basculerCaseNumero(TdonneesCommunes& d, int n);
+
+// Les cases se prennent au clavier : question à cases qui attend une réponse, une case
+// active au moins.
+bool casesAuClavier(const TdonneesCommunes& d);
+// La case active qui suit (sens 1) ou précède (sens −1) la case `depuis`, dans l'ordre des
+// numéros ; depuis 0, la première ou la dernière ; 0 au-delà (le clavier quitte les cases).
+int caseVoisine(const TdonneesCommunes& d, int depuis, int sens);
 
 // Peint l'étiquette de la case n à sa place, comme dessinerCases la peint (rien pour une
 // case inactive ou sans étiquette) : la feuille imprimée dessine ses propres cases autour.
 void dessinerEtiquetteCase(const TdonneesCommunes& d, int n, Tcanevas& canevas);
 
-// Peint les cases actives par-dessus la zone de l'énoncé.
-void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas);
+// Peint les cases actives par-dessus la zone de l'énoncé ; la case `caseClavier` (0 :
+// aucune) porte en plus un cadre pointillé.
+void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas, int caseClavier = 0);
 
 // Le rectangle, en pixels de la zone de l'énoncé, que peint l'étiquette de la case n, mesuré
 // par le dessin même ; vide pour une case inactive ou sans étiquette.

@@ -12,8 +12,11 @@
 #include "core/exercice/bilan.h"
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/repartition.h"
+#include "core/exercice/suiviprogres.h"
 #include "core/identifiants.h"
 #include "core/plateforme/plateforme.h"
+#include "display/figures/clavierfigure.h"
+#include "display/tableaux/objetdiagramme.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -108,14 +111,35 @@ void lancerExercice(TdonneesCommunes& d, int index) {
     donnerFocusQuestion(d);
 }
 
+bool questionAttendReponse(const TdonneesCommunes& d) {
+    return !d.questionTerminee && (d.BoutonReessayer == nullptr || !d.BoutonReessayer->visible);
+}
+
 void donnerFocusQuestion(TdonneesCommunes& d) {
-    if (d.nombreChamps > 0) {
+    const auto montre = [](Tbouton* b) { return b != nullptr && b->visible; };
+    if (montre(d.BoutonReessayer)) {
+        donnerFocus(d, d.BoutonReessayer);
+    } else if (d.questionTerminee) {
+        donnerFocus(d, montre(d.BoutonSuite) ? d.BoutonSuite : d.BoutonSommaire);
+    } else if (d.nombreChamps > 0) {
         donnerFocus(d, d.Edit1);
     } else if (d.BoutonCorrection != nullptr && d.BoutonCorrection->visible) {
         donnerFocus(d, d.BoutonCorrection);
     } else {
         donnerFocus(d, nullptr);
     }
+}
+
+void lacherFigureEnonce(TdonneesCommunes& d) {
+    if (!d.zoneFigure) {
+        return;
+    }
+    TzoneAffichage& zone = *d.zoneFigure;
+    zone.objetSaisi = 0;
+    if (auto* diagramme = dynamic_cast<Tdiagramme*>(zone.objet(zone.indexDiagramme))) {
+        diagramme->poignee = 0;
+    }
+    quitterClavierFigure(zone);
 }
 
 void poserQuestion(TdonneesCommunes& d, bool suite) {
@@ -133,8 +157,12 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
         cacher(d.BoutonSommaire);
     }
 
+    // Rien de la question précédente ne reste à l'élève : ni un essai en attente (Réessayer),
+    // ni ses boutons de fin, ni un geste commencé dans sa figure.
+    lacherFigureEnonce(d);
     cacherBoite(d.zoneFigure);
     d.delaiBoutons = 0;
+    cacher(d.BoutonReessayer);
     cacher(d.BoutonSuite);
     cacher(d.BoutonSolution);
     d.pageCoursLiee = 0;
@@ -217,4 +245,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
         donnerFocusQuestion(d);
     }
     montrerDansLArbre(d);
+    if (suiviProgres().questionPosee) {
+        suiviProgres().questionPosee(d);
+    }
 }

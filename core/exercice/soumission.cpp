@@ -13,6 +13,7 @@
 #include "core/exercice/enonce.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/repartition.h"
+#include "core/exercice/suiviprogres.h"
 #include "core/exercice/verdicts.h"
 #include "core/plateforme/plateforme.h"
 #include "display/tableaux/objetdiagramme.h"
@@ -108,6 +109,13 @@ void passerALaSuite(TdonneesCommunes& d) {
     }
 }
 
+// Le jugement est annoncé à qui garde les progrès, s'il y en a un.
+void annoncerJugement(const TdonneesCommunes& d, const TjugementQuestion& jugement) {
+    if (suiviProgres().questionJugee) {
+        suiviProgres().questionJugee(d, jugement);
+    }
+}
+
 } // namespace
 
 void validerReponse(TdonneesCommunes& d) {
@@ -146,6 +154,7 @@ void validerReponse(TdonneesCommunes& d) {
     if (d.solutionDemandee) {
         d.questionTerminee = true;
         afficherImageVerdict(d, d.ImageSolution);
+        annoncerJugement(d, {d.essai, Tverdict::aucun, 0, true});
         terminerQuestion(d);
         d.solutionPermise = false;
         return;
@@ -160,7 +169,10 @@ void validerReponse(TdonneesCommunes& d) {
         }
     }
 
+    const int essaiJuge = d.essai;
     jugerReponse(d);
+    annoncerJugement(d, {essaiJuge, d.codeVerdict, d.questionTerminee ? std::max(d.points, 0) : 0,
+                         d.questionTerminee});
 
     if (d.questionTerminee) {
         terminerQuestion(d);
@@ -350,6 +362,9 @@ void verifierFigure(TdonneesCommunes& d) {
     }
     if (!message.empty()) {
         conclureQuestion(d, Tverdict::faux, Tnotation::pointParEssai);
+        // Comme pour toute autre question : la solution dès le troisième essai faux, sans
+        // quoi l'élève qui ne sait pas tracer le diagramme ne peut qu'abandonner la série.
+        offrirSolutionSiFaux(d);
         ajouterLigneSolution(d, message, 3.5);
         return;
     }
@@ -398,6 +413,9 @@ void terminerQuestion(TdonneesCommunes& d) {
     montrer(d.BoutonSolution, false);
     if (!d.exerciceEnCours) {
         d.exercicesTraites += 1;
+        if (suiviProgres().serieFinie) {
+            suiviProgres().serieFinie(d);
+        }
     }
 }
 
@@ -414,6 +432,34 @@ void reessayer(TdonneesCommunes& d) {
         donnerFocus(d, champReponse(d, k));
     } else {
         donnerFocusQuestion(d);
+    }
+}
+
+Tbouton* boutonDeLaQuestion(const TdonneesCommunes& d) {
+    if (visible(d.BoutonReessayer)) {
+        return d.BoutonReessayer;
+    }
+    if (d.questionTerminee) {
+        return visible(d.BoutonSuite)      ? d.BoutonSuite
+               : visible(d.BoutonSommaire) ? d.BoutonSommaire
+                                           : nullptr;
+    }
+    return visible(d.BoutonCorrection) ? d.BoutonCorrection : nullptr;
+}
+
+void appuyerBoutonDeLaQuestion(TdonneesCommunes& d) {
+    const Tbouton* bouton = boutonDeLaQuestion(d);
+    if (bouton == nullptr || !bouton->actif) {
+        return;
+    }
+    if (bouton == d.BoutonReessayer) {
+        BoutonReessayerClick(d);
+    } else if (bouton == d.BoutonSuite) {
+        BoutonSuiteClick(d);
+    } else if (bouton == d.BoutonSommaire) {
+        BoutonSommaireClick(d);
+    } else {
+        BoutonCorrectionClick(d);
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+struct Tbouton;
 struct TdonneesCommunes;
 
 // Juge le champ k (1 à 3) : le champ est décrit depuis l'enregistrement (genre, attendus,
@@ -72,6 +73,14 @@ void BoutonSolutionClick(TdonneesCommunes& d);
 void BoutonSuiteClick(TdonneesCommunes& d);
 void BoutonSommaireClick(TdonneesCommunes& d);
 void TimerTimer(TdonneesCommunes& d);
+
+// Le bouton que l'état de la question montre : Réessayer quand un essai attend, Suite ou
+// Sommaire quand elle est finie, Correction quand elle attend une réponse ; nul sinon.
+Tbouton* boutonDeLaQuestion(const TdonneesCommunes& d);
+// Entrée reçue hors des champs (cases, figure) : le clic sur ce bouton, s'il est actif. Un
+// bouton d'une autre partie de la fenêtre (celui qui a ouvert une fenêtre d'information,
+// par exemple) ne reçoit jamais cette touche.
+void appuyerBoutonDeLaQuestion(TdonneesCommunes& d);
 
 inline constexpr int toucheEntree = 13;
 inline constexpr int toucheHaut = 38;

@@ -22,9 +22,11 @@ Tdiagramme* diagrammeDe(const TzoneAffichage& zone) {
     return dynamic_cast<Tdiagramme*>(zone.objet(zone.indexDiagramme));
 }
 
-// Le point déplaçable qui suit l'indice donné, 0 après le dernier.
-int suivant(const TzoneAffichage& zone, int depuis) {
-    for (int i = std::max(depuis, 0) + 1; i <= zone.nombreObjets(); ++i) {
+// Le point déplaçable qui suit (sens 1) ou précède (sens −1) l'indice donné ; depuis 0, le
+// premier ou le dernier ; 0 au-delà.
+int voisin(const TzoneAffichage& zone, int depuis, int sens) {
+    int i = depuis > 0 ? depuis : (sens > 0 ? 0 : zone.nombreObjets() + 1);
+    for (i += sens; i >= 1 && i <= zone.nombreObjets(); i += sens) {
         if (deplacableAuClavier(zone.objet(i))) {
             return i;
         }
@@ -32,10 +34,13 @@ int suivant(const TzoneAffichage& zone, int depuis) {
     return 0;
 }
 
-// La poignée suivante du diagramme ; après la dernière, le clavier quitte le diagramme.
-void poigneeSuivante(TzoneAffichage& zone, Tdiagramme& diagramme) {
+// La poignée voisine du diagramme dans le sens donné ; au-delà de la dernière ou de la
+// première, le clavier quitte le diagramme.
+void poigneeVoisine(TzoneAffichage& zone, Tdiagramme& diagramme, int sens) {
+    const int n = diagramme.nombrePoignees();
     const int courante = zone.objetClavier == zone.indexDiagramme ? diagramme.poigneeClavier : 0;
-    diagramme.poigneeClavier = courante < diagramme.nombrePoignees() ? courante + 1 : 0;
+    const int voisine = courante == 0 ? (sens > 0 ? 1 : n) : courante + sens;
+    diagramme.poigneeClavier = voisine >= 1 && voisine <= n ? voisine : 0;
     zone.objetClavier = diagramme.poigneeClavier != 0 ? zone.indexDiagramme : 0;
 }
 
@@ -97,11 +102,12 @@ bool toucheFigure(TzoneAffichage& zone, ToucheFigure touche) {
         return false;
     }
     Tdiagramme* diagramme = diagrammeDe(zone);
-    if (touche == ToucheFigure::suivant) {
+    if (touche == ToucheFigure::suivant || touche == ToucheFigure::precedent) {
+        const int sens = touche == ToucheFigure::suivant ? 1 : -1;
         if (diagramme != nullptr) {
-            poigneeSuivante(zone, *diagramme);
+            poigneeVoisine(zone, *diagramme, sens);
         } else {
-            zone.objetClavier = suivant(zone, zone.objetClavier);
+            zone.objetClavier = voisin(zone, zone.objetClavier, sens);
         }
         rafraichirZone(zone);
         return zone.objetClavier != 0;

@@ -14,11 +14,13 @@
 
 struct TzoneAffichage;
 
-enum class ToucheFigure { suivant, gauche, droite, haut, bas };
+enum class ToucheFigure { suivant, precedent, gauche, droite, haut, bas };
 
-// Rend vrai quand la touche a servi : faux dans une zone figée, pour une tabulation après la
-// dernière étape (le clavier quitte la zone, qui n'a plus rien de choisi), pour une flèche
-// sans rien de choisi ou une flèche gauche ou droite sur une barre.
+// La tabulation avant (suivant) et arrière (precedent) parcourt les étapes dans les deux
+// sens ; depuis rien de choisi, elle part de la première ou de la dernière.
+// Rend vrai quand la touche a servi : faux dans une zone figée, pour une tabulation au-delà
+// de la dernière ou de la première étape (le clavier quitte la zone, qui n'a plus rien de
+// choisi), pour une flèche sans rien de choisi ou une flèche gauche ou droite sur une barre.
 bool toucheFigure(TzoneAffichage& zone, ToucheFigure touche);
 
 // Le clavier quitte la zone : plus rien n'y est choisi. Rend vrai quand quelque chose l'était

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <cmath>
+
 Timage::Timage() : TobjetZone(genreImage, Tclasse::image) {}
 
 std::string Timage::cheminDouble(const std::string& chemin) {
@@ -39,6 +41,19 @@ void Timage::peindre(Tcanevas& canevas, TzoneAffichage&) {
         return;
     }
     QPainter& peintre = canevas.peintre();
-    const double densite = peintre.device() != nullptr ? peintre.device()->devicePixelRatio() : 1;
+    // La densité vraie : celle de la surface, multipliée par l'agrandissement du peintre quand
+    // la fenêtre est dessinée à l'échelle ; l'image agrandie est alors lissée.
+    const QTransform& transformation = peintre.combinedTransform();
+    const double agrandissement = std::hypot(transformation.m11(), transformation.m12());
+    const double densite =
+        (peintre.device() != nullptr ? peintre.device()->devicePixelRatio() : 1) * agrandissement;
+    const bool lisser = std::abs(agrandissement - 1) > 1e-9;
+    const bool lissageAvant = peintre.testRenderHint(QPainter::SmoothPixmapTransform);
+    if (lisser) {
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
     peintre.drawImage(QPoint(enPixel(x), enPixel(y)), *imagePour(densite));
+    if (lisser) {
+        peintre.setRenderHint(QPainter::SmoothPixmapTransform, lissageAvant);
+    }
 }

@@ -3,13 +3,13 @@
 #include "analysis/texte/texteutf8.h"
 #include "display/texte/canevas.h"
 #include "display/zones/boitepeinture.h"
+#include "display/zones/dossiersdonnees.h"
 #include "display/zones/genresobjets.h"
 #include "display/zones/objetcadre.h"
 #include "display/zones/objetimage.h"
 #include "display/zones/objetimagecontrole.h"
 #include "display/zones/objettexte.h"
 
-#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -21,9 +21,6 @@ namespace {
 
 constexpr std::size_t longueurNom = 20;
 constexpr std::size_t longueurTexteCourt = 120;
-
-std::string dossierImages;
-bool dossierImagesDefini = false;
 
 std::string nomStocke(std::string_view nom) {
     return texteutf8::couper(texteutf8::couper(nom, longueurTexteCourt), longueurNom);
@@ -412,11 +409,13 @@ int ajouterImage(TzoneAffichage& zone, std::string_view fichier, double colonne,
         image->fichier = texteutf8::couper(fichier, longueurTexteCourt);
         image->x = (colonne + zone.marge) * 8;
         image->y = ligne * 18;
-        if (!dossierImagesDefini && QCoreApplication::instance() != nullptr) {
-            dossierImages = QCoreApplication::applicationDirPath().toStdString();
+        // Un fichier introuvable garde le chemin du premier dossier : l'image reste absente.
+        const std::vector<std::string>& dossiersImages = dossiersdonnees::dossiersImages();
+        std::string chemin = dossiersdonnees::trouver(dossiersImages, image->fichier);
+        if (chemin.empty()) {
+            chemin = dossiersImages.empty() ? image->fichier
+                                            : dossiersImages.front() + "/" + image->fichier;
         }
-        const std::string chemin =
-            dossierImages.empty() ? image->fichier : dossierImages + "/" + image->fichier;
         image->chemin = chemin;
         image->visible =
             !image->fichier.empty() && image->image.load(QString::fromStdString(chemin));
@@ -441,6 +440,5 @@ int ajouterImageInterne(TzoneAffichage& zone, std::string_view nom, const QImage
 }
 
 void definirDossierImages(std::string dossier) {
-    dossierImages = std::move(dossier);
-    dossierImagesDefini = true;
+    dossiersdonnees::definir({std::move(dossier)});
 }

@@ -33,6 +33,11 @@ QT_PERMIS = {
     "content": {"QtCore", "QtGui"},
     "tools": {"QtCore", "QtGui"},
 }
+# Sous-dossiers qui ont droit à un module Qt de plus que leur étage : la base des progrès
+# passe par Qt SQL.
+QT_PERMIS_DOSSIER = {
+    "core/progres": {"QtSql"},
+}
 INCLUSION = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
 
@@ -77,6 +82,9 @@ def fautes(racine, dossier_qt):
                             if module is None or etage not in QT_PERMIS:
                                 continue
                             permis = QT_PERMIS[etage]
+                            for sous_dossier, modules in QT_PERMIS_DOSSIER.items():
+                                if relatif.startswith(sous_dossier + os.sep):
+                                    permis = (permis or set()) | modules
                             if permis is None:
                                 yield f"{lieu} : {etage} n'inclut aucun en-tête de Qt"
                             elif module not in permis:

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Bout en bout : le vrai calvane sous Xvfb. La fenêtre montrée fait 800 × 600 et s'ouvre sur
-# l'accueil ; après « Entrée », un clic sur l'onglet « Exercices » montre sa feuille ; une
+# l'accueil ; après « Entrée » et « Sans enregistrer » (Échap) au choix « Qui travaille ? »,
+# un clic sur l'onglet « Exercices » montre sa feuille ; une
 # capture d'écran vérifie les couleurs des onglets et des barres ; un exercice se lance par
 # l'arbre ; l'entrée « Arrondi » de l'index ouvre la fenêtre d'information, qu'un clic ferme ;
 # enfin « Quitter » sur l'accueil termine le programme.
@@ -22,9 +23,13 @@ done
 
 pid_xvfb=""
 pid_calvane=""
+# Les progrès des élèves vont dans un dossier de données à part, effacé à la fin.
+donnees=$(mktemp -d)
+export XDG_DATA_HOME=$donnees
 nettoyer() {
     [ -n "$pid_calvane" ] && kill "$pid_calvane" 2>/dev/null || true
     [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null || true
+    rm -rf "$donnees"
 }
 trap nettoyer EXIT
 
@@ -82,6 +87,9 @@ fi
 # pas.
 xdotool mousemove $((X + 10)) $((Y + 10))
 xdotool mousemove --sync $((X + 400)) $((Y + 545)) click 1
+# « Qui travaille ? » : Échap, c'est « Sans enregistrer ».
+choix=$(timeout 10 xdotool search --sync --onlyvisible --name "Qui travaille")
+xdotool windowactivate --sync "${choix%%$'\n'*}" key Escape
 attendre_capture $((X + 209)) $((Y + 70)) 5DC5AE
 verifier $((X + 209)) $((Y + 70)) 5DC5AE "barre du sommaire"
 

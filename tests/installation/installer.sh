@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installe la construction dans un préfixe temporaire (cmake --install), vérifie la
-# disposition des fichiers que le programme lit dans son dossier, l'entrée du menu, l'icône
+# disposition (exécutables dans bin/, images et son dans share/calvane), l'entrée du menu, l'icône
 # et la description AppStream, puis lance le programme installé sous la plateforme hors
 # écran : il doit tourner jusqu'à ce qu'on l'arrête.
 # Usage : installer.sh DOSSIER_DE_CONSTRUCTION IDENTIFIANT_BUREAU
@@ -17,21 +17,19 @@ echec() {
 
 cmake --install "$construction" --prefix "$prefixe" >/dev/null
 
-programme="$prefixe/lib/calvane"
+donnees="$prefixe/share/calvane"
 for executable in calvane calvane-banc; do
-    [ -x "$programme/$executable" ] || echec "$programme/$executable manque"
-    [ -L "$prefixe/bin/$executable" ] || echec "bin/$executable n'est pas un lien"
-    [ "$(readlink -f "$prefixe/bin/$executable")" = "$(readlink -f "$programme/$executable")" ] ||
-        echec "bin/$executable ne mène pas au dossier du programme"
+    [ -x "$prefixe/bin/$executable" ] || echec "bin/$executable manque"
 done
-[ -s "$programme/erreur.wav" ] || echec "erreur.wav manque à côté du programme"
+[ ! -e "$prefixe/lib/calvane" ] || echec "lib/calvane ne doit plus rien tenir"
+[ -s "$donnees/erreur.wav" ] || echec "erreur.wav manque dans share/calvane"
 for page in calvane calvane-banc; do
     gzip -t "$prefixe/share/man/man1/$page.1.gz" || echec "page de manuel $page"
 done
 # Une image de page et sa double par source de page.
 sources=$(find "$(dirname "$0")/../../content/cours/pages" -name '*.txt' | wc -l)
-simples=$(find "$programme" -name 'Z03*.jpg' ! -name '*@2x.jpg' | wc -l)
-doubles=$(find "$programme" -name 'Z03*@2x.jpg' | wc -l)
+simples=$(find "$donnees" -name 'Z03*.jpg' ! -name '*@2x.jpg' | wc -l)
+doubles=$(find "$donnees" -name 'Z03*@2x.jpg' | wc -l)
 [ "$simples" -eq "$sources" ] && [ "$doubles" -eq "$sources" ] ||
     echec "$simples images et $doubles images doubles pour $sources pages"
 
@@ -59,4 +57,9 @@ code=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$prefixe/bin/calvane" 2>"$prefixe/erreurs.txt" || code=$?
 [ "$code" -eq 124 ] || { cat "$prefixe/erreurs.txt" >&2; echec "calvane a quitté avec $code"; }
 "$prefixe/bin/calvane-banc" --help | grep -q feuille || echec "calvane-banc installé"
+# Installé, calvane-banc lit les images des pages dans share/calvane : la page dessinée a la
+# taille de l'image, pas celle du texte de remplacement d'une image manquante.
+QT_QPA_PLATFORM=offscreen "$prefixe/bin/calvane-banc" page 1002 --png "$prefixe/page.png" \
+    >"$prefixe/page.json" || echec "calvane-banc page"
+grep -q 'manquante' "$prefixe/page.json" && echec "image de page introuvable une fois installé"
 echo "installation vérifiée dans $prefixe"

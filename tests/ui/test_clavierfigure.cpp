@@ -1,7 +1,7 @@
 // Le clavier de la figure d'un exercice dans la vraie fenêtre : la zone a le focus, Tab
 // choisit un point ou une poignée de diagramme, les flèches le déplacent d'un pas, Entrée
 // soumet comme « Correction » ; une question jugée fausse n'écoute plus les flèches, comme
-// la souris.
+// la souris, et Entrée y presse « Réessayer ».
 
 #include "tests/ui/bancfenetre.h"
 
@@ -101,6 +101,7 @@ TEST_F(ClavierFigure, UneReponseFausseFermeLaFigureAuxFleches) {
     EXPECT_EQ(valeurs(), (std::vector<int>{1, 5, 7})) << "la question attend « Réessayer »";
     QTest::keyClick(w, Qt::Key_Return);
     EXPECT_EQ(d.essai, 2) << "Entrée ne soumet pas une seconde fois";
+    EXPECT_FALSE(montre(d.BoutonReessayer)) << "Entrée presse « Réessayer »";
 }
 
 TEST_F(ClavierFigure, SecteursAuClavierJusquAuVerdictExact) {

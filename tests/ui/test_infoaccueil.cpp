@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QStackedWidget>
 #include <QTreeWidgetItem>
 
 #include <vector>
@@ -221,10 +222,69 @@ TEST_P(SurvolAccueil, ImageActiveEtMainPuisRetourAuDepart) {
 
 INSTANTIATE_TEST_SUITE_P(
     Boutons, SurvolAccueil,
-    testing::Values(TcasSurvol{"Entree", centreEntree, "Entree_actif", "Entree_inactif"},
-                    TcasSurvol{"APropos", QPoint(70, 546), "A_propos_actif", "A_propos_inactif"},
-                    TcasSurvol{"Quitter", QPoint(740, 549), "Quitter_actif", "Quitter_inactif"}),
+    testing::Values(
+        TcasSurvol{"Entree", centreEntree, "Entree_actif", "Entree_inactif"},
+        TcasSurvol{"APropos", QPoint(70, 546), "A_propos_actif", "A_propos_inactif"},
+        TcasSurvol{"Quitter", QPoint(740, 549), "Quitter_actif", "Quitter_inactif"},
+        TcasSurvol{"Cours", QPoint(197, 469), "Cours_actif", "Cours_inactif"},
+        TcasSurvol{"Exercices", QPoint(329, 469), "Exercices_actif", "Exercices_inactif"},
+        TcasSurvol{"Imagiciels", QPoint(461, 469), "Imagiciels_actif", "Imagiciels_inactif"},
+        TcasSurvol{"Index", QPoint(593, 469), "Index_actif", "Index_inactif"}),
     [](const auto& info) { return std::string(info.param.bouton); });
+
+// Les pastilles des activités entrent chacune sur leur onglet, à la souris (centre et coin
+// intérieur de la pastille) comme au clavier, et le survol est effacé à l'entrée.
+struct TcasRaccourci {
+    const char* nom;
+    QPoint centre;
+    QPoint coin; // juste à l'intérieur du bord haut-gauche
+    Qt::Key touche;
+    int onglet;
+};
+
+class RaccourciAccueil : public Accueil, public testing::WithParamInterface<TcasRaccourci> {};
+
+TEST_P(RaccourciAccueil, EntreSurSonOngletSourisEtClavier) {
+    const TcasRaccourci& c = GetParam();
+    for (const QPoint p : {c.centre, c.coin}) {
+        bouger(p);
+        QTest::mouseClick(fenetre->zoneAccueil(), Qt::LeftButton, {}, p);
+        EXPECT_FALSE(fenetre->accueilMontre()) << c.nom;
+        EXPECT_EQ(feuilleActive(), c.onglet) << c.nom;
+        EXPECT_EQ(fenetre->feuilles()->currentIndex(), c.onglet) << c.nom;
+        EXPECT_TRUE(visible((std::string(c.nom) + "_inactif").c_str()))
+            << "le survol est effacé à l'entrée";
+        fenetre->close(); // depuis les onglets, fermer revient à l'accueil
+        ASSERT_TRUE(fenetre->accueilMontre());
+    }
+    fenetre->zoneAccueil()->setFocus();
+    QTest::keyClick(fenetre->zoneAccueil(), c.touche, Qt::AltModifier);
+    EXPECT_FALSE(fenetre->accueilMontre());
+    EXPECT_EQ(feuilleActive(), c.onglet) << c.nom;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pastilles, RaccourciAccueil,
+    testing::Values(TcasRaccourci{"Cours", QPoint(197, 469), QPoint(139, 457), Qt::Key_C, 1},
+                    TcasRaccourci{"Exercices", QPoint(329, 469), QPoint(271, 457), Qt::Key_X, 2},
+                    TcasRaccourci{"Imagiciels", QPoint(461, 469), QPoint(403, 457), Qt::Key_I, 3},
+                    TcasRaccourci{"Index", QPoint(593, 469), QPoint(535, 457), Qt::Key_N, 4}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+// Entre deux pastilles voisines et hors de leur rectangle (bornes exclues), rien n'entre ;
+// un mouvement direct d'une pastille à l'autre n'en laisse qu'une allumée.
+TEST_F(Accueil, PastillesBornesExcluesEtUnSeulSurvol) {
+    for (const QPoint p : {QPoint(138, 469), QPoint(256, 469), QPoint(260, 469), QPoint(197, 456),
+                           QPoint(197, 482)}) {
+        QTest::mouseClick(fenetre->zoneAccueil(), Qt::LeftButton, {}, p);
+        EXPECT_TRUE(fenetre->accueilMontre()) << p.x() << "," << p.y();
+    }
+    bouger(QPoint(197, 469));
+    bouger(QPoint(329, 469));
+    EXPECT_FALSE(visible("Cours_actif"));
+    EXPECT_TRUE(visible("Cours_inactif"));
+    EXPECT_TRUE(visible("Exercices_actif"));
+}
 
 TEST_F(Accueil, LeBordDuRectangleNeCompteSPas) {
     bouger(QPoint(331, 520)); // 331 < x est strict

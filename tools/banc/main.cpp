@@ -90,6 +90,16 @@ constexpr std::array sousCommandes{
                  "      l'arbre des exercices : l'indice de chaque thème et de chaque exercice\n"
                  "      (pour « feuille --exercice »), son titre, et pour chaque exercice le\n"
                  "      nombre de ses questions et de celles qui ont une forme papier"},
+    SousCommande{
+        "progres", &commandeProgres,
+        "progres --exporter SORTIE.csv FICHIER...\n"
+        "      rassemble des fichiers de progrès des élèves (copiés depuis plusieurs\n"
+        "      ordinateurs ; un même enregistrement n'est compté qu'une fois) en une table\n"
+        "      par élève et exercice, SORTIE.csv, et un résumé par élève et chapitre,\n"
+        "      SORTIE-resume.csv (CSV « ; », marque UTF-8) ; → {\"table\", \"resume\",\n"
+        "      \"lignes\", \"lignes_resume\", \"fichiers\": [{\"fichier\", \"lu\", "
+        "\"erreur\"}]} ;\n"
+        "      code 1 si un fichier n'a pas pu être lu"},
     SousCommande{"imagiciel", &commandeImagiciel,
                  "imagiciel ID [--etape K] [--glisser NOM,X,Y] [--planter X,Y,TEXTE]\n"
                  "          [--png FICHIER]\n"

@@ -13,6 +13,7 @@
 #include "core/renvoiscontenu.h"
 #include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
+#include "display/zones/dossiersdonnees.h"
 #include "display/zones/objetcadre.h"
 #include "display/zones/objetimage.h"
 #include "display/zones/zoneaffichage.h"
@@ -33,14 +34,12 @@
 
 namespace {
 
-// Installé, calvane-banc est à côté des images des pages, comme le programme ; construit, il
-// lit celles que la construction a dessinées pour le programme.
-std::string dossierImagesParDefaut() {
-    const QDir dossier(QCoreApplication::applicationDirPath());
-    if (!dossier.entryList({QStringLiteral("Z03*.jpg")}, QDir::Files).isEmpty()) {
-        return dossier.absolutePath().toStdString();
-    }
-    return CALVANE_DOSSIER_PAGES;
+// Les dossiers du programme (images d'une école, dossier de l'exécutable, /usr/share/calvane
+// une fois installé), puis, construit, celui où la construction a dessiné les images.
+std::vector<std::string> dossiersImagesParDefaut() {
+    std::vector<std::string> dossiers = dossiersdonnees::dossiersDuProgramme();
+    dossiers.emplace_back(CALVANE_DOSSIER_PAGES);
+    return dossiers;
 }
 
 using json = nlohmann::json;
@@ -83,7 +82,11 @@ int commandePage(const std::vector<std::string>& brut) {
     }
     assurerApplication();
     installerResolveurCles(&identifiantDeCle);
-    definirDossierImages(arguments.valeur("dossier").value_or(dossierImagesParDefaut()));
+    if (const auto dossier = arguments.valeur("dossier")) {
+        definirDossierImages(*dossier);
+    } else {
+        dossiersdonnees::definir(dossiersImagesParDefaut());
+    }
     inscrireCours();
 
     TsansFenetre environnement;

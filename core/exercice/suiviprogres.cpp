@@ -1,0 +1,6 @@
+#include "core/exercice/suiviprogres.h"
+
+TsuiviProgres& suiviProgres() {
+    static TsuiviProgres renvois;
+    return renvois;
+}
