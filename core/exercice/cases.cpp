@@ -196,6 +196,12 @@ void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas, int caseClavier
     }
 }
 
+void dessinerEtiquetteCase(const TdonneesCommunes& d, int n, Tcanevas& canevas) {
+    if (numeroValide(n) && d.cases[n].active) {
+        dessinerEtiquette(d, d.cases[n], canevas);
+    }
+}
+
 QRect empriseEtiquetteCase(const TdonneesCommunes& d, int n) {
     QRect emprise;
     if (!numeroValide(n) || !d.cases[n].active) {

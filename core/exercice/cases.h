@@ -51,6 +51,10 @@ bool casesAuClavier(const TdonneesCommunes& d);
 // numéros ; depuis 0, la première ou la dernière ; 0 au-delà (le clavier quitte les cases).
 int caseVoisine(const TdonneesCommunes& d, int depuis, int sens);
 
+// Peint l'étiquette de la case n à sa place, comme dessinerCases la peint (rien pour une
+// case inactive ou sans étiquette) : la feuille imprimée dessine ses propres cases autour.
+void dessinerEtiquetteCase(const TdonneesCommunes& d, int n, Tcanevas& canevas);
+
 // Peint les cases actives par-dessus la zone de l'énoncé ; la case `caseClavier` (0 :
 // aucune) porte en plus un cadre pointillé.
 void dessinerCases(const TdonneesCommunes& d, Tcanevas& canevas, int caseClavier = 0);

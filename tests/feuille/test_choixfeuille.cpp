@@ -88,3 +88,30 @@ TEST(ChoixFeuille, RienAOffrir) {
 }
 
 } // namespace
+
+// Une feuille de questions papier seulement : les questions écartées d'une série ne sont
+// jamais choisies, et un exercice dont toutes les questions sont écartées ne compte pas.
+TEST(ChoixFeuille, QuestionsEcarteesJamaisChoisies) {
+    const std::vector<ExerciceCandidat> papier{{4, 5, {2, 4}}, {9, 1, {1}}, {15, 3}};
+    const std::vector<QuestionChoisie> feuille = choisirQuestions(papier, 20, 3);
+    EXPECT_EQ(feuille.size(), 6U);
+    for (const QuestionChoisie& q : feuille) {
+        EXPECT_NE(q.index, 9);
+        EXPECT_FALSE(q.index == 4 && (q.question == 2 || q.question == 4));
+    }
+}
+
+// L'ordre d'une autre version : les mêmes questions, le même ordre pour la même graine, un
+// autre ordre pour une autre graine.
+TEST(ChoixFeuille, AutreVersionMemesQuestionsAutreOrdre) {
+    const std::vector<QuestionChoisie> feuille = choisirQuestions(offerts, 8, 5);
+    const std::vector<QuestionChoisie> melangee = melangerQuestions(feuille, 11);
+    EXPECT_EQ(melangee, melangerQuestions(feuille, 11));
+    EXPECT_TRUE(
+        std::is_permutation(melangee.begin(), melangee.end(), feuille.begin(), feuille.end()));
+    bool autreOrdre = false;
+    for (std::uint64_t graine = 11; graine < 30 && !autreOrdre; ++graine) {
+        autreOrdre = melangerQuestions(feuille, graine) != feuille;
+    }
+    EXPECT_TRUE(autreOrdre);
+}

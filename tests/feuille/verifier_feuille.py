@@ -8,6 +8,10 @@
   dit, et « calvane-banc exercice », rejoué sur la même question avec la même graine et la
   réponse du corrigé (textes des champs ou cases), le confirme ;
 - une feuille tirée de tout le registre s'écrit aussi, tous corrigés exacts ;
+- le PDF de la même commande est le même, octet pour octet ;
+- l'indice d'un thème choisit ses exercices ; moins de questions offertes que demandées est
+  dit sur la sortie d'erreur ; l'aide de « feuille » et la liste des exercices sont en
+  français ; aucun message de Qt n'arrive sur le terminal ;
 - de mauvais arguments sortent avec 2.
 
 Usage : verifier_feuille.py CALVANE_BANC DOSSIER_TEMPORAIRE
@@ -74,6 +78,8 @@ seconde, pdf2 = feuille("chapitre1_graine7_b", "--chapitre", "1", "--questions",
 if premiere and seconde:
     if sans_fichier(premiere) != sans_fichier(seconde):
         echecs.append("la même commande a donné deux feuilles différentes")
+    if pdf1.read_bytes() != pdf2.read_bytes():
+        echecs.append("la même commande a donné deux PDF qui diffèrent octet pour octet")
     if len(premiere["questions"]) != 10:
         echecs.append(f"{len(premiere['questions'])} questions au lieu de 10")
     paires = [(q["index"], q["question"]) for q in premiere["questions"]]
@@ -106,21 +112,132 @@ if un:
 tout, _ = feuille("registre", "--questions", "40", "--graine", "3")
 if tout:
     verifier_corriges("tout le registre", tout)
+    # Aucune phrase qui ne parle qu'à l'élève devant l'écran.
+    for q in tout["questions"]:
+        for ligne in q["enonce_papier"]:
+            for ecran in ("souris", "Sélectionner", "choisies au hasard", "point$-virgule",
+                          "Supégal"):
+                if ecran in ligne:
+                    echecs.append(f"exercice {q['index']} : « {ligne} » sur la feuille")
 
 # Mauvais arguments.
 for arguments, message in [
     (["--chapitre", "1"], "--pdf"),
     (["--questions", "0", "--pdf", str(DOSSIER / "x.pdf")], "--questions"),
     (["--chapitre", "15", "--pdf", str(DOSSIER / "x.pdf")], "--chapitre"),
-    (["--exercice", "0", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 0"),
+    (["--exercice", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--exercice -1"),
+    (["--exercice", "100000", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 100000"),
     # Un indice hors des entiers ne se replie pas sur la feuille 2.
     (["--exercice", "4294967298", "--pdf", str(DOSSIER / "x.pdf")], "--exercice 4294967298"),
     (["--graine", "-1", "--pdf", str(DOSSIER / "x.pdf")], "--graine"),
     (["--chapitre", "1", "--pdf", str(DOSSIER / "absent" / "x.pdf")], "impossible d'écrire"),
 ]:
     r = banc("feuille", *arguments)
-    if r.returncode != 2 or message not in r.stderr:
+    # Aucun message de Qt (« QPainter::begin() … ») avant l'erreur en français.
+    if r.returncode != 2 or message not in r.stderr or "QPainter" in r.stderr:
         echecs.append(f"feuille {' '.join(arguments)} : code {r.returncode}, « {r.stderr.strip()} »")
+
+# Un thème de l'arbre (ici la section 13 du chapitre 1) choisit ses exercices, et eux seuls.
+liste = banc("liste", "--chapitre", "1", "--json")
+if liste.returncode != 0:
+    echecs.append(f"liste --chapitre 1 : code {liste.returncode} {liste.stderr}")
+else:
+    noeuds = json.loads(liste.stdout)["noeuds"]
+    par_index = {n["index"]: n for n in noeuds}
+    theme = par_index.get(13)
+    if not theme or not theme["theme"]:
+        echecs.append(f"liste : le nœud 13 n'est pas un thème : {theme}")
+    else:
+        fin = next((n["index"] for n in noeuds if n["index"] > 13 and n["niveau"] <= theme["niveau"]),
+                   max(par_index) + 1)
+        sous = {i for i in range(14, fin) if not par_index[i]["theme"]}
+        r, _ = feuille("theme13", "--exercice", "13", "--questions", "200", "--graine", "4")
+        if r:
+            choisis = {q["index"] for q in r["questions"]}
+            if not choisis or not choisis <= sous:
+                echecs.append(f"--exercice 13 : exercices {sorted(choisis)} hors de {sorted(sous)}")
+            offertes = sum(par_index[i]["questions"] for i in sous)
+            if len(r["questions"]) != offertes:
+                echecs.append(f"--exercice 13 : {len(r['questions'])} questions, {offertes} offertes")
+    if any("questions" in n and n["questions_papier"] > n["questions"] for n in noeuds):
+        echecs.append("liste : plus de questions papier que de questions")
+texte = banc("liste", "--chapitre", "1")
+if texte.returncode != 0 or "  13  " not in texte.stdout or "questions" not in texte.stdout:
+    echecs.append(f"liste --chapitre 1 en texte : {texte.stdout[:300]}")
+
+# Moins de questions que demandé : la feuille les a toutes et le dit.
+r = banc("feuille", "--exercice", "52", "--questions", "50", "--pdf", str(DOSSIER / "peu.pdf"))
+if r.returncode != 0 or "n'offrent que" not in r.stderr:
+    echecs.append(f"--exercice 52 --questions 50 : code {r.returncode}, « {r.stderr.strip()} »")
+
+# Tassement : des questions courtes se partagent une page ; les questions se suivent dans
+# l'ordre tiré, chacune sur la page de la précédente ou sur la suivante, jamais plus loin.
+courtes, _ = feuille("courtes", "--exercice", "3", "--questions", "8", "--graine", "2")
+if courtes:
+    pages = [q["page"] for q in courtes["questions"]]
+    if pages.count(1) < 4 or courtes["pages_enonces"] > 2:
+        echecs.append(f"8 questions courtes sur {courtes['pages_enonces']} pages : {pages}")
+melange, _ = feuille("longues_et_courtes", "--chapitre", "9", "--questions", "12", "--graine",
+                     "3")
+if melange:
+    pages = [q["page"] for q in melange["questions"]]
+    if pages[0] != 1 or any(b - a not in (0, 1) for a, b in zip(pages, pages[1:])):
+        echecs.append(f"questions mal tassées, pages {pages}")
+    if melange["total_points"] != sum(q["points"] for q in melange["questions"]):
+        echecs.append("le total des points n'est pas la somme des points des questions")
+
+# Deux versions : les mêmes questions, d'autres tirages, chacune son corrigé exact ; les
+# feuilles séparées des corrigés donnent les mêmes pages.
+deux, pdf_deux = feuille("deux_versions", "--chapitre", "9", "--questions", "8", "--graine",
+                         "3", "--versions", "2")
+if deux:
+    v1, v2 = deux["versions"]
+    paires1 = sorted((q["index"], q["question"]) for q in v1["questions"])
+    paires2 = sorted((q["index"], q["question"]) for q in v2["questions"])
+    if paires1 != paires2 or v1["graine"] == v2["graine"]:
+        echecs.append(f"versions : {paires1} / {paires2}, graines {v1['graine']} {v2['graine']}")
+    reponses1 = {(q["index"], q["question"]): q["reponses"] for q in v1["questions"]}
+    differentes = [q for q in v2["questions"]
+                   if q["reponses"] and q["reponses"] != reponses1[(q["index"], q["question"])]]
+    if not differentes:
+        echecs.append("la version 2 a les mêmes réponses que la version 1")
+    verifier_corriges("version 1", v1)
+    verifier_corriges("version 2", v2)
+    eleves, _ = feuille("deux_versions_eleves", "--chapitre", "9", "--questions", "8",
+                        "--graine", "3", "--versions", "2", "--sans-corrige")
+    corriges, _ = feuille("deux_versions_corriges", "--chapitre", "9", "--questions", "8",
+                          "--graine", "3", "--versions", "2", "--corrige-seul")
+    if eleves and corriges and (eleves["pages"] + corriges["pages"] != deux["pages"]
+                                or eleves["pages_corrige"] != 0
+                                or corriges["pages_enonces"] != 0):
+        echecs.append(f"feuilles et corrigés à part : {eleves['pages']} + {corriges['pages']} "
+                      f"pages, {deux['pages']} ensemble")
+
+# La forme papier des questions à glisser, une de chaque famille : droite graduée (104),
+# diagramme en barres (327) et circulaire (329), point d'une figure (474), point d'un repère
+# (523), point et triangle sur un réseau (575, 586). La feuille de l'élève ne montre ni les
+# points à placer ni ce qui en dépend, l'énoncé ne parle ni de souris ni de points bleus,
+# et le corrigé, figure dans son état juste, est jugé exact.
+familles = [104, 327, 329, 474, 523, 575, 586]
+glisser, _ = feuille("glisser", "--exercice", ",".join(map(str, familles)), "--questions",
+                     str(len(familles)), "--graine", "2", "--papier-seulement")
+if glisser:
+    if sorted(q["index"] for q in glisser["questions"]) != familles:
+        echecs.append(f"glisser : exercices {[q['index'] for q in glisser['questions']]}")
+    for q in glisser["questions"]:
+        texte = " ".join(q["enonce_papier"])
+        if not q["papier"] or q["a_placer"] < 1:
+            echecs.append(f"exercice {q['index']} sans forme papier : {q}")
+        for mot in ("souris", "bleu", "Déplacer", "déplacer", "Pour réaliser"):
+            if mot in texte:
+                echecs.append(f"exercice {q['index']} : « {mot} » dans l'énoncé papier : {texte}")
+    verifier_corriges("glisser", glisser)
+
+# L'aide : en français, sans la ligne anglaise du parcours.
+for arguments in (["feuille", "--help"], ["--help"], ["liste", "--help"]):
+    r = banc(*arguments)
+    if r.returncode != 0 or "Usage" not in r.stdout or "passed" in r.stdout:
+        echecs.append(f"{' '.join(arguments)} : code {r.returncode}, « {r.stdout[:200]} »")
 
 for e in echecs:
     print("ÉCHEC :", e)

@@ -29,10 +29,16 @@ std::vector<QuestionChoisie> choisirQuestions(std::span<const ExerciceCandidat> 
         if (exercices[e].nombreQuestions < 1) {
             continue;
         }
-        ordre.push_back(e);
+        const std::vector<int>& ecartees = exercices[e].ecartees;
         for (int q = 1; q <= exercices[e].nombreQuestions; ++q) {
-            questions[e].push_back(q);
+            if (std::find(ecartees.begin(), ecartees.end(), q) == ecartees.end()) {
+                questions[e].push_back(q);
+            }
         }
+        if (questions[e].empty()) {
+            continue;
+        }
+        ordre.push_back(e);
         melanger(questions[e]);
     }
     melanger(ordre);
@@ -60,4 +66,11 @@ std::vector<QuestionChoisie> choisirQuestions(std::span<const ExerciceCandidat> 
         feuille.push_back({exercices[e].index, q});
     }
     return feuille;
+}
+
+std::vector<QuestionChoisie> melangerQuestions(std::vector<QuestionChoisie> questions,
+                                               std::uint64_t graine) {
+    nombres::initialiserHasard(graine);
+    melanger(questions);
+    return questions;
 }

@@ -14,6 +14,9 @@
 struct ExerciceCandidat {
     int index = 0;
     int nombreQuestions = 0;
+    // Les rangs des questions de la série à ne pas choisir (sans forme papier, sur une feuille
+    // qui ne garde que les questions papier).
+    std::vector<int> ecartees = {};
 };
 
 struct QuestionChoisie {
@@ -28,3 +31,8 @@ struct QuestionChoisie {
 // Se sert du générateur du programme, amorcé ici avec la graine.
 std::vector<QuestionChoisie> choisirQuestions(std::span<const ExerciceCandidat> exercices,
                                               int nombre, std::uint64_t graine);
+
+// Les mêmes questions dans un ordre tiré de la graine : l'ordre d'une autre version de la
+// feuille.
+std::vector<QuestionChoisie> melangerQuestions(std::vector<QuestionChoisie> questions,
+                                               std::uint64_t graine);

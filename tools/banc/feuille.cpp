@@ -1,11 +1,15 @@
 // calvane-banc feuille : une feuille d'exercices à imprimer, en PDF A4. Les questions sont
-// choisies parmi les exercices donnés (par indice de l'arbre ou par chapitre) à partir de la
-// graine : la même commande donne toujours la même feuille. La première partie porte les
-// énoncés, les figures, les tableaux et une ligne de réponse par champ ; la seconde, le
-// corrigé, commence sur une nouvelle page : pour chaque question la réponse attendue écrite
-// comme l'élève doit l'écrire, puis les lignes de la solution. Tout est dessiné par le moteur
-// d'affichage de l'écran. La réponse du corrigé est soumise au programme, qui doit la juger
-// exacte ; sinon la feuille est écrite quand même et la commande sort avec 1.
+// choisies parmi les exercices donnés (par indice de l'arbre, d'exercice ou de thème, ou par
+// chapitre) à partir de la graine : la même commande donne toujours le même fichier, octet
+// pour octet. La feuille de l'élève porte un en-tête (titre, nom, prénom, classe, date, total
+// des points), puis les questions tassées dans l'ordre tiré : les énoncés, les figures, les
+// tableaux, une ligne de réponse par champ et des lignes pour les calculs en proportion de ce
+// que la question demande. Le corrigé, sur une nouvelle page, donne pour chaque question la
+// réponse attendue écrite comme l'élève doit l'écrire, puis les lignes de la solution. Avec
+// --versions N, N feuilles des mêmes questions avec d'autres tirages et un autre ordre, les
+// feuilles d'abord, les corrigés ensuite. Tout est dessiné par le moteur d'affichage de
+// l'écran. La réponse du corrigé est soumise au programme, qui doit la juger exacte ; sinon
+// la feuille est écrite quand même et la commande sort avec 1.
 
 #include "analysis/jugement/verdict.h"
 #include "analysis/nombres/hasard.h"
@@ -24,10 +28,15 @@
 #include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
+#include "tools/banc/messagesqt.h"
 #include "tools/banc/miseenpagepdf.h"
 #include "tools/banc/papierexercice.h"
+#include "tools/banc/questionposee.h"
+#include "tools/banc/themesarbre.h"
 
 #include <nlohmann/json.hpp>
+
+#include <QHashFunctions>
 
 #include <algorithm>
 #include <cstdint>
@@ -44,24 +53,10 @@ using json = nlohmann::json;
 constexpr int questionsParDefaut = 10;
 constexpr int questionsMaximum = 200;
 constexpr int ecartQuestions = 14;
-
-// Une question de la feuille posée dans un environnement neuf, comme « calvane-banc exercice
-// INDEX --graine G --question Q » la pose.
-struct QuestionPosee {
-    QuestionPosee(int index, int question, std::uint64_t graine) {
-        nombres::initialiserHasard(graine);
-        environnement = std::make_unique<EnvironnementBanc>();
-        TdonneesCommunes& d = environnement->d;
-        d.numeroExercice = index;
-        lancerExercice(d, index);
-        while (d.numeroQuestion < question && d.numeroQuestion < d.nombreQuestions) {
-            poserQuestion(d, true);
-        }
-    }
-    TdonneesCommunes& d() { return environnement->d; }
-
-    std::unique_ptr<EnvironnementBanc> environnement;
-};
+constexpr int versionsMaximum = 10;
+// L'écart des graines de deux versions : leurs tirages ne se recouvrent pas avec ceux des
+// graines voisines qu'un enseignant essaierait.
+constexpr std::uint64_t ecartGrainesVersions = 1000003;
 
 // Les nombres d'une liste « 1,2 » ; chaque option peut aussi être répétée.
 std::vector<long long> entiersDeListes(const Arguments& arguments, const std::string& nom) {
@@ -76,17 +71,22 @@ std::vector<long long> entiersDeListes(const Arguments& arguments, const std::st
     return entiers;
 }
 
-// Les feuilles de l'arbre demandées, sans doublon, dans l'ordre de l'arbre.
+// Les feuilles de l'arbre demandées, sans doublon, dans l'ordre de l'arbre : l'indice d'un
+// thème (chapitre, section) demande toutes les feuilles qui en descendent.
 std::vector<int> exercicesDemandes(const Arguments& arguments) {
     const TarbreContenu& arbre = arbreExercices();
     std::set<int> demandes;
     for (const long long index : entiersDeListes(arguments, "exercice")) {
-        if (index < 0 || index >= arbre.nombreNoeuds() ||
-            arbre.aDesEnfants(static_cast<int>(index))) {
+        if (index < 0 || index >= arbre.nombreNoeuds()) {
             throw ErreurArguments("--exercice " + std::to_string(index) +
-                                  " : il faut l'indice d'un exercice (une feuille de l'arbre)");
+                                  " : il faut l'indice d'un exercice ou d'un thème de l'arbre, "
+                                  "de 0 à " +
+                                  std::to_string(arbre.nombreNoeuds() - 1) +
+                                  " (voir « calvane-banc liste »)");
         }
-        demandes.insert(static_cast<int>(index));
+        for (const int feuille : feuillesSousNoeud(static_cast<int>(index))) {
+            demandes.insert(feuille);
+        }
     }
     const std::vector<long long> chapitres = entiersDeListes(arguments, "chapitre");
     for (const long long chapitre : chapitres) {
@@ -106,15 +106,25 @@ std::vector<int> exercicesDemandes(const Arguments& arguments) {
 }
 
 // Les exercices qui ont un énoncé, avec le nombre de questions de leur série ; un exercice
-// demandé par son indice qui n'en a pas encore est une erreur d'arguments.
+// demandé par son indice qui n'en a pas encore est une erreur d'arguments. Pour une feuille
+// papier seulement, les questions sans forme papier sont écartées et comptées.
 std::vector<ExerciceCandidat> candidats(const std::vector<int>& exercices,
                                         const std::vector<long long>& demandesParIndice,
-                                        std::uint64_t graine) {
+                                        std::uint64_t graine, bool papierSeulement,
+                                        int& questionsEcartees) {
     std::vector<ExerciceCandidat> liste;
     for (const int index : exercices) {
         QuestionPosee posee(index, 1, graine);
         if (questionPosee(posee.d())) {
-            liste.push_back({index, posee.d().nombreQuestions});
+            ExerciceCandidat candidat{index, posee.d().nombreQuestions};
+            for (int q = 1; papierSeulement && q <= candidat.nombreQuestions; ++q) {
+                QuestionPosee question(index, q, graine);
+                if (!aUneFormePapier(question.d())) {
+                    candidat.ecartees.push_back(q);
+                    ++questionsEcartees;
+                }
+            }
+            liste.push_back(std::move(candidat));
         } else if (std::find(demandesParIndice.begin(), demandesParIndice.end(), index) !=
                    demandesParIndice.end()) {
             throw ErreurArguments("l'exercice " + std::to_string(index) +
@@ -134,14 +144,14 @@ std::string balise(std::string_view texte) {
     return sortie;
 }
 
-// Les libellés des chapitres (racines de l'arbre) des questions, dans l'ordre.
+// Les libellés des chapitres (racines de l'arbre) des questions, dans l'ordre de l'arbre.
 std::vector<std::string> chapitresDe(const std::vector<QuestionChoisie>& questions) {
     const TarbreContenu& arbre = arbreExercices();
-    std::vector<int> racines;
+    std::set<int> racines;
     for (const QuestionChoisie& q : questions) {
         const int racine = arbre.racine(q.index);
-        if (racine >= 0 && std::find(racines.begin(), racines.end(), racine) == racines.end()) {
-            racines.push_back(racine);
+        if (racine >= 0) {
+            racines.insert(racine);
         }
     }
     std::vector<std::string> libelles;
@@ -151,14 +161,48 @@ std::vector<std::string> chapitresDe(const std::vector<QuestionChoisie>& questio
     return libelles;
 }
 
-std::string enteteQuestion(int numero, const TdonneesCommunes& d) {
-    return "$gQuestion " + std::to_string(numero) + "$N  $Q" + balise(d.titreExercice);
+std::string points(int n) {
+    return std::to_string(n) + (n > 1 ? " points" : " point");
 }
 
-// Le titre, puis les chapitres sur une ligne, ou un par ligne s'ils n'y tiennent pas.
-void ecrireTitre(MiseEnPagePdf& page, const std::string& titre,
-                 const std::vector<std::string>& chapitres, std::uint64_t graine, int nombre) {
-    page.ecrireLigne("$g" + balise(titre), 16, 11);
+// « Question 3 (2 points) » puis le titre de l'exercice, et ce qu'il faut savoir des
+// couleurs de la figure sur une copie en gris.
+std::string enteteQuestion(int numero, const TdonneesCommunes& d) {
+    const std::string couleurs = noteDeCouleurs(d);
+    return "$gQuestion " + std::to_string(numero) + "$N  (" + points(d.bareme) + ")  $Q" +
+           balise(d.titreExercice) + (couleurs.empty() ? "" : "$N  $i(" + couleurs + ")");
+}
+
+// Une version de la feuille : les questions dans leur ordre, et la graine de leurs tirages.
+struct VersionFeuille {
+    int numero = 1;
+    std::uint64_t graine = 0;
+    std::vector<QuestionChoisie> questions;
+    int totalPoints = 0;
+};
+
+std::uint64_t graineDeVersion(std::uint64_t graine, int version) {
+    return graine + ecartGrainesVersions * static_cast<std::uint64_t>(version - 1);
+}
+
+// Ce que toutes les pages d'une version répètent : son titre et sa graine, en petit au pied.
+std::string piedDeVersion(const VersionFeuille& v, int versions) {
+    return (versions > 1 ? "Version " + std::to_string(v.numero) + " — " : std::string()) +
+           "graine " + std::to_string(v.graine);
+}
+
+// L'en-tête : le titre coupé à la largeur de la page (texte simple : rien n'y est balisé),
+// les chapitres, puis pour l'élève la ligne du nom et le total des points.
+void ecrireEntete(MiseEnPagePdf& page, const std::string& titre, const VersionFeuille& v,
+                  int versions, const std::vector<std::string>& chapitres, bool corrige) {
+    std::string titreComplet = titre;
+    if (versions > 1) {
+        titreComplet += " — version " + std::to_string(v.numero);
+    }
+    if (corrige) {
+        titreComplet += " — corrigé";
+    }
+    page.ecrireParagraphe(titreComplet, 16, true);
     std::string ligne;
     for (const std::string& chapitre : chapitres) {
         ligne += (ligne.empty() ? "" : " ; ") + chapitre;
@@ -170,41 +214,66 @@ void ecrireTitre(MiseEnPagePdf& page, const std::string& titre,
             page.ecrireLigne(chapitre, 12, 11);
         }
     }
-    page.ecrireLigne("$Q" + std::to_string(nombre) + " question" + (nombre > 1 ? "s" : "") +
-                         ", graine " + std::to_string(graine),
-                     11, 11);
+    page.espacer(6);
+    if (corrige) {
+        page.ecrireLigne("Total\u00A0: " + points(v.totalPoints), 12, 11);
+    } else {
+        page.ecrireLigne("Nom\u00A0: ………………………  Prénom\u00A0: ………………………  "
+                         "Classe\u00A0: …………  Date\u00A0: …………",
+                         12, 11);
+        page.espacer(4);
+        page.ecrireLigne("Note\u00A0: ………… / " + std::to_string(v.totalPoints), 12, 13);
+    }
     page.filet();
     page.espacer(ecartQuestions);
 }
 
-// La première partie : l'en-tête de chaque question reste sur la page de son énoncé.
-void ecrireEnonces(MiseEnPagePdf& page, const std::vector<QuestionChoisie>& questions,
-                   std::uint64_t graine) {
+// La hauteur de la solution d'une question : la mesure de ce qu'elle demande de l'élève.
+int hauteurSolution(const QuestionChoisie& q, std::uint64_t graine);
+
+// La feuille de l'élève : chaque question (en-tête, énoncé, lignes de réponse) reste sur une
+// page ; elles se suivent dans l'ordre tiré, tassées tant qu'elles tiennent. Rend, pour
+// chaque question, la page où elle commence, les objets de la figure laissés à l'élève et
+// les textes imprimés de l'énoncé.
+std::vector<json> ecrireEnonces(MiseEnPagePdf& page, const VersionFeuille& v) {
+    std::vector<json> imprimees;
     int numero = 0;
-    for (const QuestionChoisie& q : questions) {
-        QuestionPosee posee(q.index, q.question, graine);
+    for (const QuestionChoisie& q : v.questions) {
+        QuestionPosee posee(q.index, q.question, v.graine);
         TdonneesCommunes& d = posee.d();
+        const int lignes = lignesDeReponse(d, hauteurSolution(q, v.graine));
         preparerPourLePapier(d);
         const MorceauDessin enonce = enonceSurPapier(d);
-        const int hauteur = MiseEnPagePdf::hauteurPosee(encreDuMorceau(enonce), 10);
-        if (!page.tient(MiseEnPagePdf::hauteurLigneTexte(12) + hauteur)) {
+        const int hauteur = MiseEnPagePdf::hauteurLigneTexte(12) +
+                            MiseEnPagePdf::hauteurPosee(enonce, 10) +
+                            lignes * MiseEnPagePdf::interligneReponse;
+        if (!page.tient(hauteur)) {
             page.nouvellePage();
         }
+        imprimees.push_back(json{{"page", page.pages()},
+                                 {"a_placer", objetsLaissesAEleve(d)},
+                                 {"enonce_papier", textesSurPapier(d)}});
         page.ecrireLigne(enteteQuestion(++numero, d), 12, 11);
         page.poser(enonce, 10);
+        if (page.tient(lignes * MiseEnPagePdf::interligneReponse)) {
+            page.lignesDeReponse(lignes, 20);
+        }
         page.espacer(ecartQuestions);
     }
+    return imprimees;
 }
 
 // La réponse attendue d'une question du corrigé, sous l'en-tête de la question : la réponse
-// modèle, dessinée puis soumise au programme, qui doit la juger exacte.
+// modèle, dessinée (si `dessiner`) puis soumise au programme, qui doit la juger exacte.
 json ecrireReponseAttendue(MiseEnPagePdf& page, int numero, const QuestionChoisie& q,
-                           std::uint64_t graine) {
+                           std::uint64_t graine, bool dessiner) {
     json rapport{
         {"numero", numero}, {"index", q.index}, {"question", q.question}, {"graine", graine}};
     QuestionPosee reponse(q.index, q.question, graine);
     TdonneesCommunes& d = reponse.d();
     rapport["titre"] = d.titreExercice;
+    rapport["points"] = d.bareme;
+    rapport["papier"] = aUneFormePapier(d);
     donnerReponseModele(d);
     json reponses = json::array();
     for (int k = 1; k <= std::min<int>(d.nombreChamps, 3); ++k) {
@@ -220,15 +289,17 @@ json ecrireReponseAttendue(MiseEnPagePdf& page, int numero, const QuestionChoisi
     rapport["cases"] = cases;
 
     // La réponse est dessinée avant d'être soumise : la correction peut changer la figure.
-    preparerPourLePapier(d);
-    const MorceauDessin morceau = reponseSurPapier(d);
-    const int ligne = MiseEnPagePdf::hauteurLigneTexte(12);
-    if (!page.tient(2 * ligne + MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20))) {
-        page.nouvellePage();
+    if (dessiner) {
+        preparerPourLePapier(d);
+        const MorceauDessin morceau = reponseSurPapier(d);
+        const int ligne = MiseEnPagePdf::hauteurLigneTexte(12);
+        if (!page.tient(2 * ligne + MiseEnPagePdf::hauteurPosee(morceau, 20))) {
+            page.nouvellePage();
+        }
+        page.ecrireLigne(enteteQuestion(numero, d), 12, 11);
+        page.ecrireLigne("$iRéponse attendue\u00A0:", 11, 11, 0, 10);
+        page.poser(morceau, 20);
     }
-    page.ecrireLigne(enteteQuestion(numero, d), 12, 11);
-    page.ecrireLigne("$iRéponse attendue\u00A0:", 11, 11, 0, 10);
-    page.poser(morceau, 20);
     validerReponse(d);
     rapport["verdict"] = static_cast<int>(d.codeVerdict);
     rapport["exacte"] = d.codeVerdict == Tverdict::exact && d.questionTerminee;
@@ -236,17 +307,30 @@ json ecrireReponseAttendue(MiseEnPagePdf& page, int numero, const QuestionChoisi
 }
 
 // La solution telle que l'élève la demande, posée à part : la soumission de la réponse modèle
-// ne s'y mêle pas. « Solution : » reste sur la page de sa solution ; une solution qui ne
-// tient que dans l'énoncé (cases justes marquées) n'en a pas.
+// ne s'y mêle pas.
+struct SolutionPosee {
+    SolutionPosee(const QuestionChoisie& q, std::uint64_t graine)
+        : posee(q.index, q.question, graine) {
+        TdonneesCommunes& s = posee.d();
+        s.solutionDemandee = true;
+        s.solutionsDemandees += 1;
+        validerReponse(s);
+        preparerPourLePapier(s);
+    }
+    QuestionPosee posee;
+};
+
+int hauteurSolution(const QuestionChoisie& q, std::uint64_t graine) {
+    SolutionPosee solution(q, graine);
+    return MiseEnPagePdf::hauteurPosee(solutionSurPapier(solution.posee.d()), 20);
+}
+
+// « Solution : » reste sur la page de sa solution ; une solution qui ne tient que dans
+// l'énoncé (cases justes marquées) n'en a pas.
 void ecrireSolution(MiseEnPagePdf& page, const QuestionChoisie& q, std::uint64_t graine) {
-    QuestionPosee solution(q.index, q.question, graine);
-    TdonneesCommunes& s = solution.d();
-    s.solutionDemandee = true;
-    s.solutionsDemandees += 1;
-    validerReponse(s);
-    preparerPourLePapier(s);
-    const MorceauDessin morceau = solutionSurPapier(s);
-    const int hauteur = MiseEnPagePdf::hauteurPosee(encreDuMorceau(morceau), 20);
+    SolutionPosee solution(q, graine);
+    const MorceauDessin morceau = solutionSurPapier(solution.posee.d());
+    const int hauteur = MiseEnPagePdf::hauteurPosee(morceau, 20);
     if (hauteur > 0) {
         if (!page.tient(MiseEnPagePdf::hauteurLigneTexte(12) + hauteur)) {
             page.nouvellePage();
@@ -257,11 +341,21 @@ void ecrireSolution(MiseEnPagePdf& page, const QuestionChoisie& q, std::uint64_t
     page.espacer(ecartQuestions);
 }
 
+int totalDesPoints(const std::vector<QuestionChoisie>& questions, std::uint64_t graine) {
+    int total = 0;
+    for (const QuestionChoisie& q : questions) {
+        QuestionPosee posee(q.index, q.question, graine);
+        total += posee.d().bareme;
+    }
+    return total;
+}
+
 } // namespace
 
 int commandeFeuille(const std::vector<std::string>& brut) {
-    const Arguments arguments(brut, {"exercice", "chapitre", "questions", "graine", "pdf", "titre"},
-                              {});
+    const Arguments arguments(
+        brut, {"exercice", "chapitre", "questions", "graine", "pdf", "titre", "versions"},
+        {"corrige-seul", "sans-corrige", "papier-seulement"});
     if (!arguments.positionnels().empty()) {
         throw ErreurArguments("aucun argument positionnel attendu");
     }
@@ -280,46 +374,108 @@ int commandeFeuille(const std::vector<std::string>& brut) {
     if (graineLue < 0) {
         throw ErreurArguments("--graine doit être un entier positif ou nul");
     }
+    const long long versions =
+        Arguments::entier("versions", arguments.valeur("versions").value_or("1"));
+    if (versions < 1 || versions > versionsMaximum) {
+        throw ErreurArguments("--versions doit être entre 1 et " + std::to_string(versionsMaximum));
+    }
+    const bool avecEnonces = !arguments.drapeau("corrige-seul");
+    const bool avecCorrige = !arguments.drapeau("sans-corrige");
+    if (!avecEnonces && !avecCorrige) {
+        throw ErreurArguments("--corrige-seul et --sans-corrige ne vont pas ensemble");
+    }
+    const bool papierSeulement = arguments.drapeau("papier-seulement");
     const auto graine = static_cast<std::uint64_t>(graineLue);
     const std::string titre = arguments.valeur("titre").value_or("Feuille d'exercices");
 
+    // Les tables de hachage de Qt (polices du PDF) rangées toujours de la même façon.
+    QHashSeed::setDeterministicGlobalSeed();
+    taireMessagesQt();
     assurerApplication();
     installerResolveurCles(&identifiantDeCle);
     const std::vector<int> exercices = exercicesDemandes(arguments);
+    int questionsEcartees = 0;
     const std::vector<ExerciceCandidat> offerts =
-        candidats(exercices, entiersDeListes(arguments, "exercice"), graine);
+        candidats(exercices, entiersDeListes(arguments, "exercice"), graine, papierSeulement,
+                  questionsEcartees);
     if (offerts.empty()) {
         throw ErreurArguments("aucun exercice de la demande n'a d'énoncé");
     }
     const std::vector<QuestionChoisie> questions =
         choisirQuestions(offerts, static_cast<int>(nombre), graine);
+    if (questions.empty()) {
+        throw ErreurArguments("aucune question de la demande n'a de forme papier");
+    }
+    if (questionsEcartees > 0) {
+        std::cerr << "calvane-banc feuille : " << questionsEcartees
+                  << " question(s) qui se font à la souris, sans forme papier, laissée(s) hors "
+                     "de la feuille\n";
+    }
+    if (static_cast<long long>(questions.size()) < nombre) {
+        std::cerr << "calvane-banc feuille : les exercices demandés n'offrent que "
+                  << questions.size() << " question" << (questions.size() > 1 ? "s" : "")
+                  << " ; la feuille en a " << questions.size() << " au lieu de " << nombre << "\n";
+    }
 
-    const std::string reference = ", graine " + std::to_string(graine);
-    MiseEnPagePdf page(*pdf, titre + reference, balise(titre) + reference);
+    std::vector<VersionFeuille> feuilles;
+    for (int v = 1; v <= versions; ++v) {
+        VersionFeuille version{v, graineDeVersion(graine, v), questions};
+        if (v > 1) {
+            version.questions = melangerQuestions(questions, version.graine);
+        }
+        version.totalPoints = totalDesPoints(version.questions, version.graine);
+        feuilles.push_back(std::move(version));
+    }
+
+    const auto nombreVersions = static_cast<int>(versions);
+    const std::vector<std::string> chapitres = chapitresDe(questions);
+    MiseEnPagePdf page(*pdf, titre + ", graine " + std::to_string(graine),
+                       piedDeVersion(feuilles.front(), nombreVersions));
     if (!page.valide()) {
         throw ErreurArguments("impossible d'écrire « " + *pdf + " »");
     }
-    const std::vector<std::string> chapitres = chapitresDe(questions);
-    const int n = static_cast<int>(questions.size());
-    ecrireTitre(page, titre, chapitres, graine, n);
-    ecrireEnonces(page, questions, graine);
-    const int pagesEnonces = page.pages();
-
-    page.nouvellePage();
-    ecrireTitre(page, titre + " — corrigé", chapitres, graine, n);
-    json rapports = json::array();
-    bool toutesExactes = true;
-    int numero = 0;
-    for (const QuestionChoisie& q : questions) {
-        json rapport = ecrireReponseAttendue(page, ++numero, q, graine);
-        ecrireSolution(page, q, graine);
-        if (!rapport["exacte"].get<bool>()) {
-            toutesExactes = false;
-            std::cerr << "calvane-banc feuille : la réponse du corrigé de la question " << numero
-                      << " (exercice " << q.index << ", question " << q.question
-                      << ") n'est pas jugée exacte\n";
+    std::vector<std::vector<json>> imprimees(feuilles.size());
+    if (avecEnonces) {
+        for (std::size_t v = 0; v < feuilles.size(); ++v) {
+            page.nouvellePage();
+            page.changerPied(piedDeVersion(feuilles[v], nombreVersions));
+            ecrireEntete(page, titre, feuilles[v], nombreVersions, chapitres, false);
+            imprimees[v] = ecrireEnonces(page, feuilles[v]);
         }
-        rapports.push_back(std::move(rapport));
+    }
+    const int pagesEnonces = avecEnonces ? page.pages() : 0;
+
+    json rapportsVersions = json::array();
+    bool toutesExactes = true;
+    for (std::size_t v = 0; v < feuilles.size(); ++v) {
+        const VersionFeuille& version = feuilles[v];
+        if (avecCorrige) {
+            page.nouvellePage();
+            page.changerPied(piedDeVersion(version, nombreVersions));
+            ecrireEntete(page, titre, version, nombreVersions, chapitres, true);
+        }
+        json rapports = json::array();
+        int numero = 0;
+        for (const QuestionChoisie& q : version.questions) {
+            json rapport = ecrireReponseAttendue(page, ++numero, q, version.graine, avecCorrige);
+            if (avecCorrige) {
+                ecrireSolution(page, q, version.graine);
+            }
+            if (!imprimees[v].empty()) {
+                rapport.update(imprimees[v][static_cast<std::size_t>(numero - 1)]);
+            }
+            if (!rapport["exacte"].get<bool>()) {
+                toutesExactes = false;
+                std::cerr << "calvane-banc feuille : la réponse du corrigé de la question "
+                          << numero << " (exercice " << q.index << ", question " << q.question
+                          << ", graine " << version.graine << ") n'est pas jugée exacte\n";
+            }
+            rapports.push_back(std::move(rapport));
+        }
+        rapportsVersions.push_back(json{{"version", version.numero},
+                                        {"graine", version.graine},
+                                        {"total_points", version.totalPoints},
+                                        {"questions", std::move(rapports)}});
     }
     const int pages = page.pages();
     if (!page.terminer()) {
@@ -329,10 +485,13 @@ int commandeFeuille(const std::vector<std::string>& brut) {
                       {"graine", graine},
                       {"questions_demandees", nombre},
                       {"exercices_offerts", offerts.size()},
+                      {"questions_ecartees", questionsEcartees},
                       {"pages", pages},
                       {"pages_enonces", pagesEnonces},
                       {"pages_corrige", pages - pagesEnonces},
-                      {"questions", rapports}}
+                      {"total_points", feuilles.front().totalPoints},
+                      {"questions", rapportsVersions.front()["questions"]},
+                      {"versions", rapportsVersions}}
                      .dump()
               << "\n";
     return toutesExactes ? 0 : 1;

@@ -62,21 +62,40 @@ constexpr std::array sousCommandes{
     SousCommande{"parcours", &commandeParcours,
                  "parcours [--graines N] [--chapitre N]\n"
                  "      chaque question de chaque exercice, N graines : la réponse modèle doit\n"
-                 "      être exacte, une réponse fausse ne doit pas l'être ; dernière ligne\n"
-                 "      « N passed, M failed », code 1 en cas d'échec"},
+                 "      être exacte, une réponse fausse ne doit pas l'être ; la dernière ligne\n"
+                 "      compte les questions réussies et manquées, code 1 en cas d'échec"},
     SousCommande{
         "feuille", &commandeFeuille,
         "feuille [--exercice INDEX[,INDEX…]]... [--chapitre N[,N…]]... [--questions 10]\n"
-        "        [--graine 1] [--titre TEXTE] --pdf FICHIER\n"
+        "        [--graine 1] [--titre TEXTE] [--versions 1] [--papier-seulement]\n"
+        "        [--sans-corrige | --corrige-seul] --pdf FICHIER\n"
         "      une feuille d'exercices A4 en PDF : N questions tirées de la graine parmi les\n"
-        "      exercices donnés (tous sans --exercice ni --chapitre), même feuille pour la même\n"
-        "      commande ; énoncés, figures, tableaux et lignes de réponse, puis le corrigé sur\n"
-        "      une nouvelle page (réponses attendues telles que l'élève les écrit, solutions).\n"
-        "      → {\"pdf\", \"graine\", \"questions_demandees\", \"exercices_offerts\", \"pages\",\n"
-        "      \"pages_enonces\", \"pages_corrige\", \"questions\": [{\"numero\", \"index\",\n"
-        "      \"question\", \"graine\", \"titre\", \"reponses\", \"cases\", \"verdict\", "
-        "\"exacte\"}]} ;\n"
-        "      code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
+        "      exercices donnés (tous sans --exercice ni --chapitre) ; la même commande donne\n"
+        "      le même fichier, octet pour octet. La feuille de l'élève : un en-tête (nom,\n"
+        "      prénom, classe, date, total des points), les questions tassées dans l'ordre\n"
+        "      tiré, chacune avec ses points, ses lignes de réponse et des lignes pour les\n"
+        "      calculs ; puis le corrigé sur une nouvelle page (réponses attendues telles que\n"
+        "      l'élève les écrit, solutions, points).\n"
+        "      --exercice prend l'indice d'un exercice ou d'un thème (toutes ses questions),\n"
+        "      tel que « calvane-banc liste » les montre ; quand les exercices offrent moins\n"
+        "      de questions que demandé, la feuille les a toutes et la commande le dit.\n"
+        "      --versions N : N feuilles des mêmes questions, avec d'autres données et dans un\n"
+        "      autre ordre, chacune avec son corrigé (les feuilles d'abord, puis les corrigés) ;\n"
+        "      --sans-corrige : les feuilles seules ; --corrige-seul : les corrigés seuls ;\n"
+        "      --papier-seulement : sans les questions qui se font à la souris.\n"
+        "      → {\"pdf\", \"graine\", \"questions_demandees\", \"exercices_offerts\",\n"
+        "      \"questions_ecartees\", \"pages\", \"pages_enonces\", \"pages_corrige\",\n"
+        "      \"total_points\", \"questions\": [{\"numero\", \"index\", \"question\", "
+        "\"graine\",\n"
+        "      \"titre\", \"points\", \"papier\", \"page\", \"a_placer\", \"enonce_papier\",\n"
+        "      \"reponses\", \"cases\", \"verdict\",\n"
+        "      \"exacte\"}], \"versions\": [{\"version\", \"graine\", \"total_points\",\n"
+        "      \"questions\"}]} ; code 1 si la réponse d'un corrigé n'est pas jugée exacte"},
+    SousCommande{"liste", &commandeListe,
+                 "liste [--chapitre N] [--json]\n"
+                 "      l'arbre des exercices : l'indice de chaque thème et de chaque exercice\n"
+                 "      (pour « feuille --exercice »), son titre, et pour chaque exercice le\n"
+                 "      nombre de ses questions et de celles qui ont une forme papier"},
     SousCommande{
         "progres", &commandeProgres,
         "progres --exporter SORTIE.csv FICHIER...\n"
@@ -117,6 +136,11 @@ int main(int argc, char* argv[]) {
     const std::vector<std::string> arguments(argv + 2, argv + argc);
     for (const auto& c : sousCommandes) {
         if (nom == c.nom) {
+            // « calvane-banc SOUS-COMMANDE --help » : l'aide de cette sous-commande.
+            if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
+                std::cout << "Usage : calvane-banc " << c.usage << "\n";
+                return 0;
+            }
             try {
                 return c.executer(arguments);
             } catch (const ErreurArguments& e) {

@@ -16,18 +16,32 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 class QPainter;
 class QPdfWriter;
 
-// Un dessin dans un repère de `toile` pixels, qui peut être rejoué.
+// Un dessin dans un repère de `toile` pixels, qui peut être rejoué. Un morceau `tasse` perd
+// ses grands blancs horizontaux : une bande sans encre sur toute sa largeur, plus haute que
+// `blancTolere`, est ramenée à `blancTasse` pixels (l'énoncé d'écran laisse la place de ses
+// contrôles, dont le papier n'a pas besoin).
 struct MorceauDessin {
     QSize toile;
     std::function<void(QPainter&)> peindre;
+    bool tasse = false;
 };
+
+inline constexpr int blancTolere = 24;
+inline constexpr int blancTasse = 12;
 
 // Le rectangle des pixels que le morceau peint (vide s'il ne peint rien).
 QRect encreDuMorceau(const MorceauDessin& morceau);
+
+// Les bandes de lignes qui portent de l'encre, de haut en bas (premier et dernier rang
+// compris, dans le repère du morceau) : deux bandes séparées de plus de `blancTolere` pixels
+// de blanc ; une seule bande, celle de l'encre, pour un morceau qui n'est pas tassé.
+std::vector<std::pair<int, int>> bandesDuMorceau(const MorceauDessin& morceau);
 
 class MiseEnPagePdf {
 public:
@@ -41,6 +55,9 @@ public:
     // Largeur et hauteur utiles d'une page, en pixels.
     static int largeurUtile();
     static int hauteurUtile();
+
+    // Le texte du pied de page (balisé), écrit au bas de chaque page à partir de la suivante.
+    void changerPied(std::string pied) { pied_ = std::move(pied); }
 
     // Vrai tant que la page est bien ouverte (le fichier s'écrit).
     bool valide() const;
@@ -60,21 +77,36 @@ public:
     void nouvellePage();
     // Un filet horizontal sur toute la largeur utile.
     void filet();
+    // Un texte simple (rien n'y est balisé : « $ » reste « $ ») coupé en lignes à la largeur
+    // utile, entre les mots, en Times New Roman de la taille donnée.
+    void ecrireParagraphe(std::string_view texte, int taille, bool gras, int retrait = 0);
+    // `nombre` lignes pointillées grises pour écrire la réponse à la main, à `retrait` pixels
+    // de la marge, sur la page courante (l'appelant a vérifié qu'elles tiennent).
+    void lignesDeReponse(int nombre, int retrait);
 
     // Largeur d'une ligne de texte balisé (avance de la plume), comme ecrireLigne la dessine.
     static int largeurLigneTexte(std::string_view texte, int taille, int style);
     // Hauteur d'une ligne de texte de la taille donnée.
     static int hauteurLigneTexte(int taille);
+    // Les lignes d'un texte simple coupé à `largeur` pixels, comme ecrireParagraphe le coupe.
+    static std::vector<std::string> lignesDuParagraphe(std::string_view texte, int taille,
+                                                       bool gras, int largeur);
+    // Écart de deux lignes de réponse.
+    static constexpr int interligneReponse = 26;
     // Hauteur que poser() donnera au morceau d'encre donnée, à `retrait` de la marge.
     static int hauteurPosee(const QRect& encre, int retrait = 0);
+    // Hauteur que poser() donnera au morceau, tassé s'il doit l'être.
+    static int hauteurPosee(const MorceauDessin& morceau, int retrait = 0);
 
     int pages() const { return page_; }
-    // Ferme le document (le dernier pied de page est écrit) ; faux s'il n'a pas pu s'écrire.
+    // Ferme le document (le dernier pied de page est écrit) et le rend reproductible (même
+    // commande, mêmes octets) ; faux s'il n'a pas pu s'écrire.
     bool terminer();
 
 private:
     void ecrirePied();
 
+    std::string fichier_;
     std::unique_ptr<QPdfWriter> ecrivain_;
     std::unique_ptr<QPainter> peintre_;
     std::string pied_;

@@ -9,7 +9,34 @@
 
 #include "tools/banc/miseenpagepdf.h"
 
+#include <string>
+#include <vector>
+
 struct TdonneesCommunes;
+
+// Vrai quand la question se fait sur papier : l'élève y répond dans des champs (une ligne
+// de réponse), en cochant des cases, ou en plaçant sur la figure imprimée les points que
+// l'écran fait glisser (la feuille imprime la figure sans eux ni ce qui en dépend). Une
+// réponse donnée sur un diagramme ou une droite graduée, à la souris, n'a pas de forme
+// papier : ces questions peuvent être laissées hors des feuilles.
+bool aUneFormePapier(const TdonneesCommunes& d);
+
+// Le nombre d'objets de la figure laissés à l'élève sur sa feuille : les points mobiles et
+// ce qui se construit à partir d'eux.
+int objetsLaissesAEleve(const TdonneesCommunes& d);
+
+// Ce que la feuille doit dire des couleurs pour qu'une copie en gris se lise (les lignes
+// vertes de la figure sont imprimées en pointillés) ; vide s'il n'y a rien à dire.
+std::string noteDeCouleurs(const TdonneesCommunes& d);
+
+// Les textes visibles de l'énoncé (après preparerPourLePapier : sans les phrases d'écran,
+// dits pour le crayon).
+std::vector<std::string> textesSurPapier(const TdonneesCommunes& d);
+
+// Le nombre de lignes laissées sous l'énoncé pour les calculs, en proportion de la
+// solution (de sa hauteur en pixels) : aucune pour une question à cases ou sur la figure,
+// de 1 à 8 pour une question à champs.
+int lignesDeReponse(const TdonneesCommunes& d, int hauteurSolution);
 
 // Retire des zones de la question ce qui n'a de sens qu'à l'écran. À appeler une fois la
 // question posée (et, pour le corrigé, la réponse donnée), avant de dessiner.
