@@ -429,20 +429,7 @@ std::vector<TresultatExercice> TbaseProgres::resultats(const QString& eleve) con
                 const QDateTime date = QDateTime::fromMSecsSinceEpoch(q.value(3).toLongLong());
                 TresultatExercice& r = parExercice[exercice];
                 r.exercice = exercice;
-                // La meilleure note : le plus fort rapport score / barème (produits croisés,
-                // sans division), à égalité le plus grand score.
-                const long long gauche = static_cast<long long>(score) * std::max(r.bareme, 1);
-                const long long droite =
-                    static_cast<long long>(r.meilleurScore) * std::max(bareme, 1);
-                if (r.fois == 0 || gauche > droite ||
-                    (gauche == droite && score > r.meilleurScore)) {
-                    r.meilleurScore = score;
-                    r.bareme = bareme;
-                }
-                r.fois += 1;
-                if (!r.derniere.isValid() || date > r.derniere) {
-                    r.derniere = date;
-                }
+                r.retenirSerie(score, bareme, date);
             }
         }
     }

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int hauteurEntete = 44;
-constexpr int largeurDiagramme = 230;
+constexpr int largeurDiagramme = 260;
 constexpr Tcouleur fondProgres = 0xE0FFE0;
 constexpr Tcouleur vertBilan = 0x109102;
 
@@ -60,14 +60,14 @@ QImage dessinerMesProgres(const QString& eleve, const std::vector<TresumeChapitr
     QPainter peintre(&image);
 
     TzoneLibre entete(largeurMesProgres, hauteurEntete, fondProgres);
-    ecrire(*entete.zone, "$g$H$bMes progrès$n\u00A0: " + utf8(eleve), 2, 0.6);
+    ecrire(*entete.zone, "$g$H$VMes progrès$n\u00A0: " + utf8(eleve), 2, 0.6);
     entete.peindre(peintre, 0, 0);
 
     int y = hauteurEntete;
     for (const TresumeChapitre& c : resume) {
         TzoneLibre texte(largeurMesProgres - largeurDiagramme, hauteurBlocChapitre - 6, 0xFFFFFF);
         const std::string titre(titreChapitre(c.codeChapitre + decalageTitre));
-        ecrire(*texte.zone, "$b" + titre, 1, 0.6);
+        ecrire(*texte.zone, "$g$V" + titre, 1, 0.6);
         ecrire(*texte.zone,
                "$nExercices faits\u00A0: " + std::to_string(c.exercicesFaits) + " / " +
                    std::to_string(c.exercicesDuChapitre),

@@ -14,7 +14,7 @@
 #include <vector>
 
 inline constexpr int largeurMesProgres = 700;
-inline constexpr int hauteurBlocChapitre = 118;
+inline constexpr int hauteurBlocChapitre = 200;
 
 // Les deux hauteurs de barres (0 à 20) d'un chapitre : exercices faits, puis note.
 std::pair<int, int> barresSurVingt(const TresumeChapitre& c);

@@ -71,17 +71,7 @@ bool TrassemblementProgres::ajouterFichier(const QString& chemin, QString* erreu
                 const int bareme = q.value(4).toInt();
                 const QDateTime quand = QDateTime::fromMSecsSinceEpoch(q.value(5).toLongLong());
                 r.exercice = q.value(2).toInt();
-                const long long gauche = static_cast<long long>(score) * std::max(r.bareme, 1);
-                const long long droite =
-                    static_cast<long long>(r.meilleurScore) * std::max(bareme, 1);
-                if (r.fois == 0 || gauche > droite ||
-                    (gauche == droite && score > r.meilleurScore)) {
-                    r.meilleurScore = score;
-                    r.bareme = bareme;
-                }
-                r.fois += 1;
-                if (!r.derniere.isValid() || quand >= r.derniere) {
-                    r.derniere = quand;
+                if (r.retenirSerie(score, bareme, quand)) {
                     a.dernierScore = score;
                     a.dernierBareme = bareme;
                 }

@@ -88,8 +88,8 @@ fi
 xdotool mousemove $((X + 10)) $((Y + 10))
 xdotool mousemove --sync $((X + 400)) $((Y + 545)) click 1
 # « Qui travaille ? » : Échap, c'est « Sans enregistrer ».
-choix=$(timeout 10 xdotool search --sync --onlyvisible --name "Qui travaille")
-xdotool windowactivate --sync "${choix%%$'\n'*}" key Escape
+timeout 10 xdotool search --sync --onlyvisible --name "Qui travaille" >/dev/null
+xdotool key Escape
 attendre_capture $((X + 209)) $((Y + 70)) 5DC5AE
 verifier $((X + 209)) $((Y + 70)) 5DC5AE "barre du sommaire"
 
