@@ -1,5 +1,6 @@
 #include "exercises/ch11/volumesch11.h"
 
+#include "analysis/nombres/ecrituretranches.h"
 #include "analysis/nombres/hasard.h"
 #include "core/exercice/champsreponse.h"
 #include "core/exercice/enonce.h"
@@ -127,7 +128,7 @@ void solutionVolume(TdonneesCommunes& d) {
     std::vector<std::string> sol;
     const Revolution s{estCone(d), tire(d, 0), tire(d, 1)};
     const std::string h = std::to_string(s.h), r = std::to_string(s.r);
-    const std::string vol = std::to_string(volumeArrondi(s));
+    const std::string vol = nombres::texteEntierTranches(volumeArrondi(s));
     if (s.cone) {
         sol.push_back("V = $F$~p * r² * h;3;");
         sol.push_back("V = $F$~p * " + r + "² * " + h + ";3; $= " + vol);
@@ -147,7 +148,7 @@ void poserHauteur(TdonneesCommunes& d) {
     const double h = (s.cone ? 3.0 : 1.0) * vol / (pi * s.r * s.r);
     preparerChamps(d, 1);
     attendreNombre(d, 1, static_cast<double>(std::lround(h)));
-    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a un volume de " + std::to_string(vol) +
+    e.push_back(std::string("Ce ") + nomSolide(s.cone) + " a un volume de " + nombres::texteEntierTranches(vol) +
                 " mm$03$1.");
     e.push_back("Le rayon de sa base est de " + std::to_string(s.r) + " mm.");
     e.push_back("Calculer sa hauteur h arrondie à 1 mm.");
@@ -160,7 +161,7 @@ void solutionHauteur(TdonneesCommunes& d) {
     const Revolution s{estCone(d), tire(d, 0), tire(d, 1)};
     const int vol = volumeArrondi(s);
     const double h = (s.cone ? 3.0 : 1.0) * vol / (pi * s.r * s.r);
-    const std::string r = std::to_string(s.r), sv = std::to_string(vol);
+    const std::string r = std::to_string(s.r), sv = nombres::texteEntierTranches(vol);
     const std::string arrondi = std::to_string(std::lround(h));
     if (s.cone) {
         sol.push_back("V = $F$~p * r² * h;3;   donc   h = $F3 * V;$~p * r²;");
@@ -197,7 +198,7 @@ void poserRayon(TdonneesCommunes& d) {
     attendreNombre(d, 1, t.aire);
     attendreNombre(d, 2, static_cast<double>(std::lround(rayonCalcule(t))));
     e.push_back(std::string("Un ") + nomSolide(t.s.cone) + " a un volume V de " +
-                std::to_string(t.volume) + " mm$03$1.");
+                nombres::texteEntierTranches(t.volume) + " mm$03$1.");
     e.push_back("Sa hauteur h est de " + std::to_string(t.s.h) + " mm.");
     e.push_back("a. Calculer l'aire B de sa base en mm².");
     e.push_back("b. Calculer le rayon R de sa base, arrondi à 1 mm.");
@@ -208,8 +209,8 @@ void poserRayon(TdonneesCommunes& d) {
 void solutionRayon(TdonneesCommunes& d) {
     std::vector<std::string> sol;
     const RayonTire t = rayonTire(Revolution{estCone(d), tire(d, 0), tire(d, 1)});
-    const std::string h = std::to_string(t.s.h), sv = std::to_string(t.volume);
-    const std::string b = std::to_string(t.aire);
+    const std::string h = std::to_string(t.s.h), sv = nombres::texteEntierTranches(t.volume);
+    const std::string b = nombres::texteEntierTranches(t.aire);
     if (t.s.cone) {
         sol.push_back("a. V = $FB * h;3;   donc   B = $F3 * V;h; = $F3 * " + sv + ";" + h +
                       "; = " + b + " mm²");

@@ -27,6 +27,18 @@ def entiers(texte):
     return [int(x) for x in re.findall(r"(?<![\d,])\d+(?![\d,])", texte)]
 
 
+# Un entier écrit par tranches de trois chiffres (« 83 629 »), comme le programme l'écrit.
+ENTIER = r"(\d{1,3}(?: \d{3})+|\d+)"
+
+
+def lire_entier(m):
+    return int(m.group(1).replace(" ", ""))
+
+
+def tranches(n):
+    return f"{int(n):,}".replace(",", " ")
+
+
 def valeur(texte, nom):
     """Le nombre écrit après « nom = » (virgule décimale permise)."""
     m = re.search(re.escape(nom) + r" = (\d+(?:,\d+)?)", texte)
@@ -118,13 +130,13 @@ def verifier_question(q, verifier):
         Q.borne(h, 50, 79, "h")
         Q.borne(r, 20, 39, "r")
         Q.arrondi(0, pi * r**2 * h / (3 if i == 436 else 1))
-        Q.solution_finit(f"$= {arrondi(pi * r**2 * h / (3 if i == 436 else 1)):.0f}")
+        Q.solution_finit(f"$= {tranches(arrondi(pi * r**2 * h / (3 if i == 436 else 1)))}")
     elif i in (433, 437):
-        vol = int(re.search(r"volume de (\d+) mm", t).group(1))
+        vol = lire_entier(re.search(r"volume de " + ENTIER + r" mm", t))
         r = int(re.search(r"base est de (\d+) mm", t).group(1))
         Q.arrondi(0, (3 if i == 437 else 1) * vol / (pi * r**2))
     elif i in (434, 438):
-        vol = int(re.search(r"volume V de (\d+) mm", t).group(1))
+        vol = lire_entier(re.search(r"volume V de " + ENTIER + r" mm", t))
         h = int(re.search(r"hauteur h est de (\d+) mm", t).group(1))
         b = sympy.Rational(vol * (3 if i == 438 else 1), h)
         Q.egal(0, b)
