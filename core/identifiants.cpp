@@ -40,7 +40,7 @@ GenreContenu genreContenu(int id) {
         return id <= identifiant::dernierImagiciel ? GenreContenu::Imagiciel : GenreContenu::Aucun;
     }
     if (id >= identifiant::premierePage) {
-        return id <= identifiant::dernierePage ? GenreContenu::PageCours : GenreContenu::Aucun;
+        return id <= dernierePageCours() ? GenreContenu::PageCours : GenreContenu::Aucun;
     }
     if (id >= 1 && arbreExercices().contient(id)) {
         return GenreContenu::Exercice;
@@ -86,9 +86,9 @@ int chapitreDePage(int id) {
 
 namespace {
 
-// Les pages d'un chapitre dans l'arbre des cours : de la première feuille qui suit sa racine
-// (après la section « Le cours ») au dernier nœud de la racine ; {0, 0} pour un code qui
-// n'est celui d'aucune racine.
+// Les pages d'un chapitre dans l'arbre des cours, les nœuds qui descendent de sa racine : de
+// sa première feuille (après la section « Le cours ») à son dernier nœud dans la table ;
+// {0, 0} pour un code qui n'est celui d'aucune racine.
 struct PagesChapitre {
     int premiere = 0;
     int derniere = 0;
@@ -97,21 +97,14 @@ struct PagesChapitre {
 PagesChapitre pagesChapitre(int code) {
     const TarbreContenu& arbre = arbreCours();
     PagesChapitre pages;
-    int rang = -1;
     for (const TnoeudArbre& n : arbre.noeuds) {
-        rang += n.niveau == 0 ? 1 : 0;
-        if (premierCodeChapitre + rang < code) {
+        if (n.niveau == 0 || codeDeRacine(arbre, arbre.racine(n.index), false) != code) {
             continue;
         }
-        if (premierCodeChapitre + rang > code) {
-            break;
+        if (pages.premiere == 0 && !arbre.aDesEnfants(n.index)) {
+            pages.premiere = arbre.identifiant(n.index);
         }
-        if (n.niveau > 0) {
-            if (pages.premiere == 0 && !arbre.aDesEnfants(n.index)) {
-                pages.premiere = arbre.identifiant(n.index);
-            }
-            pages.derniere = arbre.identifiant(n.index);
-        }
+        pages.derniere = arbre.identifiant(n.index);
     }
     return pages;
 }

@@ -22,9 +22,6 @@ namespace {
 
 const std::string vingtEtUnEspaces(21, ' ');
 
-// Racines des chapitres 1 à 14 dans l'arbre des cours (codes de chapitre 2 à 15).
-constexpr int racinesChapitres[] = {0, 9, 20, 31, 40, 52, 62, 70, 76, 87, 95, 106, 116, 127};
-
 bool ongletCoursActif(const TdonneesCommunes& d) {
     return d.PageControle != nullptr && d.PageControle->pageActive == Onglet::Cours;
 }
@@ -67,30 +64,40 @@ void noterHistorique(TdonneesCommunes& d) {
     }
 }
 
-// Sélectionne la page dans l'arbre et replie les chapitres autres que le sien.
+// Sélectionne la page dans l'arbre et replie les chapitres autres que le sien (les racines
+// de l'arbre des cours, le formulaire excepté).
 void suivreArbre(TdonneesCommunes& d, int identifiant) {
     Tarbre* arbre = d.ArbreChoixCours;
     if (arbre == nullptr) {
         return;
     }
     arbre->selectionner(identifiant - identifiant::baseCours);
-    for (int code = premierCodeChapitre; code <= dernierCodeChapitre; ++code) {
-        if (code != d.chapitreCours) {
-            arbre->replier(racinesChapitres[code - premierCodeChapitre]);
+    const TarbreContenu& cours = arbreCours();
+    for (const TnoeudArbre& n : cours.noeuds) {
+        const int code = n.niveau == 0 ? chapitreDePage(cours.identifiant(n.index)) : 0;
+        if (code != 0 && code != codeFormulaire && code != d.chapitreCours) {
+            arbre->replier(n.index);
         }
     }
 }
 
-// Page voisine : la première feuille dans le sens donné, sans sortir des pages.
+// Page voisine : la plus proche feuille du même chapitre dans le sens donné (une page ajoutée
+// au bout de l'arbre suit ainsi les autres pages de son chapitre), sinon la première feuille
+// dans ce sens, sans sortir des pages.
 int feuilleVoisine(int depart, int pas) {
     const TarbreContenu& arbre = arbreCours();
-    for (int p = depart + pas; p >= identifiant::premierePage && p <= identifiant::dernierePage;
+    const int chapitre = chapitreDePage(depart);
+    int premiere = 0;
+    for (int p = depart + pas; p >= identifiant::premierePage && p <= dernierePageCours();
          p += pas) {
         if (!arbre.aDesEnfants(p - identifiant::baseCours)) {
-            return p;
+            if (chapitreDePage(p) == chapitre) {
+                return p;
+            }
+            premiere = premiere == 0 ? p : premiere;
         }
     }
-    return 0;
+    return premiere;
 }
 
 void montrerVoisine(TdonneesCommunes& d, int page) {
@@ -211,14 +218,14 @@ void placerLienPourSexercer(TdonneesCommunes& d, int exercice, int ligne) {
 
 void BoutonCoursSuivantClick(TdonneesCommunes& d) {
     const int p = d.pageCours;
-    const bool dansLesPages = p >= identifiant::premierePage && p < identifiant::dernierePage;
+    const bool dansLesPages = p >= identifiant::premierePage && p < dernierePageCours();
     montrerVoisine(d, dansLesPages ? feuilleVoisine(p, 1) : identifiant::premierePage);
 }
 
 void BoutonCoursPrecedentClick(TdonneesCommunes& d) {
     const int p = d.pageCours;
-    const bool dansLesPages = p > identifiant::premierePage && p <= identifiant::dernierePage;
-    montrerVoisine(d, dansLesPages ? feuilleVoisine(p, -1) : identifiant::dernierePage);
+    const bool dansLesPages = p > identifiant::premierePage && p <= dernierePageCours();
+    montrerVoisine(d, dansLesPages ? feuilleVoisine(p, -1) : dernierePageCours());
 }
 
 void BoutonRetourClick(TdonneesCommunes& d) {

@@ -83,28 +83,43 @@ std::string nomDePage(int chapitre, bool savoirFaire, int rang) {
     return nom;
 }
 
-// Parcourt l'arbre des cours : chaque racine est un chapitre (le quinzième, le formulaire,
-// porte ses pages directement) ; sous un chapitre, la première section est « Le cours », la
-// seconde « Les savoir-faire ».
+// Rang (1, 2…) d'un nœud parmi les nœuds de la table qui lui ressemblent, lui compris.
+template <class Semblable>
+int rangParmi(const TarbreContenu& arbre, int index, Semblable semblable) {
+    int rang = 0;
+    for (const TnoeudArbre& n : arbre.noeuds.first(static_cast<std::size_t>(index) + 1)) {
+        rang += semblable(n) ? 1 : 0;
+    }
+    return rang;
+}
+
+// Le nom d'une page, lu dans l'arbre : le rang de sa racine parmi les racines (le quinzième
+// chapitre, le formulaire, porte ses pages directement), le rang de sa section parmi celles de
+// la racine (« Le cours », puis « Les savoir-faire ») et son rang parmi les pages de sa section.
+std::string nomDansLArbre(const TarbreContenu& arbre, const TnoeudArbre& page) {
+    const int racine = arbre.racine(page.index);
+    const int chapitre =
+        rangParmi(arbre, racine, [](const TnoeudArbre& n) { return n.niveau == 0; });
+    const int section =
+        page.parent == racine ? 0 : rangParmi(arbre, page.parent, [&](const TnoeudArbre& n) {
+            return n.parent == racine && arbre.aDesEnfants(n.index);
+        });
+    const int rang = rangParmi(arbre, page.index, [&](const TnoeudArbre& n) {
+        return n.parent == page.parent && !arbre.aDesEnfants(n.index);
+    });
+    return nomDePage(chapitre, section == 2, rang);
+}
+
+// Une entrée par feuille de l'arbre des cours, dans l'ordre de la table ; une page ajoutée au
+// bout de la table est du chapitre et de la section de son parent.
 std::vector<TentreePage> construireTable() {
     std::vector<TentreePage> table;
     const TarbreContenu& arbre = arbreCours();
-    int chapitre = 0;
-    int section = 0;
-    int rang = 0;
     for (const TnoeudArbre& noeud : arbre.noeuds) {
-        if (noeud.niveau == 0) {
-            ++chapitre;
-            section = 0;
-            rang = 0;
-        } else if (arbre.aDesEnfants(noeud.index)) {
-            ++section;
-            rang = 0;
-        } else {
-            ++rang;
+        if (noeud.niveau > 0 && !arbre.aDesEnfants(noeud.index)) {
             TentreePage entree;
             entree.identifiant = arbre.identifiant(noeud.index);
-            entree.nom = nomDePage(chapitre, section == 2, rang);
+            entree.nom = nomDansLArbre(arbre, noeud);
             entree.titre = std::string(noeud.libelle);
             for (const TlienExercice& l : liensExercices) {
                 if (l.page == entree.identifiant) {
@@ -136,7 +151,13 @@ std::vector<TentreePage> construireTable() {
 } // namespace
 
 const std::vector<TentreePage>& tablePages() {
-    static const std::vector<TentreePage> table = construireTable();
+    // Refaite quand l'arbre des cours a grandi (ou est revenu à sa table) depuis la dernière.
+    static std::vector<TentreePage> table;
+    static int noeudsVus = -1;
+    if (noeudsVus != arbreCours().nombreNoeuds()) {
+        table = construireTable();
+        noeudsVus = arbreCours().nombreNoeuds();
+    }
     return table;
 }
 

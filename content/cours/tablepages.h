@@ -1,12 +1,13 @@
 #pragma once
 
-// La table des pages de cours : une entrée par feuille de l'arbre des cours (113 pages).
-// Le nom d'une page se déduit de sa place dans l'arbre (chapitre sur deux chiffres, puis « S »
-// et le rang dans « Le cours » ou « SF » et le rang dans « Les savoir-faire » ; « 15S1 » à
-// « 15S16 » pour le formulaire) ; l'image de la page est le fichier « Z03 » + nom + « .jpg »
-// du dossier du programme. L'entrée dit aussi l'exercice que propose le bouton « S'exercer »,
-// le décalage de l'image en colonnes et en lignes, les zones cliquables posées sur les mots
-// de l'image et les boutons de lien vers les imagiciels.
+// La table des pages de cours : une entrée par feuille de l'arbre des cours (113 pages, plus
+// celles ajoutées au bout de l'arbre). Le nom d'une page se déduit de sa place dans l'arbre
+// (rang de sa racine sur deux chiffres, puis « S » et le rang dans « Le cours » ou « SF » et
+// le rang dans « Les savoir-faire » ; « 15S1 » à « 15S16 » pour le formulaire, « 16S1 » pour
+// la première page d'un chapitre ajouté après lui) ; l'image de la page est le fichier « Z03 » +
+// nom + « .jpg » du dossier du programme. L'entrée dit aussi l'exercice que propose le bouton «
+// S'exercer », le décalage de l'image en colonnes et en lignes, les zones cliquables posées sur les
+// mots de l'image et les boutons de lien vers les imagiciels.
 
 #include <string>
 #include <string_view>
@@ -44,7 +45,7 @@ struct TentreePage {
 inline constexpr int hauteurZoneChaude = 18;
 inline constexpr int margeCours = 11; // marge gauche de la zone du cours, en colonnes
 
-// Toutes les pages, dans l'ordre de l'arbre.
+// Toutes les pages, dans l'ordre de l'arbre (refaites quand l'arbre des cours grandit).
 const std::vector<TentreePage>& tablePages();
 
 // L'entrée d'une page, nulle pour un identifiant qui n'est pas une feuille de l'arbre.

@@ -1,5 +1,8 @@
 #include "core/arbres/arbrecours.h"
 
+#include "core/arbres/arbreextensible.h"
+#include "core/identifiants.h"
+
 namespace {
 
 // Indice absolu, profondeur, parent, libellé ; en ordre préfixe.
@@ -166,9 +169,28 @@ constexpr TnoeudArbre noeuds[] = {
     {155, 1, 139, "Volumes et aires latérales"},
 };
 
+TarbreExtensible& arbreModifiable() {
+    // Au-delà de 1499, l'identifiant serait celui d'un imagiciel.
+    static TarbreExtensible arbre(noeuds, identifiant::baseCours,
+                                  identifiant::baseImagiciel - identifiant::baseCours);
+    return arbre;
+}
+
 } // namespace
 
 const TarbreContenu& arbreCours() {
-    static const TarbreContenu arbre{noeuds, 1000};
-    return arbre;
+    return arbreModifiable().arbre();
+}
+
+bool ajouterNoeudsCours(std::span<const TnoeudArbre> lignes) {
+    return arbreModifiable().ajouter(lignes);
+}
+
+void retirerNoeudsCours() {
+    arbreModifiable().retirer();
+}
+
+int dernierePageCours() {
+    const TarbreContenu& arbre = arbreCours();
+    return arbre.identifiant(arbre.nombreNoeuds() - 1);
 }

@@ -1,9 +1,7 @@
 #include "core/arbres/arbreexercices.h"
 
+#include "core/arbres/arbreextensible.h"
 #include "core/identifiants.h"
-
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -616,42 +614,22 @@ constexpr TnoeudArbre noeuds[] = {
     {604, 2, 602, "Images de 2004"},
 };
 
-// La table et les nœuds ajoutés au bout ; l'arbre les voit tous par sa vue.
-std::vector<TnoeudArbre>& noeudsAjoutes() {
-    static std::vector<TnoeudArbre> tous(std::begin(noeuds), std::end(noeuds));
-    return tous;
-}
-
-TarbreContenu& arbreModifiable() {
-    static TarbreContenu arbre{noeudsAjoutes(), 0};
+TarbreExtensible& arbreModifiable() {
+    // Au-delà de 999, l'identifiant serait celui d'une page de cours.
+    static TarbreExtensible arbre(noeuds, 0, identifiant::baseCours);
     return arbre;
 }
 
 } // namespace
 
 const TarbreContenu& arbreExercices() {
-    return arbreModifiable();
+    return arbreModifiable().arbre();
 }
 
 bool ajouterNoeudsExercices(std::span<const TnoeudArbre> lignes) {
-    std::vector<TnoeudArbre> tous = noeudsAjoutes();
-    for (const TnoeudArbre& n : lignes) {
-        const int suivant = static_cast<int>(tous.size());
-        const bool racine = n.parent == -1 && n.niveau == 0;
-        const bool enfant = n.parent >= 0 && n.parent < suivant &&
-                            n.niveau == tous[static_cast<std::size_t>(n.parent)].niveau + 1;
-        // Au-delà, l'identifiant serait celui d'une page de cours.
-        if (n.index != suivant || n.index >= identifiant::baseCours || !(racine || enfant)) {
-            return false;
-        }
-        tous.push_back(n);
-    }
-    noeudsAjoutes() = std::move(tous);
-    arbreModifiable().noeuds = noeudsAjoutes();
-    return true;
+    return arbreModifiable().ajouter(lignes);
 }
 
 void retirerNoeudsExercices() {
-    noeudsAjoutes().assign(std::begin(noeuds), std::end(noeuds));
-    arbreModifiable().noeuds = noeudsAjoutes();
+    arbreModifiable().retirer();
 }

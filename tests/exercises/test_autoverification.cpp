@@ -5,10 +5,15 @@
 // question, la case, les rectangles et la place en lignes et colonnes ; la même question
 // juste la passe.
 
+#include "content/cours/pagescours.h"
+#include "content/cours/tablepages.h"
+#include "core/arbres/arbrecours.h"
 #include "core/arbres/arbreexercices.h"
+#include "core/controles/bouton.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/placement.h"
 #include "core/identifiants.h"
+#include "core/plateforme/sansfenetre.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/objettexte.h"
@@ -28,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <span>
 #include <string>
@@ -434,6 +440,14 @@ constexpr Texercice ligneBrouillon[] = {{.index = 607,
                                          .consigne = consigneDeuxLignes,
                                          .questions = questionsDeuxLignes}};
 
+// Sa page de cours : sa racine, sa section « Le cours » et la page, au bout de l'arbre des
+// cours, après le formulaire ; la page prend l'identifiant 1000 + 158.
+constexpr TnoeudArbre coursBrouillon[] = {
+    {156, 0, -1, "15. Chapitre brouillon"},
+    {157, 1, 156, "Le cours"},
+    {158, 2, 157, "Équations du brouillon"},
+};
+
 void inscrireBrouillon() {
     brancherRegistreVide();
     inscrireExercices(ligneBrouillon);
@@ -443,6 +457,7 @@ class ChapitreBrouillon : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ajouterNoeudsExercices(chapitreBrouillon));
+        ASSERT_TRUE(ajouterNoeudsCours(coursBrouillon));
         choisirInscriptionBanc(&inscrireBrouillon);
     }
     void TearDown() override {
@@ -450,6 +465,7 @@ protected:
         effacerExercices();
         effacerUnitesChapitre();
         retirerNoeudsExercices();
+        retirerNoeudsCours();
     }
 
     // La première ligne de la sortie d'une sous-commande, lue en JSON, et son code de sortie.
@@ -478,6 +494,24 @@ TEST_F(ChapitreBrouillon, ChapitreLuDansLArbre) {
     }
     EXPECT_FALSE(arbre.aDesEnfants(604));
     EXPECT_EQ(arbre.noeuds[604].libelle, "Images de 2004");
+
+    // La page est du même chapitre, lu dans l'arbre des cours ; le formulaire et les pages
+    // existantes gardent leur identifiant, leur chapitre et leur nom d'image.
+    EXPECT_EQ(chapitreDePage(1158), 17);
+    EXPECT_EQ(premierePageChapitre(17), 1158);
+    EXPECT_EQ(dernierePageChapitre(17), 1158);
+    EXPECT_EQ(dernierePageCours(), 1158);
+    EXPECT_EQ(genreContenu(1158), GenreContenu::PageCours);
+    EXPECT_EQ(genreContenu(1157), GenreContenu::PageCours);
+    EXPECT_EQ(genreContenu(1159), GenreContenu::Aucun);
+    ASSERT_NE(entreePage(1158), nullptr);
+    EXPECT_EQ(entreePage(1158)->nom, "16S1");
+    EXPECT_EQ(entreePage(1158)->titre, "Équations du brouillon");
+    EXPECT_EQ(chapitreDePage(1155), codeFormulaire);
+    EXPECT_EQ(dernierePageChapitre(codeFormulaire), 1155);
+    ASSERT_NE(entreePage(1155), nullptr);
+    EXPECT_EQ(entreePage(1155)->nom, "15S16");
+    EXPECT_EQ(tablePages().size(), 114u);
 }
 
 // Une ligne qui ne prend pas l'indice suivant, dont le parent manque ou dont le niveau ne suit
@@ -496,6 +530,24 @@ TEST_F(ChapitreBrouillon, LignesRefusees) {
     retirerNoeudsExercices();
     EXPECT_EQ(arbreExercices().nombreNoeuds(), 605);
     EXPECT_EQ(titreChapitre(17 + decalageTitre), "???");
+
+    // Les pages de cours suivent les mêmes règles, et s'arrêtent sous les imagiciels (1500).
+    EXPECT_FALSE(ajouterNoeudsCours(std::array<TnoeudArbre, 1>{{{160, 1, 156, "Indice sauté"}}}));
+    EXPECT_FALSE(ajouterNoeudsCours(std::array<TnoeudArbre, 1>{{{159, 3, 157, "Niveau faux"}}}));
+    std::vector<TnoeudArbre> jusquAuxImagiciels;
+    for (int index = 159; index <= 500; ++index) {
+        jusquAuxImagiciels.push_back({index, 1, 156, "Page"});
+    }
+    EXPECT_FALSE(ajouterNoeudsCours(jusquAuxImagiciels));
+    jusquAuxImagiciels.pop_back();
+    EXPECT_TRUE(ajouterNoeudsCours(jusquAuxImagiciels));
+    EXPECT_EQ(dernierePageCours(), 1499);
+    retirerNoeudsCours();
+    EXPECT_EQ(arbreCours().nombreNoeuds(), 156);
+    EXPECT_EQ(dernierePageCours(), 1155);
+    EXPECT_EQ(genreContenu(1156), GenreContenu::Aucun);
+    EXPECT_EQ(entreePage(1158), nullptr);
+    EXPECT_EQ(tablePages().size(), 113u);
 }
 
 // Le parcours du chapitre 15 joue l'exercice du brouillon ; l'outil de banc le pose ; une
@@ -517,15 +569,82 @@ TEST_F(ChapitreBrouillon, JoueParcouruEtImprime) {
 
     const std::string pdf =
         (std::filesystem::temp_directory_path() / "calvane-brouillon.pdf").string();
-    const auto [sortieFeuille, feuille] =
-        lancer(&commandeFeuille, {"--exercice", "607", "--questions", "2", "--pdf", pdf});
-    EXPECT_EQ(sortieFeuille, 0) << feuille.dump(1);
-    ASSERT_FALSE(feuille["questions"].empty()) << feuille.dump(1);
-    for (const json& q : feuille["questions"]) {
-        EXPECT_EQ(q["index"], 607);
-        EXPECT_EQ(q["exacte"], true);
+    // La feuille le prend par son indice et par son chapitre, le quinzième.
+    for (const std::vector<std::string>& choix :
+         {std::vector<std::string>{"--exercice", "607"}, {"--chapitre", "15"}}) {
+        std::vector<std::string> arguments = choix;
+        arguments.insert(arguments.end(), {"--questions", "2", "--pdf", pdf});
+        const auto [sortieFeuille, feuille] = lancer(&commandeFeuille, arguments);
+        EXPECT_EQ(sortieFeuille, 0) << choix[0] << feuille.dump(1);
+        EXPECT_EQ(feuille["exercices_offerts"], 1) << choix[0];
+        ASSERT_FALSE(feuille["questions"].empty()) << choix[0] << feuille.dump(1);
+        for (const json& q : feuille["questions"]) {
+            EXPECT_EQ(q["index"], 607);
+            EXPECT_EQ(q["exacte"], true);
+        }
     }
     std::filesystem::remove(pdf);
+}
+
+// « calvane-banc page » montre la page du brouillon : son titre, le titre de son chapitre,
+// ni précédente ni suivante dans le chapitre ; son image, qu'aucune source ne dessine ici, est
+// nommée manquante. Au-delà de la dernière page de l'arbre, l'identifiant est refusé.
+TEST_F(ChapitreBrouillon, PageMontree) {
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / "calvane-brouillon-pages";
+    std::filesystem::create_directories(dossier);
+    const std::string png = (dossier / "page.png").string();
+    const auto [sortie, page] =
+        lancer(&commandePage, {"1158", "--png", png, "--dossier", dossier.string()});
+    EXPECT_EQ(sortie, 0);
+    EXPECT_EQ(page["page"], 1158);
+    EXPECT_EQ(page["titre"], "Équations du brouillon");
+    EXPECT_EQ(page["chapitre"], "15. Chapitre brouillon");
+    EXPECT_EQ(page["savoir_faire"], false);
+    EXPECT_EQ(page["image"], false);
+    EXPECT_EQ(page["precedent"], false);
+    EXPECT_EQ(page["suivant"], false);
+    EXPECT_TRUE(std::filesystem::exists(png));
+    std::filesystem::remove_all(dossier);
+
+    for (const char* refuse : {"1157", "1159"}) {
+        EXPECT_THROW(commandePage({refuse, "--png", png}), ErreurArguments) << refuse;
+    }
+}
+
+// Une page ajoutée au bout de l'arbre des cours sous la section « Le cours » du chapitre 2 : elle
+// est de ce chapitre, nommée à la suite de ses sœurs, et en devient la dernière page ; aucune
+// autre page ne change de nom ni de chapitre. Les boutons voisins l'atteignent depuis la
+// dernière page du chapitre et y reviennent.
+TEST_F(ChapitreBrouillon, PageAjouteeAUnChapitreExistant) {
+    std::vector<std::tuple<int, std::string, int>> avant;
+    for (const TentreePage& e : tablePages()) {
+        avant.emplace_back(e.identifiant, e.nom, chapitreDePage(e.identifiant));
+    }
+    constexpr TnoeudArbre pageDuChapitre2[] = {{159, 2, 10, "Une page de plus"}};
+    ASSERT_TRUE(ajouterNoeudsCours(pageDuChapitre2));
+    EXPECT_EQ(chapitreDePage(1159), 3);
+    EXPECT_EQ(premierePageChapitre(3), 1011);
+    EXPECT_EQ(dernierePageChapitre(3), 1159);
+    ASSERT_NE(entreePage(1159), nullptr);
+    EXPECT_EQ(entreePage(1159)->nom, "02S5");
+    for (const auto& [id, nom, chapitre] : avant) {
+        ASSERT_NE(entreePage(id), nullptr) << id;
+        EXPECT_EQ(entreePage(id)->nom, nom) << id;
+        EXPECT_EQ(chapitreDePage(id), chapitre) << id;
+    }
+
+    TsansFenetre environnement;
+    TdonneesCommunes& d = environnement.d;
+    afficherPageCours(d, 1019);
+    EXPECT_TRUE(d.BoutonCoursSuivant->actif);
+    BoutonCoursSuivantClick(d);
+    EXPECT_EQ(d.pageCours, 1159);
+    EXPECT_EQ(d.chapitreCours, 3);
+    EXPECT_TRUE(d.BoutonCoursPrecedent->actif);
+    EXPECT_FALSE(d.BoutonCoursSuivant->actif);
+    BoutonCoursPrecedentClick(d);
+    EXPECT_EQ(d.pageCours, 1019);
 }
 
 // ---- La recette « Un nouvel exercice » de docs/architecture/recettes.md, telle quelle ----

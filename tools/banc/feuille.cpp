@@ -90,10 +90,7 @@ std::vector<int> exercicesDemandes(const Arguments& arguments) {
     }
     const std::vector<long long> chapitres = entiersDeListes(arguments, "chapitre");
     for (const long long chapitre : chapitres) {
-        if (chapitre < 1 || chapitre > 14) {
-            throw ErreurArguments("--chapitre doit être entre 1 et 14");
-        }
-        for (const int index : feuillesDuChapitre(static_cast<int>(chapitre))) {
+        for (const int index : feuillesDuChapitre(chapitreValide(chapitre))) {
             demandes.insert(index);
         }
     }

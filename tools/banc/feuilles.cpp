@@ -46,14 +46,17 @@ int nombreChapitres() {
     return nombre;
 }
 
+int chapitreValide(long long n) {
+    if (n < 1 || n > nombreChapitres()) {
+        throw ErreurArguments("--chapitre doit être entre 1 et " +
+                              std::to_string(nombreChapitres()));
+    }
+    return static_cast<int>(n);
+}
+
 std::vector<int> feuillesDesChapitres(const Arguments& arguments) {
     if (const auto chapitre = arguments.valeur("chapitre")) {
-        const long long n = Arguments::entier("chapitre", *chapitre);
-        if (n < 1 || n > nombreChapitres()) {
-            throw ErreurArguments("--chapitre doit être entre 1 et " +
-                                  std::to_string(nombreChapitres()));
-        }
-        return feuillesDuChapitre(static_cast<int>(n));
+        return feuillesDuChapitre(chapitreValide(Arguments::entier("chapitre", *chapitre)));
     }
     return feuillesDuChapitre(0);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Ce que « parcours », « questions » et « feuille » lisent de la même façon : le nombre de graines,
-// le chapitre demandé, et les feuilles de l'arbre des exercices de ces chapitres.
+// Ce que « parcours », « questions », « feuille » et « liste » lisent de la même façon : le nombre
+// de graines, le chapitre demandé, et les feuilles de l'arbre des exercices de ces chapitres.
 
 #include "tools/banc/arguments.h"
 
@@ -18,6 +18,10 @@ int numeroChapitre(int index);
 
 // Le nombre de chapitres de l'arbre des exercices (14, plus ceux qui s'y ajoutent).
 int nombreChapitres();
+
+// Le numéro de chapitre demandé par --chapitre, de 1 au nombre de chapitres de l'arbre ;
+// ErreurArguments au-delà.
+int chapitreValide(long long n);
 
 // --graines N (1 par défaut, de 1 à 1000).
 int lireGraines(const Arguments& arguments);

@@ -6,12 +6,12 @@
 
 #include "core/arbres/arbreexercices.h"
 #include "core/clelien.h"
-#include "core/identifiants.h"
 #include "display/texte/textemarque.h"
 #include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
+#include "tools/banc/feuilles.h"
 #include "tools/banc/messagesqt.h"
 #include "tools/banc/papierexercice.h"
 #include "tools/banc/questionposee.h"
@@ -72,11 +72,7 @@ int commandeListe(const std::vector<std::string>& brut) {
     }
     int chapitre = 0;
     if (const auto lu = arguments.valeur("chapitre")) {
-        const long long n = Arguments::entier("chapitre", *lu);
-        if (n < 1 || n > 14) {
-            throw ErreurArguments("--chapitre doit être entre 1 et 14");
-        }
-        chapitre = static_cast<int>(n);
+        chapitre = chapitreValide(Arguments::entier("chapitre", *lu));
     }
     taireMessagesQt();
     assurerApplication();
@@ -85,7 +81,7 @@ int commandeListe(const std::vector<std::string>& brut) {
     const TarbreContenu& arbre = arbreExercices();
     json noeuds = json::array();
     for (int index = 0; index < arbre.nombreNoeuds(); ++index) {
-        if (chapitre != 0 && chapitreDExercice(index) != chapitre + 1) {
+        if (chapitre != 0 && numeroChapitre(index) != chapitre) {
             continue;
         }
         const TnoeudArbre& noeud = arbre.noeuds[index];

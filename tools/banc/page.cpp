@@ -70,11 +70,13 @@ int commandePage(const std::vector<std::string>& brut) {
         throw ErreurArguments("un seul ID attendu");
     }
     const long long id = Arguments::entier("ID", arguments.positionnels()[0]);
-    const TarbreContenu& arbre = arbreCours();
-    const int index = static_cast<int>(id - identifiant::baseCours);
-    if (id < identifiant::premierePage || id > identifiant::dernierePage ||
-        arbre.aDesEnfants(index)) {
-        throw ErreurArguments("ID doit désigner une page de cours (une feuille de 1002 à 1155)");
+    // Les pages vont jusqu'au dernier nœud de l'arbre des cours, pages ajoutées au bout comprises.
+    const int derniere = dernierePageCours();
+    if (id < identifiant::premierePage || id > derniere ||
+        arbreCours().aDesEnfants(static_cast<int>(id - identifiant::baseCours))) {
+        throw ErreurArguments("ID doit désigner une page de cours (une feuille de " +
+                              std::to_string(identifiant::premierePage) + " à " +
+                              std::to_string(derniere) + ")");
     }
     const auto png = arguments.valeur("png");
     if (!png) {
