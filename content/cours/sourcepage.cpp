@@ -25,7 +25,8 @@ constexpr int hauteurPageMinimale = 480;
 // Blanc sous les lettres d'une ligne de texte, compris dans sa hauteur : l'intertitre qui suit
 // le décompte pour laisser au-dessus de lui le même blanc qu'après un encadré.
 constexpr double blancSousLigne = 5;
-// Blanc toléré, en plus d'une espace, entre le texte qui précède un mot de lien et ce mot.
+// Blanc toléré, en plus d'une espace, entre le texte qui précède un mot de lien et la zone
+// de ce mot.
 constexpr double blancEnTropAvantLien = 16;
 constexpr Tcouleur blanc = 0xFFFFFF;
 
@@ -571,24 +572,17 @@ private:
             return;
         }
         const double xApres = gauche + zone.largeur + 2;
-        // Le mot reste dans sa zone ; sans texte autour, il y est centré.
-        const double xMotMin = gauche + 1.5;
-        const double xMotMax = gauche + zone.largeur - 1.5 - largeurMot;
-        double xMot = (xMotMin + xMotMax) / 2;
+        // Le mot est centré au-dessus du trait bleu que la fenêtre tire sous toute la zone.
+        const double xMot = gauche + (zone.largeur - largeurMot) / 2;
         if (!avant.empty()) {
             // Comme toute ligne qui finit un paragraphe, le texte qui précède le mot part de la
-            // marge avec ses espaces ordinaires, sans être justifié ; le mot se place dans sa
-            // zone à égale distance de ce texte et de celui qui le suit.
+            // marge avec ses espaces ordinaires, sans être justifié.
             const double finAvant = xg + largeurMarque(sansBlancs(avant));
             if (finAvant > gauche - 2) {
                 erreur(ligne, "le texte avant le lien entre dans la zone du mot");
             }
             const double espace = largeurMarque("a b") - largeurMarque("ab");
-            xMot = apres.empty() ? finAvant + espace : (finAvant + xApres - largeurMot) / 2;
-            xMot = std::clamp(xMot, xMotMin, xMotMax);
-            // Seul compte le blanc que le texte laisse avant la zone : l'air du mot dans sa zone
-            // vient de la table des pages.
-            const double trou = xMotMin - finAvant;
+            const double trou = gauche - finAvant;
             if (trou > espace + blancEnTropAvantLien) {
                 erreur(ligne, "le texte avant le lien finit " + std::to_string(int(trou)) +
                                   " pixels avant la zone du mot (" +
