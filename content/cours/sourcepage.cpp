@@ -25,6 +25,9 @@ constexpr int hauteurPageMinimale = 480;
 // Blanc sous les lettres d'une ligne de texte, compris dans sa hauteur : l'intertitre qui suit
 // le décompte pour laisser au-dessus de lui le même blanc qu'après un encadré.
 constexpr double blancSousLigne = 5;
+// Blanc toléré, en plus d'une espace, entre le texte qui précède un mot de lien et la zone
+// de ce mot.
+constexpr double blancEnTropAvantLien = 16;
 constexpr Tcouleur blanc = 0xFFFFFF;
 
 // Teintes d'une page : orangées pour « Le cours », vertes pour « Les savoir-faire ».
@@ -568,19 +571,28 @@ private:
                               std::to_string(zone.largeur) + " pixels");
             return;
         }
-        const double xAvant = gauche - 3 - largeurMarque(avant);
+        const double xApres = gauche + zone.largeur + 2;
+        // Le mot est centré au-dessus du trait bleu que la fenêtre tire sous toute la zone.
+        const double xMot = gauche + (zone.largeur - largeurMot) / 2;
         if (!avant.empty()) {
-            if (xAvant < xg) {
-                erreur(ligne, "le texte avant le lien commence avant la marge");
+            // Comme toute ligne qui finit un paragraphe, le texte qui précède le mot part de la
+            // marge avec ses espaces ordinaires, sans être justifié.
+            const double finAvant = xg + largeurMarque(sansBlancs(avant));
+            if (finAvant > gauche - 2) {
+                erreur(ligne, "le texte avant le lien entre dans la zone du mot");
             }
-            const double blanc =
-                avant.back() == ' ' ? largeurMarque(avant) - largeurMarque(sansBlancs(avant)) : 0;
-            poserAvantLien(avant, xg, xAvant, gauche - 3 - blanc, haut + 1);
+            const double espace = largeurMarque("a b") - largeurMarque("ab");
+            const double trou = gauche - finAvant;
+            if (trou > espace + blancEnTropAvantLien) {
+                erreur(ligne, "le texte avant le lien finit " + std::to_string(int(trou)) +
+                                  " pixels avant la zone du mot (" +
+                                  std::to_string(int(espace + blancEnTropAvantLien)) +
+                                  " au plus) : l'allonger");
+            }
+            texte(xg, haut + 1, std::string(sansBlancs(avant)), 0);
         }
-        texte(gauche + (zone.largeur - largeurMot) / 2, haut + 1 + reduction, motPose,
-              couleurLienPage);
+        texte(xMot, haut + 1 + reduction, motPose, couleurLienPage);
         if (!apres.empty()) {
-            const double xApres = gauche + zone.largeur + 2;
             verifierLargeur(ligne, xApres + largeurMarque(apres), xd);
             texte(xApres, haut + 1, apres, 0);
         }
@@ -588,36 +600,6 @@ private:
         basContenu_ = y - blancSousLigne;
         hautDernierLien_ = haut;
         yApresLien_ = y;
-    }
-
-    // Le texte qui précède un mot de lien finit juste avant la zone ; s'il commence un peu
-    // après la marge, ses espaces s'élargissent (de 8 pixels chacune au plus) pour que la
-    // ligne parte de la marge comme les autres.
-    void poserAvantLien(const std::string& avant, double xg, double xAvant, double fin,
-                        double haut) {
-        std::vector<std::string> mots;
-        std::istringstream flux(avant);
-        for (std::string m; flux >> m;) {
-            mots.push_back(m);
-        }
-        const double surplus = xAvant - xg;
-        const bool justifier = surplus > 0.5 && mots.size() > 1 &&
-                               avant.find('$') == std::string::npos &&
-                               surplus / static_cast<double>(mots.size() - 1) <= 8;
-        if (!justifier) {
-            texte(xAvant, haut, avant, 0);
-            return;
-        }
-        double large = 0;
-        for (const std::string& m : mots) {
-            large += largeurMarque(m);
-        }
-        const double espace = (fin - xg - large) / static_cast<double>(mots.size() - 1);
-        double x = xg;
-        for (const std::string& m : mots) {
-            texte(x, haut, m, 0);
-            x += largeurMarque(m) + espace;
-        }
     }
 
     void poserEtape(int ligne, std::string_view reste, double xg, double xd, double& y) {

@@ -32,9 +32,10 @@
 // Une ligne de texte peut commencer par des « > » (retrait de 24 pixels chacun). Les mots
 // entre [[ et ]] sont les mots des zones cliquables de la page, dans l'ordre de la table des
 // pages : la ligne se place à la hauteur de la zone et le mot, en couleur de lien, tombe
-// exactement dans son rectangle. Deux lignes de lien qui se suivent peuvent se serrer à
-// 16 pixels l'une de l'autre, l'interligne du texte. Aucune espace n'est admise avant
-// « . » ou « , ».
+// exactement dans son rectangle ; le texte qui le précède part de la marge avec ses espaces
+// ordinaires, comme une fin de paragraphe, et doit finir tout près de la zone (la page est
+// refusée sinon). Deux lignes de lien qui se suivent peuvent se serrer à 16 pixels l'une de
+// l'autre, l'interligne du texte. Aucune espace n'est admise avant « . » ou « , ».
 
 #include <QImage>
 

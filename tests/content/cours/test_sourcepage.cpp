@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -73,8 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Les deux zones de 1060 sont à 16 pixels l'une de l'autre : une ligne de texte
         // glissée entre les deux lignes de lien fait arriver la seconde trop bas.
         CasFautif{1060,
-                  "titre Lire sur la représentation graphique d'une fonction affine\nVoir [[la "
-                  "droite]].\nTexte\nVoir [[la courbe]].",
+                  "titre Lire sur la représentation graphique d'une fonction affine\n"
+                  "Le nombre b est l'ordonnée à l'origine de la [[droite]].\nTexte\n"
+                  "Voir aussi la [[représentation]] graphique.",
                   "ligne 4 : la ligne du lien arrive trop bas"}));
 
 const char* const titre1002 = "titre Développement (étudié en 4e)\n";
@@ -250,8 +252,86 @@ TEST_P(SourceJuste, SansErreur) {
 // Deux lignes de lien qui se suivent se serrent à l'interligne (zones de 1060).
 INSTANTIATE_TEST_SUITE_P(Cas, SourceJuste,
                          testing::Values(CasJuste{
-                             1060, "titre Lire sur la représentation graphique d'une fonction "
-                                   "affine\nVoir [[la droite]].\nVoir [[la courbe]]."}));
+                             1060,
+                             "titre Lire sur la représentation graphique d'une fonction affine\n"
+                             "Le nombre b est l'ordonnée à l'origine de la [[droite]].\n"
+                             "Voir aussi la [[représentation]] graphique d'une fonction affine."}));
+
+// Les blancs entre les mots d'une ligne de texte noir : de la première colonne encrée à x1,
+// dans les rangées y0 à y1, la largeur de chaque suite de colonnes sans encre.
+struct TblancsLigne {
+    int premiereColonne = -1;
+    std::vector<int> blancs;
+};
+
+TblancsLigne blancsLigne(const QImage& image, int y0, int y1, int x1) {
+    TblancsLigne l;
+    int blanc = 0;
+    for (int x = 0; x < x1; ++x) {
+        bool encree = false;
+        for (int y = y0; y <= y1 && !encree; ++y) {
+            encree = encre(image.pixel(x, y)) && qBlue(image.pixel(x, y)) < 160;
+        }
+        if (encree) {
+            if (l.premiereColonne < 0) {
+                l.premiereColonne = x;
+            } else if (blanc > 0) {
+                l.blancs.push_back(blanc);
+            }
+            blanc = 0;
+        } else if (l.premiereColonne >= 0) {
+            ++blanc;
+        }
+    }
+    return l;
+}
+
+// Une ligne de lien finit un paragraphe : le texte qui précède le mot part de la marge avec
+// les espaces d'une ligne ordinaire, sans être étiré jusqu'à la zone ; s'il finit trop loin du
+// mot, la page est refusée.
+TEST(SourcePage, TexteAvantUnLienAvecSesEspacesOrdinaires) {
+    const std::string titre = "titre " + entreePage(1006)->titre + "\n";
+    const std::string avant = "Un texte assez long ici";
+    const TpageDessinee page =
+        dessinerPageSource(titre + avant + " [[la page]].\n" + avant + "\n", *entreePage(1006));
+    for (const std::string& e : page.erreurs) {
+        ADD_FAILURE() << e;
+    }
+    // Le mot de lien, en bleu : ses rangées et sa première colonne.
+    int haut = page.image.height();
+    int bas = -1;
+    int gaucheMot = page.image.width();
+    for (int y = 0; y < page.image.height(); ++y) {
+        for (int x = 0; x < page.image.width(); ++x) {
+            const QRgb p = page.image.pixel(x, y);
+            if (qBlue(p) > 150 && qRed(p) < 120 && qGreen(p) < 120) {
+                haut = std::min(haut, y);
+                bas = std::max(bas, y);
+                gaucheMot = std::min(gaucheMot, x);
+            }
+        }
+    }
+    ASSERT_GE(bas, 0);
+    const TblancsLigne lien = blancsLigne(page.image, haut - 4, bas + 2, gaucheMot - 1);
+    // La ligne ordinaire qui suit, avec le même texte.
+    int y0 = bas + 6;
+    while (y0 < page.image.height() && !ligneEncree(page.image, y0, 0, gaucheMot)) {
+        ++y0;
+    }
+    const TblancsLigne ordinaire = blancsLigne(page.image, y0, y0 + 14, gaucheMot - 1);
+    EXPECT_EQ(lien.premiereColonne, ordinaire.premiereColonne);
+    ASSERT_EQ(lien.blancs.size(), ordinaire.blancs.size());
+    for (std::size_t k = 0; k < lien.blancs.size(); ++k) {
+        EXPECT_NEAR(lien.blancs[k], ordinaire.blancs[k], 1) << k;
+    }
+
+    const TpageDessinee court =
+        dessinerPageSource(titre + "Un texte [[la page]].\n", *entreePage(1006));
+    ASSERT_EQ(court.erreurs.size(), 1U);
+    EXPECT_NE(court.erreurs.front().find("ligne 2 : le texte avant le lien finit"),
+              std::string::npos)
+        << court.erreurs.front();
+}
 
 TEST(SourcePage, SourceJusteDessineeAuxDeuxTailles) {
     const char* source = "titre Développement (étudié en 4e)\n"
