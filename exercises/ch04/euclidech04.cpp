@@ -389,7 +389,9 @@ void solutionMosaique(TdonneesCommunes& d) {
         d,
         "C'est un diviseur commun\u00A0; le plus grand est le PGCD (algorithme d'Euclide)\u00A0:",
         2);
-    const double apres = ecrireDivisions(d, a, b, 3, 1, "   ");
+    // Jusqu'à six divisions (le tirage le permet) : un pas de 0,9 ligne garde la conclusion
+    // dans la zone de la solution.
+    const double apres = ecrireDivisions(d, a, b, 3, 0.9, "   ");
     ajouterLigneSolution(d,
                          "Le dernier reste non nul est " + ecrit(g) + "\u00A0: PGCD(" + ecrit(a) +
                              "\u00A0; " + ecrit(b) + ") = " + ecrit(g) + ", donc " + ecrit(g) +
