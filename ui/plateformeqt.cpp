@@ -3,6 +3,7 @@
 #include "core/controles/minuterie.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/zoneaffichage.h"
+#include "ui/vueechelle.h"
 
 #include <QAudioFormat>
 #include <QAudioSink>
@@ -113,7 +114,7 @@ void TplateformeQt::bip(Bip genre) {
 }
 
 bool TplateformeQt::demanderOuiNon(std::string_view titre, std::string_view question) {
-    return QMessageBox::question(fenetre_, texteQt(titre), texteQt(question),
+    return QMessageBox::question(parentDesDialogues(fenetre_), texteQt(titre), texteQt(question),
                                  QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }

@@ -9,6 +9,7 @@
 #include "core/progres/suivieleve.h"
 #include "ui/arbrewidget.h"
 #include "ui/dialogueeleve.h"
+#include "ui/vueechelle.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -57,7 +58,8 @@ const QString& TprogresEleve::eleve() const {
 void TprogresEleve::signaler(const QString& message) {
     dernierMessage_ = message;
     if (!silencieux) {
-        QMessageBox::warning(fenetre_, QStringLiteral("Progrès des élèves"), message);
+        QMessageBox::warning(parentDesDialogues(fenetre_), QStringLiteral("Progrès des élèves"),
+                             message);
     }
 }
 
@@ -79,7 +81,7 @@ bool TprogresEleve::ouvrirBase(bool creer) {
 
 void TprogresEleve::demanderEleve() {
     ouvrirBase(false);
-    TdialogueEleve dialogue(fenetre_, base_->eleves(), eleve());
+    TdialogueEleve dialogue(parentDesDialogues(fenetre_), base_->eleves(), eleve());
     dialogue.effacer = [this, &dialogue](const QString& nom) {
         const auto reponse = QMessageBox::question(
             &dialogue, QStringLiteral("Effacer mes résultats"),
@@ -159,7 +161,7 @@ void TprogresEleve::montrerMesProgres() {
         return;
     }
     const QImage image = dessinerMesProgres(eleve(), resumeParChapitre(base_->resultats(eleve())));
-    QDialog fenetre(fenetre_);
+    QDialog fenetre(parentDesDialogues(fenetre_));
     fenetre.setWindowTitle(QStringLiteral("Mes progrès"));
     auto* disposition = new QVBoxLayout(&fenetre);
     auto* defilement = new QScrollArea(&fenetre);
@@ -179,13 +181,13 @@ void TprogresEleve::montrerMesProgres() {
 void TprogresEleve::exporterClasse() {
     const QString dossier = QFileInfo(chemin_).absolutePath();
     const QStringList fichiers = QFileDialog::getOpenFileNames(
-        fenetre_, QStringLiteral("Fichiers de progrès à rassembler"), dossier,
+        parentDesDialogues(fenetre_), QStringLiteral("Fichiers de progrès à rassembler"), dossier,
         QStringLiteral("Progrès (*.sqlite);;Tous les fichiers (*)"));
     if (fichiers.isEmpty()) {
         return;
     }
     const QString sortie = QFileDialog::getSaveFileName(
-        fenetre_, QStringLiteral("Tableau de la classe"),
+        parentDesDialogues(fenetre_), QStringLiteral("Tableau de la classe"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
             QStringLiteral("/classe.csv"),
         QStringLiteral("Tableau CSV (*.csv)"));
@@ -212,6 +214,7 @@ void TprogresEleve::exporterClasse() {
                           : erreurs.join(QStringLiteral("\n"));
     dernierMessage_ = message;
     if (!silencieux) {
-        QMessageBox::information(fenetre_, QStringLiteral("Exporter les progrès"), message);
+        QMessageBox::information(parentDesDialogues(fenetre_),
+                                 QStringLiteral("Exporter les progrès"), message);
     }
 }

@@ -119,3 +119,15 @@ bool TvueEchelle::eventFilter(QObject* objet, QEvent* evenement) {
     }
     return QGraphicsView::eventFilter(objet, evenement);
 }
+
+QWidget* parentDesDialogues(QWidget* widget) {
+    if (widget == nullptr) {
+        return nullptr;
+    }
+    const QGraphicsProxyWidget* mandataire = widget->window()->graphicsProxyWidget();
+    if (mandataire != nullptr && mandataire->scene() != nullptr &&
+        !mandataire->scene()->views().isEmpty()) {
+        return mandataire->scene()->views().first();
+    }
+    return widget;
+}

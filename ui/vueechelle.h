@@ -58,3 +58,8 @@ private:
     double echelle_ = 1;
     bool fermeture_ = false;
 };
+
+// Le parent d'une boîte de dialogue ouverte depuis `widget` : la vue à l'échelle quand le
+// widget y est porté (sinon Qt poserait la boîte dans la scène, où elle ne serait ni modale
+// ni maîtresse du clavier), le widget lui-même sinon.
+QWidget* parentDesDialogues(QWidget* widget);
