@@ -348,8 +348,12 @@ bool TbaseProgres::supprimerEleve(const QString& nom) {
     return q.numRowsAffected() > 0;
 }
 
-bool TbaseProgres::enregistrerQuestion(const TquestionJugee& r) {
-    const QString nom = nomEleveValide(r.eleve);
+// Une écriture d'un élève dans sa propre transaction : l'élève (créé au besoin) puis la ligne
+// que `lier` remplit dans la requête préparée `q`. Un échec ferme la base (`echec`), ce qui
+// abandonne la transaction.
+bool TbaseProgres::ecrireEnTransaction(const QString& eleve, QSqlQuery& q, const QString& quoi,
+                                       const std::function<void(QSqlQuery&, qint64)>& lier) {
+    const QString nom = nomEleveValide(eleve);
     if (!ouverte_ || nom.isEmpty()) {
         return false;
     }
@@ -357,61 +361,58 @@ bool TbaseProgres::enregistrerQuestion(const TquestionJugee& r) {
     if (!debut.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
         return echec(debut, {});
     }
-    const qint64 eleve = idEleve(nom, true);
-    if (eleve < 0) {
+    const qint64 id = idEleve(nom, true);
+    if (id < 0) {
         return false;
     }
-    QSqlQuery& q = *insertionQuestion_;
-    q.addBindValue(eleve);
-    q.addBindValue(r.exercice);
-    q.addBindValue(r.question);
-    q.addBindValue(static_cast<qint64>(r.graine));
-    q.addBindValue(r.essai);
-    q.addBindValue(r.verdict);
-    q.addBindValue(r.points);
-    q.addBindValue(r.bareme);
-    q.addBindValue(r.terminee ? 1 : 0);
-    q.addBindValue(r.date.isValid() ? r.date.toMSecsSinceEpoch()
-                                    : QDateTime::currentMSecsSinceEpoch());
-    q.addBindValue(r.dureeMs);
+    lier(q, id);
     if (!q.exec()) {
-        return echec(q, QStringLiteral("écriture d'une réponse"));
+        return echec(q, quoi);
     }
     if (!debut.exec(QStringLiteral("COMMIT"))) {
-        return echec(debut, QStringLiteral("écriture d'une réponse"));
+        return echec(debut, quoi);
     }
     return true;
 }
 
+bool TbaseProgres::enregistrerQuestion(const TquestionJugee& r) {
+    if (!ouverte_) {
+        return false;
+    }
+    return ecrireEnTransaction(
+        r.eleve, *insertionQuestion_, QStringLiteral("écriture d'une réponse"),
+        [&r](QSqlQuery& q, qint64 eleve) {
+            q.addBindValue(eleve);
+            q.addBindValue(r.exercice);
+            q.addBindValue(r.question);
+            q.addBindValue(static_cast<qint64>(r.graine));
+            q.addBindValue(r.essai);
+            q.addBindValue(r.verdict);
+            q.addBindValue(r.points);
+            q.addBindValue(r.bareme);
+            q.addBindValue(r.terminee ? 1 : 0);
+            q.addBindValue(r.date.isValid() ? r.date.toMSecsSinceEpoch()
+                                            : QDateTime::currentMSecsSinceEpoch());
+            q.addBindValue(r.dureeMs);
+        });
+}
+
 bool TbaseProgres::enregistrerSerie(const TserieFinie& s) {
-    const QString nom = nomEleveValide(s.eleve);
-    if (!ouverte_ || nom.isEmpty()) {
+    if (!ouverte_) {
         return false;
     }
-    QSqlQuery debut(connexion());
-    if (!debut.exec(QStringLiteral("BEGIN IMMEDIATE"))) {
-        return echec(debut, {});
-    }
-    const qint64 eleve = idEleve(nom, true);
-    if (eleve < 0) {
-        return false;
-    }
-    QSqlQuery& q = *insertionSerie_;
-    q.addBindValue(eleve);
-    q.addBindValue(s.exercice);
-    q.addBindValue(s.score);
-    q.addBindValue(s.bareme);
-    q.addBindValue(s.questions);
-    q.addBindValue(s.date.isValid() ? s.date.toMSecsSinceEpoch()
-                                    : QDateTime::currentMSecsSinceEpoch());
-    q.addBindValue(s.dureeMs);
-    if (!q.exec()) {
-        return echec(q, QStringLiteral("écriture d'une série"));
-    }
-    if (!debut.exec(QStringLiteral("COMMIT"))) {
-        return echec(debut, QStringLiteral("écriture d'une série"));
-    }
-    return true;
+    return ecrireEnTransaction(s.eleve, *insertionSerie_, QStringLiteral("écriture d'une série"),
+                               [&s](QSqlQuery& q, qint64 eleve) {
+                                   q.addBindValue(eleve);
+                                   q.addBindValue(s.exercice);
+                                   q.addBindValue(s.score);
+                                   q.addBindValue(s.bareme);
+                                   q.addBindValue(s.questions);
+                                   q.addBindValue(s.date.isValid()
+                                                      ? s.date.toMSecsSinceEpoch()
+                                                      : QDateTime::currentMSecsSinceEpoch());
+                                   q.addBindValue(s.dureeMs);
+                               });
 }
 
 std::vector<TresultatExercice> TbaseProgres::resultats(const QString& eleve) const {

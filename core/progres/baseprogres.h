@@ -23,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -80,6 +81,8 @@ private:
     void mettreDeCote();
     void oublierConnexion();
     qint64 idEleve(const QString& nom, bool creer);
+    bool ecrireEnTransaction(const QString& eleve, QSqlQuery& q, const QString& quoi,
+                             const std::function<void(QSqlQuery&, qint64)>& lier);
 
     QString nomConnexion_;
     QString chemin_;
