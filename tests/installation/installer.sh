@@ -56,7 +56,8 @@ appstreamcli validate --no-net "$prefixe/share/metainfo/$identifiant.metainfo.xm
 code=0
 QT_QPA_PLATFORM=offscreen timeout 3 "$prefixe/bin/calvane" 2>"$prefixe/erreurs.txt" || code=$?
 [ "$code" -eq 124 ] || { cat "$prefixe/erreurs.txt" >&2; echec "calvane a quitté avec $code"; }
-"$prefixe/bin/calvane-banc" --help | grep -q feuille || echec "calvane-banc installé"
+# grep lit toute l'aide : un « grep -q » qui s'arrête tôt casserait le tube (pipefail).
+"$prefixe/bin/calvane-banc" --help | grep feuille >/dev/null || echec "calvane-banc installé"
 # Installé, calvane-banc lit les images des pages dans share/calvane : la page dessinée a la
 # taille de l'image, pas celle du texte de remplacement d'une image manquante.
 QT_QPA_PLATFORM=offscreen "$prefixe/bin/calvane-banc" page 1002 --png "$prefixe/page.png" \
