@@ -24,8 +24,9 @@ struct TuniteChapitre {
     ProcedureChapitre donnerReponseFausse = nullptr;
 };
 
-// Inscrit l'unité du chapitre de code donné (2 à 15) ; un code hors de ces bornes est
-// ignoré.
+// Inscrit l'unité du chapitre de code donné (2 à 15 pour les quatorze chapitres, 17 et
+// au-delà pour un chapitre ajouté au bout de l'arbre) ; un code qui n'est celui d'aucune
+// racine de l'arbre des exercices est ignoré.
 void inscrireUniteChapitre(int codeChapitre, const TuniteChapitre& unite);
 
 // L'unité inscrite pour le code, nulle s'il n'y en a pas.
