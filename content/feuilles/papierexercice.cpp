@@ -1,5 +1,6 @@
-#include "tools/banc/papierexercice.h"
+#include "content/feuilles/papierexercice.h"
 
+#include "content/feuilles/notationreponse.h"
 #include "core/controles/champsaisie.h"
 #include "core/controles/dispositionexercice.h"
 #include "core/donneescommunes.h"
@@ -14,7 +15,6 @@
 #include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
-#include "tools/banc/notationreponse.h"
 
 #include <QPainter>
 #include <QPen>

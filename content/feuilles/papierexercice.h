@@ -7,7 +7,7 @@
 // Ce qui n'a de sens qu'à l'écran (boutons de lien et d'aide, images des contrôles, fonds
 // colorés des zones) n'est pas dessiné.
 
-#include "tools/banc/miseenpagepdf.h"
+#include "content/feuilles/miseenpagepdf.h"
 
 #include <string>
 #include <vector>
