@@ -11,6 +11,7 @@
 #include "core/exercice/exercice.h"
 #include "core/exercice/reponsemodele.h"
 #include "core/exercice/soumission.h"
+#include "core/exercice/suiviprogres.h"
 #include "display/texte/textemarque.h"
 
 #include <algorithm>
@@ -25,6 +26,19 @@ constexpr int ecartQuestions = 14;
 // L'écart des graines de deux versions : leurs tirages ne se recouvrent pas avec ceux des
 // graines voisines qu'un enseignant essaierait.
 constexpr std::uint64_t ecartGrainesVersions = 1000003;
+
+// Les questions de la feuille sont posées et jugées hors de la séance de l'élève : le suivi de
+// ses progrès (dans la fenêtre, un élève nommé) n'en voit rien, puis reprend tel quel.
+class SeanceALEcart {
+public:
+    SeanceALEcart() : garde_(std::exchange(suiviProgres(), TsuiviProgres{})) {}
+    ~SeanceALEcart() { suiviProgres() = std::move(garde_); }
+    SeanceALEcart(const SeanceALEcart&) = delete;
+    SeanceALEcart& operator=(const SeanceALEcart&) = delete;
+
+private:
+    TsuiviProgres garde_;
+};
 
 // Les exercices qui ont un énoncé, avec le nombre de questions de leur série ; pour une
 // feuille papier seulement, les questions sans forme papier sont écartées et comptées.
@@ -256,6 +270,7 @@ int totalDesPoints(const std::vector<QuestionChoisie>& questions, std::uint64_t 
 } // namespace
 
 PlanFeuille planifierFeuille(const DemandeFeuille& demande) {
+    const SeanceALEcart aLEcart;
     PlanFeuille plan;
     chercherCandidats(demande, plan);
     if (plan.offerts.empty()) {
@@ -297,6 +312,7 @@ std::string titreDocumentFeuille(const DemandeFeuille& demande) {
 
 FeuilleEcrite ecrireFeuille(MiseEnPagePdf& page, const DemandeFeuille& demande,
                             const PlanFeuille& plan) {
+    const SeanceALEcart aLEcart;
     const std::vector<VersionFeuille>& feuilles = plan.versions;
     const int nombreVersions = static_cast<int>(feuilles.size());
     const std::vector<std::string> chapitres = chapitresDe(plan.questions);

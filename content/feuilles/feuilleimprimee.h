@@ -21,6 +21,9 @@ inline constexpr int questionsFeuilleParDefaut = 10;
 inline constexpr int questionsFeuilleMaximum = 200;
 inline constexpr int versionsFeuilleMaximum = 10;
 
+// Les questions sont posées chacune dans un environnement neuf, avec le générateur du
+// programme amorcé par la graine ; le suivi des progrès d'un élève n'en voit rien.
+
 // Ce qu'on demande : les exercices (feuilles de l'arbre, dans l'ordre de l'arbre), le nombre
 // de questions, la graine, le titre, le nombre de versions, et quelles parties imprimer.
 struct DemandeFeuille {
