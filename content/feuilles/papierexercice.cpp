@@ -175,7 +175,9 @@ void preparerZone(TzoneAffichage* zone, bool enonce) {
 // Les objets de la zone à laisser à l'élève : les points mobiles (ceux qu'il place), tout
 // ce qui se construit à partir d'eux (l'image, la droite à tracer) et les lignes de leur
 // couleur (un polygone se construit sur ses sommets nommés, hors des parents) : imprimé à la
-// place où l'écran les pose, cela montrerait une réponse fausse ou la réponse même.
+// place où l'écran les pose, cela montrerait une réponse fausse ou la réponse même. Quand
+// l'élève place des points de couleur, un point mobile noir est une donnée de la figure
+// (l'écran laisse seulement la déformer) : il est imprimé à sa place, avec ce qui en dépend.
 std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
     std::vector<bool> aPlacer(static_cast<std::size_t>(zone.nombreObjets()) + 1, false);
     std::vector<Tcouleur> couleursMobiles;
@@ -191,9 +193,10 @@ std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
         if (objet == nullptr) {
             continue;
         }
-        bool place = (objet->mobile && objet->classe == Tclasse::point) ||
-                     std::find(couleursMobiles.begin(), couleursMobiles.end(), objet->couleur) !=
-                         couleursMobiles.end();
+        const bool pointPlace = objet->mobile && objet->classe == Tclasse::point &&
+                                (objet->couleur != 0 || couleursMobiles.empty());
+        bool place = pointPlace || std::find(couleursMobiles.begin(), couleursMobiles.end(),
+                                             objet->couleur) != couleursMobiles.end();
         for (const int parent : objet->parents) {
             place =
                 place || (parent > 0 && parent < i && aPlacer[static_cast<std::size_t>(parent)]);
