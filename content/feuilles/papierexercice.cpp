@@ -124,8 +124,10 @@ void retirerBleu(std::string& texte) {
     }
 }
 
-// Sur une copie en gris, le rouge et le vert se confondent : les lignes vertes d'une figure
-// sont tracées en pointillés, et l'énoncé qui nomme la figure verte le dit.
+// Sur une copie en gris, les couleurs qu'un énoncé nomme se confondent : les lignes vertes
+// d'une figure sont tracées en tirets, les lignes fines roses en points (une demi-droite
+// épaisse de solutions reste pleine : son épaisseur la distingue), et l'en-tête de la
+// question le dit.
 bool vert(Tcouleur c) {
     const auto r = (c >> 16) & 0xFF;
     const auto g = (c >> 8) & 0xFF;
@@ -133,24 +135,50 @@ bool vert(Tcouleur c) {
     return g >= 0x80 && r < 0x40 && b < 0x40;
 }
 
-// Une ligne verte de la figure, pleine à l'écran (style 1), pointillée sur papier (2).
-bool ligneVerte(const TzoneAffichage& zone, int i, int style) {
-    const TobjetZone& objet = *zone.objet(i);
-    return objetFigure(zone, i) != nullptr && objet.visible && objet.classe != Tclasse::point &&
-           vert(objet.couleur) && objet.style == style;
+bool rose(Tcouleur c) {
+    const auto r = (c >> 16) & 0xFF;
+    const auto g = (c >> 8) & 0xFF;
+    const auto b = c & 0xFF;
+    return r >= 0xE0 && b >= 0x80 && g < 0xC0;
 }
 
-void pointillerLeVert(TzoneAffichage* zone) {
+struct CouleurSurPapier {
+    bool (*reconnue)(Tcouleur);
+    // Le trait de la ligne sur le papier (2 : tirets, 3 : points).
+    int style;
+    // Seulement les lignes fines (d'un pixel).
+    bool finesSeules;
+    const char* note;
+};
+
+constexpr CouleurSurPapier couleursSurPapier[] = {
+    {&vert, 2, false, "en vert\u00A0: les pointillés"},
+    {&rose, 3, true, "en rose\u00A0: les points"},
+};
+
+// Une ligne de la figure de cette couleur, tracée avec ce style.
+bool ligneDeCouleur(const TzoneAffichage& zone, int i, int style, const CouleurSurPapier& couleur) {
+    const TobjetZone& objet = *zone.objet(i);
+    return objetFigure(zone, i) != nullptr && objet.visible && objet.classe != Tclasse::point &&
+           couleur.reconnue(objet.couleur) && objet.style == style &&
+           (!couleur.finesSeules || objet.taille <= 1);
+}
+
+// Les lignes pleines (style 1) des couleurs nommées prennent leur trait de papier.
+void restylerLesCouleurs(TzoneAffichage* zone) {
     for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
-        if (ligneVerte(*zone, i, 1)) {
-            zone->objet(i)->style = 2;
+        for (const CouleurSurPapier& couleur : couleursSurPapier) {
+            if (ligneDeCouleur(*zone, i, 1, couleur)) {
+                zone->objet(i)->style = couleur.style;
+                break;
+            }
         }
     }
 }
 
-bool aDuVertPointille(const TzoneAffichage* zone) {
+bool aUneLigneRestylee(const TzoneAffichage* zone, const CouleurSurPapier& couleur) {
     for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
-        if (ligneVerte(*zone, i, 2)) {
+        if (ligneDeCouleur(*zone, i, couleur.style, couleur)) {
             return true;
         }
     }
@@ -418,9 +446,14 @@ bool aUneFormePapier(const TdonneesCommunes& d) {
 }
 
 std::string noteDeCouleurs(const TdonneesCommunes& d) {
-    return aDuVertPointille(d.zoneFigure.get()) || aDuVertPointille(d.zoneEnonce.get())
-               ? "en vert\u00A0: les pointillés"
-               : "";
+    std::string note;
+    for (const CouleurSurPapier& couleur : couleursSurPapier) {
+        if (aUneLigneRestylee(d.zoneFigure.get(), couleur) ||
+            aUneLigneRestylee(d.zoneEnonce.get(), couleur)) {
+            note += (note.empty() ? "" : "\u00A0; ") + std::string(couleur.note);
+        }
+    }
+    return note;
 }
 
 std::vector<std::string> textesSurPapier(const TdonneesCommunes& d) {
@@ -450,8 +483,8 @@ void preparerPourLePapier(TdonneesCommunes& d) {
     preparerZone(d.zoneFigure.get(), true);
     preparerZone(d.zoneSolution.get(), false);
     preparerZone(d.zoneFigureSolution.get(), false);
-    pointillerLeVert(d.zoneFigure.get());
-    pointillerLeVert(d.zoneEnonce.get());
+    restylerLesCouleurs(d.zoneFigure.get());
+    restylerLesCouleurs(d.zoneEnonce.get());
     // Ce que l'élève place est bleu à l'écran ; sur sa feuille il n'est pas imprimé, et sa
     // couleur ne désigne plus rien : « le triangle bleu » devient « le triangle ».
     if (d.zoneEnonce && objetsLaissesAEleve(d) > 0) {

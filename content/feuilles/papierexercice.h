@@ -26,7 +26,8 @@ bool aUneFormePapier(const TdonneesCommunes& d);
 int objetsLaissesAEleve(const TdonneesCommunes& d);
 
 // Ce que la feuille doit dire des couleurs pour qu'une copie en gris se lise (les lignes
-// vertes de la figure sont imprimées en pointillés) ; vide s'il n'y a rien à dire.
+// vertes de la figure sont imprimées en tirets, les lignes fines roses en points) ; vide
+// s'il n'y a rien à dire.
 std::string noteDeCouleurs(const TdonneesCommunes& d);
 
 // Les textes visibles de l'énoncé (après preparerPourLePapier : sans les phrases d'écran,
