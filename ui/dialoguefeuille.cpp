@@ -6,14 +6,13 @@
 #include "content/feuilles/miseenpagepdf.h"
 #include "core/arbres/arbreexercices.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -25,6 +24,8 @@
 #include <QStandardPaths>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -38,10 +39,18 @@ QString texte(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-// Le générateur du programme a servi aux tirages de la feuille : les exercices de l'élève
-// reprennent des tirages neufs.
-struct GenerateurRendu {
-    ~GenerateurRendu() { nombres::initialiserHasard(); }
+// Le temps d'un tirage ou d'un dessin de la feuille (des centaines de questions posées pour
+// une grande feuille), le pointeur d'attente ; ensuite, le générateur du programme, qui a
+// servi aux tirages de la feuille, est réamorcé : les exercices de l'élève reprennent des
+// tirages neufs.
+struct TravailSurLaFeuille {
+    TravailSurLaFeuille() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~TravailSurLaFeuille() {
+        nombres::initialiserHasard();
+        QApplication::restoreOverrideCursor();
+    }
+    TravailSurLaFeuille(const TravailSurLaFeuille&) = delete;
+    TravailSurLaFeuille& operator=(const TravailSurLaFeuille&) = delete;
 };
 
 } // namespace
@@ -140,6 +149,22 @@ TdialogueFeuille::TdialogueFeuille(QWidget* parent)
     bas->addWidget(boutonFermer);
     droite->addLayout(bas);
 
+    // Un réglage changé après l'aperçu : l'aperçu montre encore l'ancienne feuille.
+    const auto change = [this] {
+        if (demandeTiree_ != nullptr && !(demande() == *demandeTiree_)) {
+            signaler(QStringLiteral("Réglages changés\u00A0: «\u00A0Aperçu\u00A0» montre la "
+                                    "nouvelle feuille."),
+                     false);
+        }
+    };
+    connect(arbre_, &QTreeWidget::itemChanged, this, change);
+    connect(titre_, &QLineEdit::textEdited, this, change);
+    for (QSpinBox* nombre : {questions_, versions_, graine_}) {
+        connect(nombre, &QSpinBox::valueChanged, this, change);
+    }
+    connect(papier_, &QCheckBox::toggled, this, change);
+    connect(parties_, &QComboBox::currentIndexChanged, this, change);
+
     auto* tout = new QHBoxLayout(this);
     tout->addLayout(colonne, 0);
     tout->addLayout(droite, 1);
@@ -215,7 +240,7 @@ bool TdialogueFeuille::planifier() {
                  true);
         return false;
     }
-    const GenerateurRendu rendu;
+    const TravailSurLaFeuille travail;
     auto plan = std::make_unique<PlanFeuille>(planifierFeuille(nouvelle));
     if (!plan->refus.empty()) {
         const std::string& refus = plan->refus;
@@ -244,7 +269,7 @@ void TdialogueFeuille::peindre(QPrinter* imprimante) {
     if (plan_ == nullptr || imprimante == nullptr) {
         return;
     }
-    const GenerateurRendu rendu;
+    const TravailSurLaFeuille travail;
     MiseEnPagePdf page(*imprimante, "");
     if (!page.valide()) {
         signaler(QStringLiteral("L'imprimante n'a pas pu commencer l'impression."), true);
@@ -267,7 +292,7 @@ bool TdialogueFeuille::enregistrer(const QString& chemin) {
     if (!planifier()) {
         return false;
     }
-    const GenerateurRendu rendu;
+    const TravailSurLaFeuille travail;
     const auto echec = [&] {
         const QString texteEchec = QStringLiteral("Impossible d'écrire «\u00A0%1\u00A0»\u00A0: le "
                                                   "dossier n'existe pas ou n'accepte pas "
