@@ -12,7 +12,6 @@
 #include "core/exercice/reponsemodele.h"
 #include "core/exercice/soumission.h"
 #include "core/exercice/suiviprogres.h"
-#include "display/texte/textemarque.h"
 
 #include <algorithm>
 #include <set>
