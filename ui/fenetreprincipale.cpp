@@ -27,10 +27,12 @@
 #include "ui/boutonimage.h"
 #include "ui/dessins.h"
 #include "ui/dessinsaccueil.h"
+#include "ui/dialoguefeuille.h"
 #include "ui/fenetreinfo.h"
 #include "ui/ongletcours.h"
 #include "ui/plateformeqt.h"
 #include "ui/progreseleve.h"
+#include "ui/vueechelle.h"
 #include "ui/widgetzone.h"
 
 #include <QApplication>
@@ -49,6 +51,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <array>
@@ -439,6 +442,13 @@ QWidget* TFenetrePrincipale::construirePageCours() {
     return feuille;
 }
 
+void TFenetrePrincipale::ouvrirFeuilleAImprimer() {
+    lacherFigureEnonce(d_);
+    TdialogueFeuille dialogue(parentDesDialogues(this));
+    dialogue.exec();
+    synchroniser();
+}
+
 QWidget* TFenetrePrincipale::construirePageExercice() {
     TcontrolesFenetre& c = *controles_;
     QWidget* feuille = panneau(nullptr, fondSolution);
@@ -462,6 +472,22 @@ QWidget* TFenetrePrincipale::construirePageExercice() {
         }
         synchroniser();
     });
+
+    // La boîte « Feuille à imprimer » : des exercices de l'arbre tirés en feuilles et corrigés,
+    // en PDF ou sur l'imprimante (Ctrl+P dans l'onglet).
+    feuilleAImprimer_ = new QToolButton(barre);
+    feuilleAImprimer_->setText(QStringLiteral("Feuille à imprimer…"));
+    feuilleAImprimer_->setToolTip(QStringLiteral("Imprimer une feuille d'exercices et son "
+                                                 "corrigé (Ctrl+P)"));
+    feuilleAImprimer_->setGeometry(684, 2, largeurFeuille - 684 - 2, hauteurBarreOutils - 4);
+    QFont policeImprimer(QStringLiteral("Liberation Sans Narrow"));
+    policeImprimer.setPixelSize(13);
+    feuilleAImprimer_->setFont(policeImprimer);
+    feuilleAImprimer_->setFocusPolicy(Qt::TabFocus);
+    connect(feuilleAImprimer_, &QToolButton::clicked, this, [this] { ouvrirFeuilleAImprimer(); });
+    auto* imprimer = new QShortcut(QKeySequence::Print, feuille);
+    imprimer->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(imprimer, &QShortcut::activated, this, [this] { ouvrirFeuilleAImprimer(); });
 
     QWidget* enonce = panneau(feuille, fondEnonce);
     enonce->setGeometry(0, hauteurBarreOutils, largeurFeuille, hauteurEnonce);

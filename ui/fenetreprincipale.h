@@ -24,6 +24,7 @@ class QLineEdit;
 class QScrollArea;
 class QStackedWidget;
 class QStatusBar;
+class QToolButton;
 class Tplateforme;
 class TplateformeQt;
 class TsuiviCours;
@@ -90,6 +91,10 @@ public:
     TwidgetZone* zoneAccueil() const { return zoneAccueil_; }
     TboutonImage* boutonQuitterSommaire() const { return quitterSommaire_; }
     TboutonImage* boutonBilan() const { return bilan_; }
+    // Le bouton « Feuille à imprimer… » de l'onglet des exercices.
+    QToolButton* boutonFeuilleAImprimer() const { return feuilleAImprimer_; }
+    // Ouvre la boîte « Feuille à imprimer » au-dessus de la fenêtre.
+    void ouvrirFeuilleAImprimer();
     // Le bouton de la feuille des exercices lié à cet objet d'état du noyau.
     TboutonImage* bouton(const Tbouton& etat) const;
 
@@ -185,6 +190,7 @@ private:
     TarbreWidget* arbreAlphabetique_ = nullptr;
     TboutonImage* quitterSommaire_ = nullptr;
     TboutonImage* bilan_ = nullptr;
+    QToolButton* feuilleAImprimer_ = nullptr;
     QScrollArea* defilementCours_ = nullptr;
     QWidget* contenuCours_ = nullptr;
     QStatusBar* barreEtat_ = nullptr;

@@ -116,9 +116,10 @@ xdotool mousemove --sync $((X + 5 + 78)) $((Y + 15 + 15)) click 1
 attendre_capture $((X + 209)) $((Y + 70)) 5DC5AE
 xdotool mousemove --sync $((X + 412)) $((Y + 114)) click 1
 xdotool mousemove --sync $((X + 520)) $((Y + 114 + 6 * 17)) click --repeat 2 --delay 80 1
-# Le titre du chapitre couvre maintenant le début de la barre : on regarde à sa droite.
-attendre_capture $((X + 730)) $((Y + 70)) 109102
-verifier $((X + 730)) $((Y + 70)) 109102 "onglet des exercices montré par le lancement"
+# Le titre du chapitre couvre maintenant le début de la barre et le bouton « Feuille à
+# imprimer… » sa fin : on regarde au-dessus des lettres du titre.
+attendre_capture $((X + 209)) $((Y + 57)) 109102
+verifier $((X + 209)) $((Y + 57)) 109102 "onglet des exercices montré par le lancement"
 verifier $((X + 400)) $((Y + 15 + 40 + 341)) FFFFFF "bouton Correction"
 # L'index : l'en-tête « A » se déplie par son triangle, puis la feuille « Arrondi » (8e
 # ligne sous lui) est sélectionnée et choisie ; la fenêtre d'information s'ouvre dans la

@@ -7,6 +7,7 @@
 
 #include "content/cours/pagescours.h"
 #include "content/cours/tablepages.h"
+#include "content/feuilles/environnementbanc.h"
 #include "core/arbres/arbrecours.h"
 #include "core/arbres/arbreexercices.h"
 #include "core/controles/bouton.h"
@@ -25,7 +26,6 @@
 #include "exercises/inscriptionchapitres.h"
 #include "tools/banc/autoverification.h"
 #include "tools/banc/commandes.h"
-#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>

@@ -2,7 +2,7 @@
 // une question avant qu'un autre n'en donne deux ; jamais deux fois la même question ; au
 // plus ce qui est offert ; l'ordre de la feuille est celui des exercices donnés.
 
-#include "tools/banc/choixfeuille.h"
+#include "content/feuilles/choixfeuille.h"
 
 #include <gtest/gtest.h>
 

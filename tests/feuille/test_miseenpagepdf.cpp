@@ -3,7 +3,7 @@
 // ne tient plus commence une page ; une page vierge n'en ouvre pas d'autre ; le PDF écrit a
 // autant de pages que la mise en page en annonce.
 
-#include "tools/banc/miseenpagepdf.h"
+#include "content/feuilles/miseenpagepdf.h"
 
 #include <gtest/gtest.h>
 

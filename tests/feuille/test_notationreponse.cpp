@@ -1,7 +1,7 @@
 // Le corrigé imprimé écrit la réponse tapée en notation mathématique : racine, exposant,
 // fraction, liste ; une lecture donne l'intervalle accepté à la française.
 
-#include "tools/banc/notationreponse.h"
+#include "content/feuilles/notationreponse.h"
 
 #include <gtest/gtest.h>
 

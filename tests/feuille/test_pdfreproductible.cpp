@@ -2,7 +2,7 @@
 // sont remplacés par des valeurs fixes de même longueur (la table des renvois reste juste),
 // le reste du fichier est intact.
 
-#include "tools/banc/pdfreproductible.h"
+#include "content/feuilles/pdfreproductible.h"
 
 #include <gtest/gtest.h>
 

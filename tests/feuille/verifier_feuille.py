@@ -233,6 +233,16 @@ if glisser:
                 echecs.append(f"exercice {q['index']} : « {mot} » dans l'énoncé papier : {texte}")
     verifier_corriges("glisser", glisser)
 
+# Une figure où l'élève place des points bleus (M, puis N et [MN] qui en dépendent) et dont
+# l'écran laisse déformer le triangle par un point noir (C) : la feuille garde C, (AC) et
+# [BC], que l'énoncé nomme, et ne laisse à l'élève que M, N et [MN].
+thales, _ = feuille("thales_point_noir", "--exercice", "412", "--questions", "1")
+if thales:
+    q = thales["questions"][0]
+    if q["a_placer"] != 3:
+        echecs.append(f"exercice 412 : {q['a_placer']} objets laissés à l'élève au lieu de 3")
+    verifier_corriges("thales_point_noir", thales)
+
 # L'aide : en français, sans la ligne anglaise du parcours.
 for arguments in (["feuille", "--help"], ["--help"], ["liste", "--help"]):
     r = banc(*arguments)

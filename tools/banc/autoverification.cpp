@@ -2,6 +2,7 @@
 
 #include "analysis/jugement/verdict.h"
 #include "analysis/nombres/hasard.h"
+#include "content/feuilles/environnementbanc.h"
 #include "core/arbres/arbreexercices.h"
 #include "core/controles/bouton.h"
 #include "core/controles/champsaisie.h"
@@ -11,7 +12,6 @@
 #include "exercises/commun/registre.h"
 #include "exercises/inscriptionchapitres.h"
 #include "tools/banc/disposition.h"
-#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
 #include "tools/banc/feuilles.h"
 
-#include "core/arbres/arbreexercices.h"
+#include "content/feuilles/themesarbre.h"
 #include "tools/banc/arguments.h"
 
 #include <string>
@@ -22,30 +22,6 @@ int lireGraines(const Arguments& arguments) {
     return static_cast<int>(graines);
 }
 
-int numeroChapitre(int index) {
-    const TarbreContenu& arbre = arbreExercices();
-    const int racine = arbre.racine(index);
-    if (racine < 0) {
-        return 0;
-    }
-    int numero = 0;
-    for (const TnoeudArbre& n : arbre.noeuds) {
-        numero += n.niveau == 0 ? 1 : 0;
-        if (n.index == racine) {
-            break;
-        }
-    }
-    return numero;
-}
-
-int nombreChapitres() {
-    int nombre = 0;
-    for (const TnoeudArbre& n : arbreExercices().noeuds) {
-        nombre += n.niveau == 0 ? 1 : 0;
-    }
-    return nombre;
-}
-
 int chapitreValide(long long n) {
     if (n < 1 || n > nombreChapitres()) {
         throw ErreurArguments("--chapitre doit être entre 1 et " +
@@ -59,15 +35,4 @@ std::vector<int> feuillesDesChapitres(const Arguments& arguments) {
         return feuillesDuChapitre(chapitreValide(Arguments::entier("chapitre", *chapitre)));
     }
     return feuillesDuChapitre(0);
-}
-
-std::vector<int> feuillesDuChapitre(int chapitre) {
-    const TarbreContenu& arbre = arbreExercices();
-    std::vector<int> feuilles;
-    for (const TnoeudArbre& n : arbre.noeuds) {
-        if (!arbre.aDesEnfants(n.index) && (chapitre == 0 || numeroChapitre(n.index) == chapitre)) {
-            feuilles.push_back(n.index);
-        }
-    }
-    return feuilles;
 }

@@ -3,6 +3,7 @@
 // Ce que « parcours », « questions », « feuille » et « liste » lisent de la même façon : le nombre
 // de graines, le chapitre demandé, et les feuilles de l'arbre des exercices de ces chapitres.
 
+#include "content/feuilles/themesarbre.h"
 #include "tools/banc/arguments.h"
 
 #include <string>
@@ -11,13 +12,6 @@
 // Les arguments de « parcours » et « questions » : --graines et --chapitre, sans argument
 // positionnel.
 Arguments argumentsDeChapitres(const std::vector<std::string>& brut);
-
-// Le numéro (1, 2…) du chapitre d'un nœud de l'arbre des exercices : le rang de sa racine
-// parmi les racines, chapitres ajoutés au bout compris ; 0 hors de l'arbre.
-int numeroChapitre(int index);
-
-// Le nombre de chapitres de l'arbre des exercices (14, plus ceux qui s'y ajoutent).
-int nombreChapitres();
 
 // Le numéro de chapitre demandé par --chapitre, de 1 au nombre de chapitres de l'arbre ;
 // ErreurArguments au-delà.
@@ -29,7 +23,3 @@ int lireGraines(const Arguments& arguments);
 // Les index des feuilles de l'arbre des exercices du chapitre --chapitre N (de 1 au nombre de
 // chapitres), ou de tous les chapitres sans l'option.
 std::vector<int> feuillesDesChapitres(const Arguments& arguments);
-
-// Les index des feuilles de l'arbre des exercices du chapitre (numéro 1, 2…), ou de tous
-// les chapitres pour 0, dans l'ordre de l'arbre.
-std::vector<int> feuillesDuChapitre(int chapitre);

@@ -1,5 +1,6 @@
 #include "tools/banc/imageexercice.h"
 
+#include "content/feuilles/applicationqt.h"
 #include "core/clelien.h"
 #include "core/controles/champsaisie.h"
 #include "core/controles/dispositionexercice.h"
@@ -11,7 +12,6 @@
 #include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/zoneaffichage.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 
 #include <QImage>

@@ -2,6 +2,8 @@
 // au besoin un point, dessine les deux zones de l'onglet comme la fenêtre les montre et écrit
 // en JSON les objets visibles.
 
+#include "content/feuilles/applicationqt.h"
+#include "content/feuilles/environnementbanc.h"
 #include "content/imagiciels/imagiciels.h"
 #include "core/controles/bouton.h"
 #include "core/controles/libelle.h"
@@ -12,11 +14,9 @@
 #include "display/zones/boitepeinture.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
 #include "tools/banc/disposition.h"
-#include "tools/banc/environnementbanc.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,18 +4,18 @@
 // exercice avec son nombre de questions et combien en ont une forme papier. --json écrit
 // la même chose en un objet JSON.
 
+#include "content/feuilles/applicationqt.h"
+#include "content/feuilles/environnementbanc.h"
+#include "content/feuilles/papierexercice.h"
+#include "content/feuilles/questionposee.h"
+#include "content/feuilles/themesarbre.h"
 #include "core/arbres/arbreexercices.h"
 #include "core/clelien.h"
 #include "display/texte/textemarque.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
-#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 #include "tools/banc/messagesqt.h"
-#include "tools/banc/papierexercice.h"
-#include "tools/banc/questionposee.h"
-#include "tools/banc/themesarbre.h"
 
 #include <nlohmann/json.hpp>
 

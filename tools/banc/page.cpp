@@ -3,6 +3,7 @@
 // ses zones cliquables, ses boutons et l'état de l'onglet.
 
 #include "content/cours/pagescours.h"
+#include "content/feuilles/applicationqt.h"
 #include "core/arbres/arbrecours.h"
 #include "core/clelien.h"
 #include "core/controles/bouton.h"
@@ -17,7 +18,6 @@
 #include "display/zones/objetcadre.h"
 #include "display/zones/objetimage.h"
 #include "display/zones/zoneaffichage.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
 #include "tools/banc/zonesjson.h"

@@ -11,13 +11,13 @@
 // ligne de feuille qui ne pose rien (« non_posees ») et une ligne refusée à l'inscription
 // (« lignes_refusees ») comptent en échec. Chacune est nommée sur la sortie d'erreur.
 
+#include "content/feuilles/applicationqt.h"
+#include "content/feuilles/environnementbanc.h"
 #include "exercises/commun/exercice.h"
 #include "exercises/commun/registre.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/autoverification.h"
 #include "tools/banc/commandes.h"
-#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 
 #include <nlohmann/json.hpp>

@@ -2,8 +2,8 @@
 // (copiés depuis plusieurs ordinateurs) en une table par élève et exercice, SORTIE.csv, et
 // un résumé par élève et chapitre, SORTIE-resume.csv.
 
+#include "content/feuilles/applicationqt.h"
 #include "core/progres/rassemblementprogres.h"
-#include "tools/banc/applicationqt.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
 

@@ -4,13 +4,13 @@
 // vérifier le contenu avec un calcul formel.
 
 #include "analysis/nombres/hasard.h"
+#include "content/feuilles/environnementbanc.h"
 #include "core/exercice/exercice.h"
 #include "core/exercice/soumission.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
-#include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
 #include "tools/banc/questionjson.h"
 

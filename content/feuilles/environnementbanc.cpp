@@ -1,10 +1,10 @@
-#include "tools/banc/environnementbanc.h"
+#include "content/feuilles/environnementbanc.h"
 
+#include "content/feuilles/applicationqt.h"
 #include "core/controles/dispositionexercice.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/inscriptionchapitres.h"
-#include "tools/banc/applicationqt.h"
 
 namespace {
 

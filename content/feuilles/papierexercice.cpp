@@ -1,5 +1,6 @@
-#include "tools/banc/papierexercice.h"
+#include "content/feuilles/papierexercice.h"
 
+#include "content/feuilles/notationreponse.h"
 #include "core/controles/champsaisie.h"
 #include "core/controles/dispositionexercice.h"
 #include "core/donneescommunes.h"
@@ -14,7 +15,6 @@
 #include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
-#include "tools/banc/notationreponse.h"
 
 #include <QPainter>
 #include <QPen>
@@ -124,8 +124,10 @@ void retirerBleu(std::string& texte) {
     }
 }
 
-// Sur une copie en gris, le rouge et le vert se confondent : les lignes vertes d'une figure
-// sont tracées en pointillés, et l'énoncé qui nomme la figure verte le dit.
+// Sur une copie en gris, les couleurs qu'un énoncé nomme se confondent : les lignes vertes
+// d'une figure sont tracées en tirets, les lignes fines roses en points (une demi-droite
+// épaisse de solutions reste pleine : son épaisseur la distingue), et l'en-tête de la
+// question le dit.
 bool vert(Tcouleur c) {
     const auto r = (c >> 16) & 0xFF;
     const auto g = (c >> 8) & 0xFF;
@@ -133,24 +135,50 @@ bool vert(Tcouleur c) {
     return g >= 0x80 && r < 0x40 && b < 0x40;
 }
 
-// Une ligne verte de la figure, pleine à l'écran (style 1), pointillée sur papier (2).
-bool ligneVerte(const TzoneAffichage& zone, int i, int style) {
-    const TobjetZone& objet = *zone.objet(i);
-    return objetFigure(zone, i) != nullptr && objet.visible && objet.classe != Tclasse::point &&
-           vert(objet.couleur) && objet.style == style;
+bool rose(Tcouleur c) {
+    const auto r = (c >> 16) & 0xFF;
+    const auto g = (c >> 8) & 0xFF;
+    const auto b = c & 0xFF;
+    return r >= 0xE0 && b >= 0x80 && g < 0xC0;
 }
 
-void pointillerLeVert(TzoneAffichage* zone) {
+struct CouleurSurPapier {
+    bool (*reconnue)(Tcouleur);
+    // Le trait de la ligne sur le papier (2 : tirets, 3 : points).
+    int style;
+    // Seulement les lignes fines (d'un pixel).
+    bool finesSeules;
+    const char* note;
+};
+
+constexpr CouleurSurPapier couleursSurPapier[] = {
+    {&vert, 2, false, "en vert\u00A0: les pointillés"},
+    {&rose, 3, true, "en rose\u00A0: les points"},
+};
+
+// Une ligne de la figure de cette couleur, tracée avec ce style.
+bool ligneDeCouleur(const TzoneAffichage& zone, int i, int style, const CouleurSurPapier& couleur) {
+    const TobjetZone& objet = *zone.objet(i);
+    return objetFigure(zone, i) != nullptr && objet.visible && objet.classe != Tclasse::point &&
+           couleur.reconnue(objet.couleur) && objet.style == style &&
+           (!couleur.finesSeules || objet.taille <= 1);
+}
+
+// Les lignes pleines (style 1) des couleurs nommées prennent leur trait de papier.
+void restylerLesCouleurs(TzoneAffichage* zone) {
     for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
-        if (ligneVerte(*zone, i, 1)) {
-            zone->objet(i)->style = 2;
+        for (const CouleurSurPapier& couleur : couleursSurPapier) {
+            if (ligneDeCouleur(*zone, i, 1, couleur)) {
+                zone->objet(i)->style = couleur.style;
+                break;
+            }
         }
     }
 }
 
-bool aDuVertPointille(const TzoneAffichage* zone) {
+bool aUneLigneRestylee(const TzoneAffichage* zone, const CouleurSurPapier& couleur) {
     for (int i = 1; zone != nullptr && i <= zone->nombreObjets(); ++i) {
-        if (ligneVerte(*zone, i, 2)) {
+        if (ligneDeCouleur(*zone, i, couleur.style, couleur)) {
             return true;
         }
     }
@@ -175,7 +203,9 @@ void preparerZone(TzoneAffichage* zone, bool enonce) {
 // Les objets de la zone à laisser à l'élève : les points mobiles (ceux qu'il place), tout
 // ce qui se construit à partir d'eux (l'image, la droite à tracer) et les lignes de leur
 // couleur (un polygone se construit sur ses sommets nommés, hors des parents) : imprimé à la
-// place où l'écran les pose, cela montrerait une réponse fausse ou la réponse même.
+// place où l'écran les pose, cela montrerait une réponse fausse ou la réponse même. Quand
+// l'élève place des points de couleur, un point mobile noir est une donnée de la figure
+// (l'écran laisse seulement la déformer) : il est imprimé à sa place, avec ce qui en dépend.
 std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
     std::vector<bool> aPlacer(static_cast<std::size_t>(zone.nombreObjets()) + 1, false);
     std::vector<Tcouleur> couleursMobiles;
@@ -191,9 +221,10 @@ std::vector<bool> objetsAPlacer(const TzoneAffichage& zone) {
         if (objet == nullptr) {
             continue;
         }
-        bool place = (objet->mobile && objet->classe == Tclasse::point) ||
-                     std::find(couleursMobiles.begin(), couleursMobiles.end(), objet->couleur) !=
-                         couleursMobiles.end();
+        const bool pointPlace = objet->mobile && objet->classe == Tclasse::point &&
+                                (objet->couleur != 0 || couleursMobiles.empty());
+        bool place = pointPlace || std::find(couleursMobiles.begin(), couleursMobiles.end(),
+                                             objet->couleur) != couleursMobiles.end();
         for (const int parent : objet->parents) {
             place =
                 place || (parent > 0 && parent < i && aPlacer[static_cast<std::size_t>(parent)]);
@@ -415,9 +446,14 @@ bool aUneFormePapier(const TdonneesCommunes& d) {
 }
 
 std::string noteDeCouleurs(const TdonneesCommunes& d) {
-    return aDuVertPointille(d.zoneFigure.get()) || aDuVertPointille(d.zoneEnonce.get())
-               ? "en vert\u00A0: les pointillés"
-               : "";
+    std::string note;
+    for (const CouleurSurPapier& couleur : couleursSurPapier) {
+        if (aUneLigneRestylee(d.zoneFigure.get(), couleur) ||
+            aUneLigneRestylee(d.zoneEnonce.get(), couleur)) {
+            note += (note.empty() ? "" : "\u00A0; ") + std::string(couleur.note);
+        }
+    }
+    return note;
 }
 
 std::vector<std::string> textesSurPapier(const TdonneesCommunes& d) {
@@ -447,8 +483,8 @@ void preparerPourLePapier(TdonneesCommunes& d) {
     preparerZone(d.zoneFigure.get(), true);
     preparerZone(d.zoneSolution.get(), false);
     preparerZone(d.zoneFigureSolution.get(), false);
-    pointillerLeVert(d.zoneFigure.get());
-    pointillerLeVert(d.zoneEnonce.get());
+    restylerLesCouleurs(d.zoneFigure.get());
+    restylerLesCouleurs(d.zoneEnonce.get());
     // Ce que l'élève place est bleu à l'écran ; sur sa feuille il n'est pas imprimé, et sa
     // couleur ne désigne plus rien : « le triangle bleu » devient « le triangle ».
     if (d.zoneEnonce && objetsLaissesAEleve(d) > 0) {

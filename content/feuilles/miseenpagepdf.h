@@ -1,7 +1,7 @@
 #pragma once
 
-// La mise en page d'un document A4 imprimé (QPdfWriter) fait de morceaux de dessin posés
-// l'un sous l'autre : chaque morceau est d'abord dessiné sur une image pour mesurer son
+// La mise en page d'un document A4 imprimé (un PDF, ou une imprimante) fait de morceaux de dessin
+// posés l'un sous l'autre : chaque morceau est d'abord dessiné sur une image pour mesurer son
 // encre, puis posé sur la page à la largeur utile (réduit s'il est plus large, jamais
 // agrandi), coupé à son encre ; un morceau qui ne tient plus dans la page commence la
 // suivante. Le repère est celui de l'écran (pixels à 96 ppp), si bien que le moteur
@@ -20,6 +20,7 @@
 #include <vector>
 
 class QPainter;
+class QPagedPaintDevice;
 class QPdfWriter;
 
 // Un dessin dans un repère de `toile` pixels, qui peut être rejoué. Un morceau `tasse` perd
@@ -47,10 +48,18 @@ class MiseEnPagePdf {
 public:
     // Ouvre le fichier PDF au titre donné (texte simple) ; `pied` (texte balisé) est écrit au
     // bas de chaque page, suivi du numéro.
-    MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied);
+    // `outil` est le programme nommé dans les métadonnées.
+    MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied,
+                  const std::string& outil = "calvane-banc");
+    // Peint sur un appareil déjà choisi (une imprimante, l'aperçu avant impression), mis en
+    // A4 avec les mêmes marges ; l'appelant le garde vivant jusqu'à terminer().
+    MiseEnPagePdf(QPagedPaintDevice& appareil, std::string pied);
     ~MiseEnPagePdf();
     MiseEnPagePdf(const MiseEnPagePdf&) = delete;
     MiseEnPagePdf& operator=(const MiseEnPagePdf&) = delete;
+
+    // Met l'appareil (imprimante) en A4 avec les marges de la feuille, avant son aperçu.
+    static void preparerAppareil(QPagedPaintDevice& appareil);
 
     // Largeur et hauteur utiles d'une page, en pixels.
     static int largeurUtile();
@@ -99,8 +108,8 @@ public:
     static int hauteurPosee(const MorceauDessin& morceau, int retrait = 0);
 
     int pages() const { return page_; }
-    // Ferme le document (le dernier pied de page est écrit) et le rend reproductible (même
-    // commande, mêmes octets) ; faux s'il n'a pas pu s'écrire.
+    // Ferme le document (le dernier pied de page est écrit) et, pour un fichier, le rend
+    // reproductible (même commande, mêmes octets) ; faux s'il n'a pas pu s'écrire.
     bool terminer();
 
 private:
@@ -108,6 +117,8 @@ private:
 
     std::string fichier_;
     std::unique_ptr<QPdfWriter> ecrivain_;
+    // L'appareil peint : l'écrivain PDF, ou celui donné.
+    QPagedPaintDevice* appareil_ = nullptr;
     std::unique_ptr<QPainter> peintre_;
     std::string pied_;
     int page_ = 1;

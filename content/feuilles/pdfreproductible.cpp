@@ -1,4 +1,4 @@
-#include "tools/banc/pdfreproductible.h"
+#include "content/feuilles/pdfreproductible.h"
 
 #include <cctype>
 #include <fstream>

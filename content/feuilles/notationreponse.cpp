@@ -1,4 +1,4 @@
-#include "tools/banc/notationreponse.h"
+#include "content/feuilles/notationreponse.h"
 
 #include <algorithm>
 #include <cctype>

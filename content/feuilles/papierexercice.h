@@ -7,7 +7,7 @@
 // Ce qui n'a de sens qu'à l'écran (boutons de lien et d'aide, images des contrôles, fonds
 // colorés des zones) n'est pas dessiné.
 
-#include "tools/banc/miseenpagepdf.h"
+#include "content/feuilles/miseenpagepdf.h"
 
 #include <string>
 #include <vector>
@@ -26,7 +26,8 @@ bool aUneFormePapier(const TdonneesCommunes& d);
 int objetsLaissesAEleve(const TdonneesCommunes& d);
 
 // Ce que la feuille doit dire des couleurs pour qu'une copie en gris se lise (les lignes
-// vertes de la figure sont imprimées en pointillés) ; vide s'il n'y a rien à dire.
+// vertes de la figure sont imprimées en tirets, les lignes fines roses en points) ; vide
+// s'il n'y a rien à dire.
 std::string noteDeCouleurs(const TdonneesCommunes& d);
 
 // Les textes visibles de l'énoncé (après preparerPourLePapier : sans les phrases d'écran,

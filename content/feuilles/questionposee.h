@@ -4,8 +4,8 @@
 // INDEX --graine G --question Q » la pose : la feuille, son corrigé et la liste des
 // exercices rejouent chaque question de cette façon.
 
+#include "content/feuilles/environnementbanc.h"
 #include "core/donneescommunes.h"
-#include "tools/banc/environnementbanc.h"
 
 #include <cstdint>
 #include <memory>

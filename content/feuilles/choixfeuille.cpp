@@ -1,4 +1,4 @@
-#include "tools/banc/choixfeuille.h"
+#include "content/feuilles/choixfeuille.h"
 
 #include "analysis/nombres/hasard.h"
 

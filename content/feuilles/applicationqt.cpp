@@ -1,4 +1,4 @@
-#include "tools/banc/applicationqt.h"
+#include "content/feuilles/applicationqt.h"
 
 #include <QGuiApplication>
 

@@ -1,4 +1,4 @@
-#include "tools/banc/questionposee.h"
+#include "content/feuilles/questionposee.h"
 
 #include "analysis/nombres/hasard.h"
 #include "core/exercice/exercice.h"

@@ -1,4 +1,4 @@
-#include "tools/banc/themesarbre.h"
+#include "content/feuilles/themesarbre.h"
 
 #include "core/arbres/arbreexercices.h"
 
@@ -36,4 +36,38 @@ std::vector<std::string> cheminDuNoeud(int index) {
     }
     std::reverse(chemin.begin(), chemin.end());
     return chemin;
+}
+int numeroChapitre(int index) {
+    const TarbreContenu& arbre = arbreExercices();
+    const int racine = arbre.racine(index);
+    if (racine < 0) {
+        return 0;
+    }
+    int numero = 0;
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        numero += n.niveau == 0 ? 1 : 0;
+        if (n.index == racine) {
+            break;
+        }
+    }
+    return numero;
+}
+
+int nombreChapitres() {
+    int nombre = 0;
+    for (const TnoeudArbre& n : arbreExercices().noeuds) {
+        nombre += n.niveau == 0 ? 1 : 0;
+    }
+    return nombre;
+}
+
+std::vector<int> feuillesDuChapitre(int chapitre) {
+    const TarbreContenu& arbre = arbreExercices();
+    std::vector<int> feuilles;
+    for (const TnoeudArbre& n : arbre.noeuds) {
+        if (!arbre.aDesEnfants(n.index) && (chapitre == 0 || numeroChapitre(n.index) == chapitre)) {
+            feuilles.push_back(n.index);
+        }
+    }
+    return feuilles;
 }

@@ -1,8 +1,8 @@
-#include "tools/banc/miseenpagepdf.h"
+#include "content/feuilles/miseenpagepdf.h"
 
+#include "content/feuilles/pdfreproductible.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
-#include "tools/banc/pdfreproductible.h"
 
 #include <QFile>
 #include <QFont>
@@ -11,6 +11,7 @@
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
 
@@ -43,7 +44,7 @@ int pixelsDeMillimetres(double mm) {
 }
 
 // Le strict nécessaire de l'XMP : le titre et l'outil, sans date ni identifiant.
-QByteArray metadonneesXmp(const std::string& titre) {
+QByteArray metadonneesXmp(const std::string& titre, const std::string& outil) {
     QString echappe = QString::fromStdString(titre).toHtmlEscaped();
     return QStringLiteral("<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>\n"
                           "<x:xmpmeta xmlns:x='adobe:ns:meta/'>\n"
@@ -53,10 +54,10 @@ QByteArray metadonneesXmp(const std::string& titre) {
                           "xmlns:xmp='http://ns.adobe.com/xap/1.0/'>\n"
                           "<dc:title><rdf:Alt><rdf:li xml:lang='x-default'>%1</rdf:li></rdf:Alt>"
                           "</dc:title>\n"
-                          "<xmp:CreatorTool>calvane-banc</xmp:CreatorTool>\n"
+                          "<xmp:CreatorTool>%2</xmp:CreatorTool>\n"
                           "</rdf:Description>\n</rdf:RDF>\n</x:xmpmeta>\n"
                           "<?xpacket end='w'?>")
-        .arg(echappe)
+        .arg(echappe, QString::fromStdString(outil).toHtmlEscaped())
         .toUtf8();
 }
 
@@ -164,7 +165,20 @@ std::vector<std::pair<int, int>> bandesDuMorceau(const MorceauDessin& morceau) {
                           : bandesDe(encreDe(image), morceau.tasse);
 }
 
-MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied)
+namespace {
+
+// A4 en portrait, marges de 15 mm.
+QPageLayout mesureDePage() {
+    return QPageLayout(
+        QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(margeMillimetres, margeMillimetres, margeMillimetres, margeMillimetres),
+        QPageLayout::Millimeter);
+}
+
+} // namespace
+
+MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, const std::string& titre, std::string pied,
+                             const std::string& outil)
     : fichier_(fichier), pied_(std::move(pied)) {
     // Un fichier qu'on ne peut pas créer est dit par valide(), sans laisser le peintre échouer.
     QFile essai(QString::fromStdString(fichier));
@@ -174,20 +188,35 @@ MiseEnPagePdf::MiseEnPagePdf(const std::string& fichier, const std::string& titr
     essai.close();
     ecrivain_ = std::make_unique<QPdfWriter>(QString::fromStdString(fichier));
     ecrivain_->setResolution(resolution * surechantillonnage);
-    ecrivain_->setPageLayout(QPageLayout(
-        QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(margeMillimetres, margeMillimetres, margeMillimetres, margeMillimetres),
-        QPageLayout::Millimeter));
-    ecrivain_->setCreator(QStringLiteral("calvane-banc"));
+    ecrivain_->setPageLayout(mesureDePage());
+    ecrivain_->setCreator(QString::fromStdString(outil));
     ecrivain_->setTitle(QString::fromStdString(titre));
     // Des métadonnées XMP fixes : celles que Qt écrirait portent la date et un identifiant tiré.
-    ecrivain_->setDocumentXmpMetadata(metadonneesXmp(titre));
+    ecrivain_->setDocumentXmpMetadata(metadonneesXmp(titre, outil));
+    appareil_ = ecrivain_.get();
     peintre_ = std::make_unique<QPainter>();
-    if (!peintre_->begin(ecrivain_.get())) {
+    if (!peintre_->begin(appareil_)) {
         peintre_.reset();
         return;
     }
     peintre_->scale(surechantillonnage, surechantillonnage);
+}
+
+void MiseEnPagePdf::preparerAppareil(QPagedPaintDevice& appareil) {
+    appareil.setPageLayout(mesureDePage());
+}
+
+MiseEnPagePdf::MiseEnPagePdf(QPagedPaintDevice& appareil, std::string pied)
+    : appareil_(&appareil), pied_(std::move(pied)) {
+    preparerAppareil(appareil);
+    peintre_ = std::make_unique<QPainter>();
+    if (!peintre_->begin(appareil_)) {
+        peintre_.reset();
+        return;
+    }
+    // Le repère de l'écran, quelle que soit la résolution de l'appareil.
+    const double echelle = appareil.logicalDpiX() / static_cast<double>(resolution);
+    peintre_->scale(echelle, echelle);
 }
 
 MiseEnPagePdf::~MiseEnPagePdf() {
@@ -257,7 +286,7 @@ void MiseEnPagePdf::nouvellePage() {
     }
     ecrirePied();
     peintre_->setClipping(false);
-    ecrivain_->newPage();
+    appareil_->newPage();
     ++page_;
     y_ = 0;
 }
@@ -391,5 +420,5 @@ bool MiseEnPagePdf::terminer() {
         return false;
     }
     ecrirePied();
-    return peintre_->end() && figerFichierPdf(fichier_);
+    return peintre_->end() && (fichier_.empty() || figerFichierPdf(fichier_));
 }
