@@ -1046,6 +1046,11 @@ TpageDessinee dessinerPageSource(std::string_view source, const TentreePage& ent
     }
     TpageDessinee page;
     const TmiseEnPage mise = TmetteurEnPage(lignes, entree).mettreEnPage(page.erreurs);
+    for (const auto& objet : mise.objets) {
+        if (const auto* t = std::get_if<TtextePose>(&objet)) {
+            page.textes.push_back(t->texte);
+        }
+    }
     page.image = peindre(mise, 1, &page.erreurs, &page.lisibilite);
     page.imageDouble = peindre(mise, 2, nullptr);
     return page;

@@ -57,6 +57,8 @@ struct TpageDessinee {
     // Les manquements de lisibilité de ses figures (étiquettes sur un trait…), rectangles en
     // pixels de la page ; ils ne font pas échouer la construction : le banc les vérifie.
     std::vector<TmanquementLisibilite> lisibilite;
+    // Chaque texte balisé posé sur la page, dans l'ordre de la mise en page.
+    std::vector<std::string> textes;
 };
 
 // Met en page la source et la dessine aux deux tailles. Les erreurs (directive inconnue,

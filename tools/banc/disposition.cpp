@@ -6,6 +6,7 @@
 #include "core/exercice/champsreponse.h"
 #include "core/plateforme/plateforme.h"
 #include "display/figures/lisibilite.h"
+#include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
@@ -187,6 +188,11 @@ public:
             } else if (o.classe == Tclasse::cadre) {
                 cadres.push_back(objet);
             } else if (t != nullptr) {
+                // Le balisage : un code inconnu, une couleur pour une racine, un tiret de
+                // liste dessiné en signe moins ne montrent pas ce que l'auteur a écrit.
+                for (const std::string& faute : lireTexteMarque(t->texte).fautes) {
+                    manquement(nomZone, objet, "balisage : " + faute, r, true);
+                }
                 textes.push_back(objet);
             }
         }
