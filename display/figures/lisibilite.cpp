@@ -185,7 +185,7 @@ private:
                     marque = QRect(px - d + 1, py - d + 1, 2 * d, 2 * d);
                 }
                 const std::string texte = p->texteEtiquette();
-                points_.push_back({i, o.nom, QPointF(px, py), marque, !texte.empty()});
+                const std::size_t avant = etiquettes_.size();
                 if (!texte.empty()) {
                     // L'étiquette seule : la marque retirée le temps de la peindre.
                     const int taille = p->taille;
@@ -193,6 +193,8 @@ private:
                     ajouterEtiquette(i, o.nom, texte, true, QPointF(px, py));
                     p->taille = taille;
                 }
+                // Nommé : son étiquette peint quelque chose (« $1 » ne peint rien).
+                points_.push_back({i, o.nom, QPointF(px, py), marque, etiquettes_.size() > avant});
             } else if (const auto* t = dynamic_cast<const Ttexte*>(&o)) {
                 ajouterEtiquette(i, o.nom, t->texte, false, {});
             } else if (const auto* l = dynamic_cast<const TligneFigure*>(&o)) {
@@ -387,6 +389,12 @@ private:
         return std::nullopt;
     }
 
+    bool montre(int indice) const {
+        return std::any_of(points_.begin(), points_.end(), [&](const PointVu& p) {
+            return p.indice == indice && (p.nomme || !p.marque.isEmpty());
+        });
+    }
+
     bool nommeAvecEtiquette(int indice) const {
         return std::any_of(points_.begin(), points_.end(),
                            [&](const PointVu& p) { return p.indice == indice && p.nomme; });
@@ -463,15 +471,20 @@ private:
     // visible qui ne passe pas par lui.
     void pointsCaches() {
         for (const PointVu& p : points_) {
-            bool incidente = false;
+            int cachees = 0;
             bool visible = false;
             for (const Arete& a : aretes_) {
                 if (a.a == p.indice || a.b == p.indice) {
-                    incidente = true;
+                    // Un trait de lecture vers un pied invisible (un axe) n'est pas une arête
+                    // du solide : seules comptent celles qui vont à un point montré.
+                    const int autre = a.a == p.indice ? a.b : a.a;
+                    cachees += (a.style == 2 || a.style == 3) && montre(autre) ? 1 : 0;
                     visible = visible || (a.style != 2 && a.style != 3);
                 }
             }
-            if (!incidente || visible || (!p.nomme && p.marque.isEmpty())) {
+            // Un sommet caché a deux arêtes cachées au moins ; un point d'où part un seul
+            // trait tireté (un rayon) peut être sur une arête visible.
+            if (cachees < 2 || visible || (!p.nomme && p.marque.isEmpty())) {
                 continue;
             }
             for (const Arete& a : aretes_) {

@@ -5,9 +5,9 @@
 // trait ni arc dessiné, ne couvre pas la marque d'un autre point, ne touche pas une autre
 // étiquette et, si des bornes sont données, n'en sort pas ; l'étiquette d'un point est plus
 // près de son point que de tout autre point ; les sommets d'un polygone nommé sont distincts
-// à l'écran (distance minimale, aire dessinée) ; un point dont toutes les arêtes sont
-// cachées (tiretées) n'est pas posé sur une arête visible. Tout est mesuré en pixels sur ce
-// que les objets peignent, avec les mêmes polices que le dessin.
+// à l'écran (distance minimale, aire dessinée) ; un point dont toutes les arêtes, deux au
+// moins, sont cachées (tiretées) n'est pas posé sur une arête visible. Tout est mesuré en pixels
+// sur ce que les objets peignent, avec les mêmes polices que le dessin.
 
 #include <QRect>
 

@@ -77,9 +77,21 @@ const Cas cas[] = {
          segment(z, "E", "F", 0, 1, 1);
          point(z, "D", "D", 0, -1, 0.3, 0.2, 0, 4);
          point(z, "S", "S", 0, 3, 0.3, -1.2, 0, 4);
+         point(z, "T", "T", -2, 2, -1.2, -1.2, 0, 4);
          segment(z, "S", "D", 0, 2, 1);
+         segment(z, "T", "D", 0, 2, 1);
      },
      "D", "point caché sur l'arête visible"},
+    {"rayon_tirete_jusqu_a_une_arete_visible",
+     [](TzoneAffichage& z) {
+         point(z, "E", "E", -3, -1, -1.2, -0.5, 0, 4);
+         point(z, "F", "F", 3, -1, 0.3, -0.5, 0, 4);
+         segment(z, "E", "F", 0, 1, 1);
+         point(z, "M", "M", 0, -1, 0.3, 0.2, 0, 4);
+         point(z, "P", "P", 0, 2, 0.3, -1.2, 0, 4);
+         segment(z, "P", "M", 0, 2, 1);
+     },
+     nullptr, nullptr},
     {"etiquette_plus_pres_d_un_autre_point",
      [](TzoneAffichage& z) {
          point(z, "A", "A", 0, 0, 4, -0.5, 0, 4);
