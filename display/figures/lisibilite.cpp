@@ -64,7 +64,12 @@ bool traitClair(Tcouleur c) {
     return ((c >> 16) & 0xFF) >= 0xB0 && ((c >> 8) & 0xFF) >= 0xB0 && (c & 0xFF) >= 0xB0;
 }
 
+// Un objet qui trace un trait. Une forme remplie (disque, secteur, polygone) est un fond :
+// une étiquette posée dessus se lit.
 bool traceUnTrait(const TobjetZone& o) {
+    if (o.remplissage != 0) {
+        return false;
+    }
     switch (o.classe) {
     case Tclasse::segment:
     case Tclasse::demiDroite:
@@ -76,7 +81,7 @@ bool traceUnTrait(const TobjetZone& o) {
     case Tclasse::courbe:
         return true;
     case Tclasse::polygone:
-        return o.remplissage == 0;
+        return true;
     default:
         return false;
     }
