@@ -320,7 +320,7 @@ private:
         for (std::size_t a = 0; a < etiquettes_.size(); ++a) {
             const Etiquette& e = etiquettes_[a];
             for (const PointVu& p : points_) {
-                if (p.indice == e.indice || p.marque.isEmpty()) {
+                if (p.marque.isEmpty()) {
                     continue;
                 }
                 const QRect sous = e.encre & p.marque;
@@ -333,9 +333,14 @@ private:
                         n += encre(e.masque, x - e.encre.left(), y - e.encre.top()) ? 1 : 0;
                     }
                 }
-                if (n >= 1) {
-                    manquements_.push_back(
-                        {e.nom, e.texte, e.encre, "sur la marque de " + p.nom, p.marque});
+                // Sur sa propre marque, un caractère caché (le prime de « N' ») change le nom
+                // lu ; un pixel d'une lettre qui touche le carré ne cache rien.
+                if (p.indice == e.indice ? n >= 2 : n >= 1) {
+                    manquements_.push_back({e.nom, e.texte, e.encre,
+                                            p.indice == e.indice
+                                                ? std::string("sur sa propre marque")
+                                                : "sur la marque de " + p.nom,
+                                            p.marque});
                 }
             }
             for (std::size_t b = a + 1; b < etiquettes_.size(); ++b) {

@@ -44,6 +44,11 @@ const Cas cas[] = {
          point(z, "B", "B", 0.25, 0, -1.2, -0.5, 0, 4);
      },
      "B", "sur la marque de A"},
+    {"etiquette_sur_sa_propre_marque",
+     [](TzoneAffichage& z) { point(z, "N", "N'", 0, 0, -0.6, -0.5, 0, 4); }, "N",
+     "sur sa propre marque"},
+    {"etiquette_a_cote_de_sa_marque",
+     [](TzoneAffichage& z) { point(z, "N", "N'", 0, 0, -2.1, -0.5, 0, 4); }, nullptr, nullptr},
     {"deux_etiquettes_l_une_sur_l_autre",
      [](TzoneAffichage& z) {
          point(z, "P", "P", 0, 0, 0.3, -0.5, 0, 0);
