@@ -146,7 +146,8 @@ void construire1521(TdonneesCommunes& d) {
     pointBleuCache(z, "B", -3, -1);
     pointBleuCache(z, "C", 3, 0);
     coupeDroite(z);
-    cacher(z, pointAffine(z, "M", "A", "E", "F", 1, 1, 0, 0, noir));
+    // L'étiquette de M à droite de son point, hors de la perpendiculaire (AM).
+    cacher(z, pointAffine(z, "M", "A", "E", "F", 1, 1, 0.6, 0.1, noir));
     losange(z, "A F M E");
     droiteParPoints(z, "E", "F", noir, 1, 1);
     marqueAngle(z, "a1", "A", "D", 90);

@@ -132,7 +132,7 @@ void construire1503(TdonneesCommunes& d) {
 void construire1504(TdonneesCommunes& d) {
     annoncer(d, "Illustration de la rotation", 15, 0);
     TzoneAffichage& z = placerFigure(d, 315, 60, 430, 430);
-    pointEtiquete(z, "O", noir, 0, 0, -1.6, -0.2);
+    pointEtiquete(z, "O", noir, 0, 0, 0.4, 0.2);
     cacher(z, pointCache(z, "M0", noir, 4.5, 0));
     pointSurCercle(z, "M", "O", "M0", -179, 180, 0, 75, 0, 0, bleu);
     changerEtiquette(z, "M", "");
@@ -142,9 +142,9 @@ void construire1504(TdonneesCommunes& d) {
     // L'étiquette d'une image est placée comme celle de son antécédent (un peu plus loin à
     // gauche, pour le prime) et tourne avec le triangle : elle reste hors du triangle image
     // à tout angle.
-    for (const auto& [p, dx, dy, dxImage] : {std::tuple{"A", -1.8, -0.5, -2.4},
-                                            std::tuple{"B", 0.3, -1.3, 0.3},
-                                            std::tuple{"C", -1.6, -1.2, -2.2}}) {
+    for (const auto& [p, dx, dy, dxImage] :
+         {std::tuple{"A", -1.8, -0.5, -2.4}, std::tuple{"B", 0.3, -1.3, 0.3},
+          std::tuple{"C", -1.6, -1.2, -2.2}}) {
         changerEtiquette(z, p, p);
         decalerEtiquette(z, p, dx, dy);
         const std::string image = std::string(p) + "'";

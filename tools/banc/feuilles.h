@@ -10,8 +10,9 @@
 #include <vector>
 
 // Les arguments de « parcours » et « questions » : --graines et --chapitre, sans argument
-// positionnel.
-Arguments argumentsDeChapitres(const std::vector<std::string>& brut);
+// positionnel ; `autres` : les options à valeur propres à la commande.
+Arguments argumentsDeChapitres(const std::vector<std::string>& brut,
+                               const std::vector<std::string>& autres = {});
 
 // Le numéro de chapitre demandé par --chapitre, de 1 au nombre de chapitres de l'arbre ;
 // ErreurArguments au-delà.
