@@ -12,6 +12,7 @@
 // numérotent à partir de 1 (TtableauUn) et les textes bornés se coupent à leur longueur
 // maximale (TchaineBornee).
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/jugement/verdict.h"
 #include "core/chaineborne.h"
@@ -182,6 +183,8 @@ struct TdonneesCommunes {
     TtableauUn<TchaineBornee<120>, 3> reponseAttendue;
     TchaineBornee<120> lettresPoints;
     TtableauUn<double, 3> precision{1e-9};
+    // La forme que la question demande pour chaque champ ; sans elle, celle que son énoncé dit.
+    TtableauUn<TformeDemandee, 3> formeDemandee{TformeDemandee::aucune};
 
     // 39–45. Verdict, essai et cases cliquables.
     Tverdict codeVerdict = Tverdict::aucun;

@@ -197,6 +197,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
         d.valeurDonnee[k] = 0;
         d.lettresPermises[k].clear();
         d.precision[k] = 1e-9;
+        d.formeDemandee[k] = TformeDemandee::aucune;
         d.typeReponse[k] = TgenreReponse::nombre;
         d.reponseAttendue[k].clear();
         d.valeurAttendue[k] = 0;

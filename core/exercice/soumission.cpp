@@ -106,7 +106,8 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     champ.lettresPoints = d.lettresPoints;
     champ.reponse = d.reponseDonnee[k];
     champ.unite = unite;
-    champ.forme = jugement::formeDeLEnonce(lignes);
+    champ.forme = d.formeDemandee[k] != TformeDemandee::aucune ? d.formeDemandee[k]
+                                                               : jugement::formeDeLEnonce(lignes);
     champ.numero = k;
     champ.nombreChamps = d.nombreChamps;
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);
