@@ -201,6 +201,9 @@ struct TdonneesCommunes {
     std::string texte3;
     std::bitset<256> casesJustes;
     std::bitset<256> casesChoisies;
+    // Ce que la solution dit d'une case mal choisie (choix multiple), et sa ligne.
+    TtableauUn<const char*, nombreMaxCases> explicationsCases{nullptr};
+    double ligneExplicationCases = 4.5;
     std::uint8_t champAReprendre = 1;
     bool solutionPermise = false;
     bool solutionDemandee = false;

@@ -217,6 +217,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
     // Les cases justes et choisies d'une question précédente ne doivent pas compter.
     d.casesJustes.reset();
     d.casesChoisies.reset();
+    d.explicationsCases.remplir(nullptr);
     d.caseJuste = 0;
 
     // L'unité ne doit jamais laisser une série vide : au moins une question.
