@@ -12,6 +12,7 @@
 // numérotent à partir de 1 (TtableauUn) et les textes bornés se coupent à leur longueur
 // maximale (TchaineBornee).
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "analysis/jugement/verdict.h"
 #include "core/chaineborne.h"
@@ -182,6 +183,8 @@ struct TdonneesCommunes {
     TtableauUn<TchaineBornee<120>, 3> reponseAttendue;
     TchaineBornee<120> lettresPoints;
     TtableauUn<double, 3> precision{1e-9};
+    // La forme que la question demande pour chaque champ ; sans elle, celle que son énoncé dit.
+    TtableauUn<TformeDemandee, 3> formeDemandee{TformeDemandee::aucune};
 
     // 39–45. Verdict, essai et cases cliquables.
     Tverdict codeVerdict = Tverdict::aucun;
@@ -198,6 +201,9 @@ struct TdonneesCommunes {
     std::string texte3;
     std::bitset<256> casesJustes;
     std::bitset<256> casesChoisies;
+    // Ce que la solution dit d'une case mal choisie (choix multiple), et sa ligne.
+    TtableauUn<const char*, nombreMaxCases> explicationsCases{nullptr};
+    double ligneExplicationCases = 4.5;
     std::uint8_t champAReprendre = 1;
     bool solutionPermise = false;
     bool solutionDemandee = false;

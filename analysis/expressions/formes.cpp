@@ -234,6 +234,11 @@ void Regles::quotient(Tbranche& n, const Tbranche& l, const Tbranche& r) {
             marquer();
         }
     }
+    // « rac(6)/rac(24) » : un quotient de deux racines s'écrit avec une seule, comme leur
+    // produit.
+    if (n.constante && l.avecRacine && r.avecRacine) {
+        marquer();
+    }
     n.polynome = l.polynome && r.polynome && r.constante;
     n.monome = n.polynome && l.monome;
     // « 10x/4 », « 18x/100 » : le coefficient entier du monôme et le diviseur se simplifient,

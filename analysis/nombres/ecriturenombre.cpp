@@ -4,6 +4,7 @@
 #include "analysis/texte/chaines.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
@@ -196,6 +197,85 @@ std::string texteFraction(std::int64_t a, std::int64_t b, bool reduire) {
 std::string texteFractionSigne(std::int64_t a, std::int64_t b, bool reduire) {
     const std::string t = texteFraction(a, b, reduire);
     return (!t.empty() && t.front() == '-') ? t : "+ " + t;
+}
+
+namespace {
+
+constexpr std::string_view moinsTypographique = "\u2212";
+
+// Longueur du signe moins qui commence t après ses blancs (« - » ou « − »), 0 sans signe ;
+// `blancs` reçoit le nombre de blancs sautés.
+std::size_t signeMoinsEnTete(std::string_view t, std::size_t& blancs) {
+    blancs = t.find_first_not_of(' ');
+    if (blancs == std::string_view::npos) {
+        blancs = 0;
+        return 0;
+    }
+    const std::string_view reste = t.substr(blancs);
+    if (reste.starts_with('-')) {
+        return 1;
+    }
+    return reste.starts_with(moinsTypographique) ? moinsTypographique.size() : 0;
+}
+
+} // namespace
+
+std::string signesDevantLesFractions(std::string_view texte) {
+    std::string t(texte);
+    std::size_t debut = 0;
+    while ((debut = t.find("$F", debut)) != std::string::npos) {
+        const std::size_t finNum = t.find(';', debut + 2);
+        const std::size_t finDen =
+            finNum == std::string::npos ? std::string::npos : t.find(';', finNum + 1);
+        if (finDen == std::string::npos) {
+            break;
+        }
+        const std::string_view num = std::string_view(t).substr(debut + 2, finNum - debut - 2);
+        const std::string_view den = std::string_view(t).substr(finNum + 1, finDen - finNum - 1);
+        std::size_t blancsDen = 0;
+        const std::size_t signeDen = signeMoinsEnTete(den, blancsDen);
+        if (signeDen == 0 || num.find('$') != std::string_view::npos ||
+            den.find('$') != std::string_view::npos || den.size() == blancsDen + signeDen) {
+            debut += 2;
+            continue;
+        }
+        std::size_t blancsNum = 0;
+        const std::size_t signeNum = signeMoinsEnTete(num, blancsNum);
+        t.erase(finNum + 1 + blancsDen, signeDen);
+        if (signeNum > 0) {
+            // Deux signes : la fraction est positive.
+            t.erase(debut + 2 + blancsNum, signeNum);
+            debut += 2;
+            continue;
+        }
+        // Le signe remonte devant : il annule un moins qui la précède, change un plus en moins.
+        std::size_t avant = debut;
+        while (avant > 0 && t[avant - 1] == ' ') {
+            --avant;
+        }
+        if (avant > 0 && t[avant - 1] == '-') {
+            std::size_t operande = avant - 1;
+            while (operande > 0 && t[operande - 1] == ' ') {
+                --operande;
+            }
+            const bool binaire =
+                operande > 0 && (std::isalnum(static_cast<unsigned char>(t[operande - 1])) != 0 ||
+                                 t[operande - 1] == ')');
+            if (binaire) {
+                t[avant - 1] = '+';
+            } else {
+                t.erase(avant - 1, 1);
+                --debut;
+            }
+        } else if (avant > 0 && t[avant - 1] == '+') {
+            t[avant - 1] = '-';
+        } else {
+            t.insert(debut, 1, '-');
+            ++debut;
+        }
+        debut += 2;
+    }
+    return t;
 }
 
 std::string texteCoefficient(std::int64_t a, std::int64_t b, bool reduire) {

@@ -45,6 +45,12 @@ std::string texteFraction(std::int64_t a, std::int64_t b, bool reduire);
 // texteFraction précédée de « + » sauf si elle commence par « - ».
 std::string texteFractionSigne(std::int64_t a, std::int64_t b, bool reduire);
 
+// Texte balisé dont chaque fraction « $Fa;b; » au signe moins en bas a son signe remis
+// devant, comme texteFraction l'écrit : « x = $F9;-2; » → « x = -$F9;2; », « $F-10;-6; » →
+// « $F10;6; », « 2 - $F3;-7; » → « 2 + $F3;7; », « -$F3;-7; » → « $F3;7; ». Les fractions
+// imbriquées et celles sans signe en bas restent telles quelles.
+std::string signesDevantLesFractions(std::string_view texte);
+
 // Coefficient devant une lettre : « 1 » devient « » et « -1 » devient « - ».
 std::string texteCoefficient(std::int64_t a, std::int64_t b, bool reduire);
 

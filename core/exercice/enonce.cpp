@@ -1,5 +1,6 @@
 #include "core/exercice/enonce.h"
 
+#include "analysis/nombres/ecriturenombre.h"
 #include "core/controles/imagefenetre.h"
 #include "core/donneescommunes.h"
 #include "display/zones/zoneaffichage.h"
@@ -13,7 +14,8 @@ void ajouterLigneEnonce(TdonneesCommunes& d, std::string_view texte, double lign
 void ajouterTexteSolution(TdonneesCommunes& d, std::string_view texte, double colonne,
                           double ligne) {
     if (d.zoneSolution) {
-        ecrire(*d.zoneSolution, texte, colonne, ligne + 0.5);
+        // Une fraction de la solution s'écrit avec son signe devant (« x = -9/2 »).
+        ecrire(*d.zoneSolution, nombres::signesDevantLesFractions(texte), colonne, ligne + 0.5);
     }
 }
 

@@ -13,7 +13,8 @@ struct TdonneesCommunes;
 void ajouterLigneEnonce(TdonneesCommunes& d, std::string_view texte, double ligne);
 
 // Texte dans la zone de la solution, son haut à ligne × 18 : à la colonne 14, à une colonne
-// donnée, ou à la colonne 58.
+// donnée, ou à la colonne 58. Une fraction au signe moins en bas y est écrite le signe
+// devant (nombres::signesDevantLesFractions).
 void ajouterLigneSolution(TdonneesCommunes& d, std::string_view texte, double ligne);
 void ajouterTexteSolution(TdonneesCommunes& d, std::string_view texte, double colonne,
                           double ligne);

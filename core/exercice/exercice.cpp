@@ -197,6 +197,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
         d.valeurDonnee[k] = 0;
         d.lettresPermises[k].clear();
         d.precision[k] = 1e-9;
+        d.formeDemandee[k] = TformeDemandee::aucune;
         d.typeReponse[k] = TgenreReponse::nombre;
         d.reponseAttendue[k].clear();
         d.valeurAttendue[k] = 0;
@@ -216,6 +217,7 @@ void poserQuestion(TdonneesCommunes& d, bool suite) {
     // Les cases justes et choisies d'une question précédente ne doivent pas compter.
     d.casesJustes.reset();
     d.casesChoisies.reset();
+    d.explicationsCases.remplir(nullptr);
     d.caseJuste = 0;
 
     // L'unité ne doit jamais laisser une série vide : au moins une question.

@@ -106,7 +106,8 @@ Tverdict jugerChamp(TdonneesCommunes& d, int k) {
     champ.lettresPoints = d.lettresPoints;
     champ.reponse = d.reponseDonnee[k];
     champ.unite = unite;
-    champ.forme = jugement::formeDeLEnonce(lignes);
+    champ.forme = d.formeDemandee[k] != TformeDemandee::aucune ? d.formeDemandee[k]
+                                                               : jugement::formeDeLEnonce(lignes);
     champ.numero = k;
     champ.nombreChamps = d.nombreChamps;
     const jugement::TjugementChamp j = jugement::jugerChamp(champ);
@@ -210,7 +211,9 @@ void validerReponse(TdonneesCommunes& d) {
 }
 
 void jugerReponseStandard(TdonneesCommunes& d) {
-    if (d.nombreChamps == 3) {
+    if (d.modeReponse == modeReponseCases && !d.choixUnique) {
+        verifierCasesMultiples(d);
+    } else if (d.nombreChamps == 3) {
         verifierTroisReponses(d);
     } else if (d.nombreChamps == 2) {
         verifierDeuxReponses(d);
@@ -359,6 +362,26 @@ void verifierChoixUnique(TdonneesCommunes& d) {
     const int juste = d.caseJuste;
     const bool exact = juste >= 1 && juste <= nombreMaxCases && d.cases[juste].choisie;
     conclureQuestion(d, exact ? Tverdict::exact : Tverdict::faux, Tnotation::essaiUnique);
+}
+
+void verifierCasesMultiples(TdonneesCommunes& d) {
+    if (d.casesChoisies == d.casesJustes) {
+        conclureQuestion(d, Tverdict::exact, Tnotation::pointParEssai);
+        return;
+    }
+    const int dernier = std::min<int>(d.nombreCases, nombreMaxCases);
+    for (int a = 1; a <= dernier; ++a) {
+        const auto n = static_cast<std::size_t>(a);
+        if (d.casesChoisies.test(n) != d.casesJustes.test(n)) {
+            if (d.explicationsCases[a] != nullptr) {
+                ajouterLigneSolution(d, d.explicationsCases[a], d.ligneExplicationCases);
+            }
+            break;
+        }
+    }
+    conclureQuestion(d, Tverdict::faux, Tnotation::pointParEssai);
+    // Comme une réponse tapée : la solution dès le troisième essai faux.
+    offrirSolutionSiFaux(d);
 }
 
 void verifierFigure(TdonneesCommunes& d) {

@@ -52,6 +52,9 @@ void verifierUneReponse(TdonneesCommunes& d);
 void verifierDeuxReponses(TdonneesCommunes& d);
 void verifierTroisReponses(TdonneesCommunes& d);
 void verifierChoixUnique(TdonneesCommunes& d);
+// Choix multiple : exact quand les cases choisies sont les cases justes ; sinon faux, avec
+// l'explication de la première case mal choisie (ou oubliée) à sa ligne de la solution.
+void verifierCasesMultiples(TdonneesCommunes& d);
 // Diagramme de la figure de l'énoncé : compare ses valeurs, catégorie par catégorie, aux
 // valeurs attendues lues par lireValeursAttendues ; exact, le diagramme est figé.
 void verifierFigure(TdonneesCommunes& d);

@@ -274,7 +274,7 @@ constexpr QuestionSaisie deuxMembres[] = {
      .solution = {{2.5, "3 x + 4 x = 6 + 8"}, {3.5, "7 x = 14"}, {5, "x = $F14;7; = 2"}}},
     {.enonce = {{2, "Résoudre : 2 x + 9 = 8 x -1"}},
      .champs = {nombreAttendu(5.0 / 3)},
-     .solution = {{2.5, "2 x -8 x = -1 -9"}, {3.5, "-6 x = -10"}, {5, "x = $F-10;-6; = $F5;3;"}}},
+     .solution = {{2.5, "2 x -8 x = -1 -9"}, {3.5, "-6 x = -10"}, {5, "x = $F10;6; = $F5;3;"}}},
 };
 
 // Index 74 : « Équations avec des développements ».
@@ -284,7 +284,7 @@ constexpr QuestionSaisie developpements[] = {
      .solution = {{2.5, "3 x + 6 = 5 x -4"},
                   {3.5, "3 x -5 x = -4 -6"},
                   {4.5, "-2 x = -10"},
-                  {6, "x = $F-10;-2; = 5"}}},
+                  {6, "x = $F10;2; = 5"}}},
     {.enonce = {{2, "Résoudre : 2(3 x -1) -4(x + 2) = 4"}},
      .champs = {nombreAttendu(7)},
      .solution = {{2.5, "6 x -2 -4 x -8 = 4"},
@@ -303,7 +303,7 @@ constexpr QuestionSaisie developpements[] = {
                   {3.5, "13 -2 x = 6 x + 3"},
                   {4.5, "-2 x -6 x = 3 -13"},
                   {5.5, "-8 x = -10"},
-                  {7, "x = $F-10;-8; = $F5;4; = 1,25"}}},
+                  {7, "x = $F10;8; = $F5;4; = 1,25"}}},
 };
 
 // Index 75 : « Équations avec des termes à mettre au même dénominateur ».

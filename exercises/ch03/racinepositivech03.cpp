@@ -315,7 +315,8 @@ constexpr QuestionSaisie equationsPremierDegre[] = {
                   {.texte = "x = 2 $42$4 + 1"}}},
 };
 
-// Index 147 : équations-produits ; chaque facteur est résolu.
+// Index 147 : équations-produits ; chaque facteur est résolu. Une solution qui a une racine
+// au dénominateur (« 3/rac(3) ») est à simplifier, comme la solution le montre.
 constexpr QuestionSaisie equationsProduits[] = {
     {.enonce = {{.texte = "(x -$42$4)(x + $43$4) = 0"}},
      .champs = {listeSolutions("-rac(3);rac(2)")},
@@ -331,13 +332,13 @@ constexpr QuestionSaisie equationsProduits[] = {
                   {.texte = "x = -$45$4  ou  x = $F$45$4;2;"},
                   {.texte = "Les solutions sont -$45$4 et $F$45$4;2;."}}},
     {.enonce = {{.texte = "x ($43$4 x -3) = 0"}},
-     .champs = {listeSolutions("0;rac(3)")},
+     .champs = {sousLaForme(TformeDemandee::racineSimplifiee, listeSolutions("0;rac(3)"))},
      .solution = {{.texte = "Un produit est nul si l'un de ses facteurs est nul\u00A0:"},
                   {.texte = "x = 0  ou  $43$4 x -3 = 0"},
                   {.texte = "x = 0  ou  x = $F3;$43$4; = $F3 $43$4;3; = $43$4"},
                   {.texte = "Les solutions sont 0 et $43$4."}}},
     {.enonce = {{.texte = "($42$4 x + 2)(x -1) = 0"}},
-     .champs = {listeSolutions("-rac(2);1")},
+     .champs = {sousLaForme(TformeDemandee::racineSimplifiee, listeSolutions("-rac(2);1"))},
      .solution = {{.texte = "Un produit est nul si l'un de ses facteurs est nul\u00A0:"},
                   {.texte = "$42$4 x + 2 = 0  ou  x -1 = 0"},
                   {.texte = "x = -$F2;$42$4; = -$F2 $42$4;2; = -$42$4  ou  x = 1"},

@@ -94,7 +94,7 @@ constexpr QuestionSaisie antecedents[] = {
     {.enonce = {{.texte = "f est la fonction linéaire x $d -2 x."},
                 {.texte = "Trouver le nombre x tel que f(x) = 9."}},
      .champs = {nombreAttendu(-4.5)},
-     .solution = {{.texte = "-2 x = 9"}, {.texte = "x = $F9;-2; = -4,5"}}},
+     .solution = {{.texte = "-2 x = 9"}, {.texte = "x = -$F9;2; = -4,5"}}},
     {.enonce = {{.texte = "f est la fonction linéaire x $d 0,5 x."},
                 {.texte = "Trouver le nombre x tel que f(x) = -3."}},
      .champs = {nombreAttendu(-6)},
@@ -106,7 +106,7 @@ constexpr QuestionSaisie antecedents[] = {
     {.enonce = {{.texte = "f est la fonction linéaire x $d -7 x."},
                 {.texte = "Trouver le nombre x tel que f(x) = 3."}},
      .champs = {nombreAttendu(-3.0 / 7)},
-     .solution = {{.texte = "-7 x = 3"}, {.texte = "x = $F3;-7; = $F-3;7;"}}},
+     .solution = {{.texte = "-7 x = 3"}, {.texte = "x = -$F3;7;"}}},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -121,7 +121,7 @@ constexpr QuestionSaisie tableauxValeurs[] = {
                                    &tableauEnonce>},
     {.enonce = {{2, "f est la fonction linéaire x $d -0,5 x. Compléter le tableau\u00A0:"}},
      .champs = {nombreAttendu(-6), nombreAttendu(-2), nombreAttendu(3.5)},
-     .solution = {{2.5, "-0,5 a = 3  donc  a = $F3;-0,5; = -6"},
+     .solution = {{2.5, "-0,5 a = 3  donc  a = -$F3;0,5; = -6"},
                   {4.2, "b = f(4) = -0,5 * 4 = -2      c = f(-7) = -0,5 * (-7) = 3,5"}},
      .figure = &figureDeLaQuestion<TableauEnonce{"x\\4\\a\\-7\\f(x)\\b\\3\\c", 4, 3.4},
                                    &tableauEnonce>},
@@ -148,7 +148,7 @@ constexpr QuestionSaisie coefficients[] = {
                 {.texte = "a. Calculer le coefficient de f."},
                 {.texte = "b. Exprimer f(x) en fonction de x."}},
      .champs = {nombreAttendu(-4), fonction("-4x")},
-     .solution = {{2.5, "a. f(x) = a x et f(-3) = 12, donc -3 a = 12 et a = $F12;-3; = -4."},
+     .solution = {{2.5, "a. f(x) = a x et f(-3) = 12, donc -3 a = 12 et a = -$F12;3; = -4."},
                   {4.2, "b. f(x) = -4 x"}}},
     {.enonce = {{.texte = "f est une fonction linéaire telle que f(6) = -9."},
                 {.texte = "a. Calculer le coefficient de f."},

@@ -197,7 +197,7 @@ constexpr QuestionSaisie completer[] = {
      .champs = {nombreAttendu(-2), nombreAttendu(5)},
      .solution = {{.texte = "a. Le couple (-3\u00A0; 5) vérifie la première équation\u00A0:"},
                   {.texte = "   a * (-3) + 2 * 5 = 16   donc   -3 a + 10 $r-10$n = 16 $r-10$n"},
-                  {.texte = "   -3 a = 6   donc   a = $F6;-3; = -2"},
+                  {.texte = "   -3 a = 6   donc   a = -$F6;3; = -2"},
                   {.texte = "b. Il vérifie aussi la seconde\u00A0:"},
                   {.texte = "   5 * (-3) + b * 5 = 10   donc   -15 + 5 b $r+15$n = 10 $r+15$n"},
                   {.texte = "   5 b = 25   donc   b = $F25;5; = 5"}}},

@@ -150,7 +150,9 @@ constexpr QuestionSaisie hexagone[] = {
                 {6.5, "c. Calculer la valeur exacte de l'aire de l'hexagone."}},
      .champs = {nombreAttendu(4),
                 texteEtValeur(expressionDenominateurs, "2rac(3)", 3.4641016151377544),
-                texteEtValeur(expressionDenominateurs, "24rac(3)", 41.569219381653056)},
+                sousLaForme(
+                    TformeDemandee::racineSimplifiee,
+                    texteEtValeur(expressionDenominateurs, "24rac(3)", 41.569219381653056))},
      .solution = {{2, "$3AOB$1 = 360° $: 6 = 60° et OA = OB\u00A0: le triangle AOB est "
                       "équilatéral, donc AB = 4 cm."},
                   {3.5, "Dans le triangle AOI rectangle en I, avec AI = 2\u00A0: OI² = OA² - "

@@ -55,6 +55,7 @@ void poser(TdonneesCommunes& d) {
         poserQuestionSaisie(d, *q);
     } else if (const QuestionCases* q = questionCasesEnCours(d)) {
         poserQuestionCases(d, *q, e->grille);
+        d.ligneExplicationCases = e->ligneExplication;
     }
     if (e->poserEnonce != nullptr) {
         e->poserEnonce(d);
@@ -82,11 +83,8 @@ void juger(TdonneesCommunes& d) {
         conclureQuestion(d, e->jugerReponse(d), e->notation);
         // Comme au jugement standard.
         offrirSolutionSiFaux(d);
-    } else if (const QuestionCases* q = questionCasesEnCours(d); q != nullptr && !d.choixUnique) {
-        jugerQuestionCases(d, *q, e->ligneExplication);
-        // Comme au jugement standard : la solution dès le troisième essai faux.
-        offrirSolutionSiFaux(d);
     } else {
+        // Les questions à cases sont jugées par le noyau, comme les réponses tapées.
         jugerReponseStandard(d);
     }
     // Le moment où la solution est offerte, quand la ligne en choisit un.

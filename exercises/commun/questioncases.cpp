@@ -3,7 +3,6 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/cases.h"
 #include "core/exercice/enonce.h"
-#include "core/exercice/soumission.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -29,6 +28,7 @@ void poserQuestionCases(TdonneesCommunes& d, const QuestionCases& q, const Dispo
     const int n = nombreCases(q);
     for (int c = 1; c <= n; ++c) {
         const CaseQuestion& k = q.cases[c - 1];
+        d.explicationsCases[c] = k.explication;
         if (k.juste) {
             ajouterCaseJuste(d, c, k.etiquette, k.demiLargeur);
             if (g.choixUnique) {
@@ -40,22 +40,4 @@ void poserQuestionCases(TdonneesCommunes& d, const QuestionCases& q, const Dispo
     }
     d.nombreCases = static_cast<std::uint8_t>(g.nombreCases > 0 ? g.nombreCases : n);
     ecrireLignesEnonce(d, q.enonce);
-}
-
-void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q, double ligneExplication) {
-    if (d.casesChoisies == d.casesJustes) {
-        conclureQuestion(d, Tverdict::exact, Tnotation::pointParEssai);
-        return;
-    }
-    const int dernier = std::min<int>(d.nombreCases, nombreMaxCases);
-    for (int a = 1; a <= dernier; ++a) {
-        const auto n = static_cast<std::size_t>(a);
-        if (d.casesChoisies.test(n) != d.casesJustes.test(n)) {
-            if (a <= nombreCases(q) && q.cases[a - 1].explication != nullptr) {
-                ajouterLigneSolution(d, q.cases[a - 1].explication, ligneExplication);
-            }
-            break;
-        }
-    }
-    conclureQuestion(d, Tverdict::faux, Tnotation::pointParEssai);
 }

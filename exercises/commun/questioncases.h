@@ -46,8 +46,3 @@ int nombreCases(const QuestionCases& q);
 // Pose la question : mode des cases, grille, cases justes (ou la case juste en choix
 // unique), lignes de l'énoncé.
 void poserQuestionCases(TdonneesCommunes& d, const QuestionCases& q, const DispositionCases& g);
-
-// Jugement d'une question à cases à choix multiple : exact quand les cases choisies sont les
-// cases justes ; sinon faux, avec l'explication de la première case mal choisie à la ligne
-// donnée de la solution.
-void jugerQuestionCases(TdonneesCommunes& d, const QuestionCases& q, double ligneExplication);

@@ -49,6 +49,7 @@ void attendreNombre(TdonneesCommunes& d, int k, double v) {
 
 void attendreChamp(TdonneesCommunes& d, int k, const ChampAttendu& c) {
     d.typeReponse[k] = c.genre;
+    d.formeDemandee[k] = c.forme;
     if (c.attendue != nullptr) {
         d.reponseAttendue[k] = c.attendue;
         d.valeurAttendue[k] = c.valeur;

@@ -8,6 +8,7 @@
 // cette forme ; la conduite commune (exercises/commun/conduite.h) les pose, écrit leur
 // solution et en tire les réponses modèle et fausse des parcours de contrôle.
 
+#include "analysis/jugement/formedemandee.h"
 #include "analysis/jugement/genresreponse.h"
 #include "exercises/commun/cadre.h"
 #include "exercises/commun/lignestexte.h"
@@ -20,13 +21,15 @@ struct TdonneesCommunes;
 // est attendu par sa valeur ; un texte (expression, liste, inégalité, noms de points) par
 // `attendue`, avec pour une expression les lettres qu'elle emploie. `modele` est la réponse
 // modèle quand l'attendu n'est pas lui-même une réponse juste (un champ qui accepte toute
-// expression égale à A sous une forme donnée, où l'attendu est A).
+// expression égale à A sous une forme donnée, où l'attendu est A). `forme` est la forme
+// que la question demande sans que son énoncé la nomme (la solution la donne simplifiée).
 struct ChampAttendu {
     TgenreReponse genre = TgenreReponse::aucun;
     const char* attendue = nullptr;
     double valeur = 0;
     const char* lettres = nullptr;
     const char* modele = nullptr;
+    TformeDemandee forme = TformeDemandee::aucune;
 };
 
 // Un nombre attendu (genre 7 par défaut : entier, décimal ou fraction jugés à la tolérance).
@@ -43,6 +46,13 @@ constexpr ChampAttendu texteAttendu(TgenreReponse genre, const char* attendue,
 // Un texte attendu avec le nombre qu'il vaut (une fraction, un nombre écrit autrement).
 constexpr ChampAttendu texteEtValeur(TgenreReponse genre, const char* attendue, double valeur) {
     return {.genre = genre, .attendue = attendue, .valeur = valeur};
+}
+
+// Le même champ, qui demande la forme donnée : une réponse de bonne valeur écrite
+// autrement est refusée sans compter l'essai, avec la forme demandée.
+constexpr ChampAttendu sousLaForme(TformeDemandee forme, ChampAttendu c) {
+    c.forme = forme;
+    return c;
 }
 
 // Une question à saisie. Les lignes de l'énoncé s'ajoutent à la consigne de l'exercice ;

@@ -71,6 +71,19 @@ TEST_F(Enonce, SolutionsPreparees) {
     EXPECT_EQ(lignesSolution(), std::vector<double>{5});
 }
 
+// Une solution écrite avec le signe moins en bas de sa fraction l'affiche devant ; l'énoncé,
+// lui, est écrit tel quel.
+TEST_F(Enonce, SolutionAvecLeSigneDevantLaFraction) {
+    viderZone(*d.zoneEnonce);
+    ajouterLigneSolution(d, "x = $F9;-2; = -4,5", 3);
+    ajouterTexteSolution(d, "x = $F-10;-6;", 20, 4);
+    ajouterMessage(d, "2 - $F3;-7;");
+    ajouterLigneEnonce(d, "$F9;-2;", 3);
+    EXPECT_EQ(textesSolution(),
+              (std::vector<std::string>{"x = -$F9;2; = -4,5", "x = $F10;6;", "2 + $F3;7;"}));
+    EXPECT_EQ(dynamic_cast<const Ttexte*>(d.zoneEnonce->objet(1))->texte, "$F9;-2;");
+}
+
 TEST_F(Enonce, ChampsDeReponse) {
     preparerChampsReponse(d, 0);
     for (int k = 1; k <= 3; ++k) {

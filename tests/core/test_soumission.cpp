@@ -8,11 +8,14 @@
 #include "core/exercice/exercice.h"
 #include "core/exercice/soumission.h"
 #include "display/tableaux/objetdiagramme.h"
+#include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 #include "tests/core/soumissionessai.h"
 #include "tests/core/uniteessai.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -450,6 +453,48 @@ TEST_F(Soumission, CasesAChoixMultiple) {
     EXPECT_EQ(d.points, 0) << "barème 1, deuxième essai";
     cliquerCase(1);
     EXPECT_FALSE(d.cases[1].choisie) << "question terminée : plus de choix";
+}
+
+// Le choix multiple jugé par le noyau : la première case mal choisie (ou oubliée) donne son
+// explication à sa ligne de la solution ; les cases justes finissent la question.
+TEST_F(Soumission, CasesMultiplesJugeesParLeNoyau) {
+    lancerExercice(d, uniteessai::casesMultiples);
+    d.explicationsCases[4] = "La case 4 est fausse.";
+    d.explicationsCases[5] = "La case 5 est juste.";
+    d.ligneExplicationCases = 6;
+    const auto textesSolution = [this] {
+        std::vector<std::pair<std::string, double>> t;
+        for (const auto& objet : d.zoneSolution->objets) {
+            if (const auto* texte = dynamic_cast<const Ttexte*>(objet.get())) {
+                t.emplace_back(texte->texte, texte->y / 18);
+            }
+        }
+        return t;
+    };
+    d.casesChoisies.set(2);
+    d.casesChoisies.set(4);
+    verifierCasesMultiples(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::faux);
+    EXPECT_FALSE(d.questionTerminee);
+    const auto t = textesSolution();
+    EXPECT_NE(
+        std::find(t.begin(), t.end(), std::pair<std::string, double>{"La case 4 est fausse.", 6}),
+        t.end());
+
+    reessayer(d);
+    d.casesChoisies.reset();
+    d.casesChoisies.set(2);
+    verifierCasesMultiples(d);
+    const auto oubliee = textesSolution();
+    EXPECT_NE(std::find(oubliee.begin(), oubliee.end(),
+                        std::pair<std::string, double>{"La case 5 est juste.", 6}),
+              oubliee.end());
+
+    reessayer(d);
+    d.casesChoisies = d.casesJustes;
+    verifierCasesMultiples(d);
+    EXPECT_EQ(d.codeVerdict, Tverdict::exact);
+    EXPECT_TRUE(d.questionTerminee);
 }
 
 TEST_F(Soumission, ChoixUniqueSoumisAuClic) {

@@ -6,11 +6,13 @@
 #include "analysis/texte/texteutf8.h"
 #include "tools/banc/arguments.h"
 #include "tools/banc/commandes.h"
+#include "tools/banc/lecturelot.h"
 
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,20 +27,36 @@ void verifierGenre(long long type) {
     }
 }
 
+// Le jugement d'un champ et la réponse normalisée qu'il a jugée.
+struct Juge {
+    jugement::TjugementChamp j;
+    std::string reponse;
+};
+
 // Juge le champ, ses textes bornés comme dans l'enregistrement commun et la réponse
 // normalisée comme à la soumission.
-json juger(TchampAJuger champ) {
+Juge jugerBorne(TchampAJuger champ) {
     const std::string attendu = texteutf8::couper(champ.attendu, jugement::longueurReponse);
     const std::string lettres = texteutf8::couper(champ.lettres, jugement::longueurReponse);
     const std::string points = texteutf8::couper(champ.lettresPoints, jugement::longueurReponse);
-    const std::string reponse = jugement::normaliserReponse(champ.reponse);
+    Juge r;
+    r.reponse = jugement::normaliserReponse(champ.reponse);
     champ.attendu = attendu;
     champ.lettres = lettres;
     champ.lettresPoints = points;
-    champ.reponse = reponse;
-    const jugement::TjugementChamp j = jugement::jugerChamp(champ);
-    return {
-        {"verdict", static_cast<int>(j.verdict)}, {"messages", j.messages}, {"reponse", reponse}};
+    champ.reponse = r.reponse;
+    r.j = jugement::jugerChamp(champ);
+    return r;
+}
+
+json enJson(const Juge& r) {
+    return {{"verdict", static_cast<int>(r.j.verdict)},
+            {"messages", r.j.messages},
+            {"reponse", r.reponse}};
+}
+
+json juger(const TchampAJuger& champ) {
+    return enJson(jugerBorne(champ));
 }
 
 [[noreturn]] void mauvaisType(const char* cle, std::size_t numero) {
@@ -93,13 +111,37 @@ TchampAJuger champDeLigne(const json& objet, std::size_t numero) {
     return champ;
 }
 
-// Les lignes non vides du lot, chacune vérifiée avant qu'aucune ne soit jugée.
-std::vector<json> lireLot(const std::string& fichier) {
+// Le champ d'une ligne lue par le chemin rapide, avec les mêmes valeurs par défaut.
+TchampAJuger champDeLigne(const LigneLot& ligne) {
+    TchampAJuger champ;
+    const long long type = ligne.type.value_or(static_cast<long long>(champ.genre));
+    champ.attendu = ligne.attendu.value_or(champ.attendu);
+    champ.valeurAttendue = ligne.valeur.value_or(champ.valeurAttendue);
+    champ.lettres = ligne.lettres.value_or(champ.lettres);
+    champ.precision = ligne.precision.value_or(champ.precision);
+    champ.videPermis = ligne.videPermis.value_or(champ.videPermis);
+    champ.reponse = ligne.reponse.value_or(champ.reponse);
+    champ.lettresPoints = ligne.pointsFigure.value_or(champ.lettresPoints);
+    verifierGenre(type);
+    champ.genre = static_cast<TgenreReponse>(type);
+    return champ;
+}
+
+// Une ligne du lot : lue par le chemin rapide, ou son objet JSON complet.
+struct LigneDuLot {
+    std::size_t numero = 0;
+    std::optional<LigneLot> rapide;
+    json objet;
+};
+
+// Les lignes non vides du lot, chacune vérifiée avant qu'aucune ne soit jugée. Les textes
+// lus restent dans `textes`, que les vues du chemin rapide désignent.
+std::vector<LigneDuLot> lireLot(const std::string& fichier, std::vector<std::string>& textes) {
     std::ifstream flux(fichier);
     if (!flux) {
         throw ErreurArguments("--lot : impossible de lire « " + fichier + " »");
     }
-    std::vector<json> lot;
+    std::vector<std::size_t> numeros;
     std::string ligne;
     std::size_t numero = 0;
     while (std::getline(flux, ligne)) {
@@ -107,13 +149,24 @@ std::vector<json> lireLot(const std::string& fichier) {
         if (ligne.find_first_not_of(" \t\r") == std::string::npos) {
             continue;
         }
-        json objet = json::parse(ligne, nullptr, false);
-        if (!objet.is_object()) {
-            throw ErreurArguments("--lot : ligne " + std::to_string(numero) +
+        textes.push_back(std::move(ligne));
+        numeros.push_back(numero);
+    }
+    std::vector<LigneDuLot> lot(textes.size());
+    for (std::size_t i = 0; i < textes.size(); ++i) {
+        LigneDuLot& l = lot[i];
+        l.numero = numeros[i];
+        l.rapide = lireLigneRapide(textes[i]);
+        if (l.rapide) {
+            champDeLigne(*l.rapide);
+            continue;
+        }
+        l.objet = json::parse(textes[i], nullptr, false);
+        if (!l.objet.is_object()) {
+            throw ErreurArguments("--lot : ligne " + std::to_string(l.numero) +
                                   " : objet JSON attendu");
         }
-        champDeLigne(objet, numero);
-        lot.push_back(std::move(objet));
+        champDeLigne(l.objet, l.numero);
     }
     return lot;
 }
@@ -134,10 +187,16 @@ int commandeJuger(const std::vector<std::string>& brut) {
         if (!arguments.positionnels().empty()) {
             throw ErreurArguments("--lot ne prend pas de RÉPONSE");
         }
-        const std::vector<json> lot = lireLot(*fichier);
+        std::vector<std::string> textes;
+        const std::vector<LigneDuLot> lot = lireLot(*fichier, textes);
         std::string sortie;
-        for (std::size_t i = 0; i < lot.size(); ++i) {
-            sortie += versJson(juger(champDeLigne(lot[i], i + 1)));
+        for (const LigneDuLot& l : lot) {
+            const Juge r =
+                jugerBorne(l.rapide ? champDeLigne(*l.rapide) : champDeLigne(l.objet, l.numero));
+            if (!ecrireResultatRapide(sortie, static_cast<int>(r.j.verdict), r.j.messages,
+                                      r.reponse)) {
+                sortie += versJson(enJson(r));
+            }
             sortie += '\n';
         }
         std::cout << sortie;

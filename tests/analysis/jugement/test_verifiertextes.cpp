@@ -1122,6 +1122,17 @@ INSTANTIATE_TEST_SUITE_P(
                   racineSimplifiee),
         avecForme("RacineFausse", TgenreReponse::expression, "4rac(5)", "rac(81)", 3, {},
                   racineSimplifiee),
+        // 597 c : l'aire demandée 24√3, un champ d'expression à dénominateurs.
+        avecForme("RacineNonSimplifieeDenominateurs", TgenreReponse::expressionDenominateurs,
+                  "24rac(3)", "rac(1728)", 9, {pasLaForme, formeRacine}, racineSimplifiee),
+        // 161 q4 : un quotient de deux racines reste à simplifier, sans forme déclarée ; 161 q2
+        // garde « rac(8) ».
+        avecForme("QuotientDeRacines", TgenreReponse::expressionDenominateurs, "1/2",
+                  "rac(6)/rac(24)", 9, {"La réponse peut être simplifiée."}, aucune),
+        avecForme("QuotientDeRacinesFaux", TgenreReponse::expressionDenominateurs, "1/2",
+                  "rac(6)/rac(25)", 3, {}, aucune),
+        avecForme("RacineGardee", TgenreReponse::expressionDenominateurs, "rac(8)", "rac(8)", 1, {},
+                  aucune),
         // 147 q3 : une racine au dénominateur, dans une liste.
         avecForme("RacineAuDenominateur", TgenreReponse::solutions, "0;rac(3)", "0;3/rac(3)", 9,
                   {pasLaForme, formeRacine}, racineSimplifiee),
