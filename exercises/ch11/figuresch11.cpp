@@ -65,11 +65,66 @@ struct Pave {
     double Y(double y, double z) const { return y0 + k * (z + fy * y); }
 };
 
-Pave pave(TzoneAffichage& z, double a, double b, double c) {
-    const double largeur = a + 0.5 * b, hauteur = c + 0.4 * b;
-    Pave p{6.2 / std::max(largeur, hauteur), 0, 0};
+// Distance du point (px, py) au segment [(ax, ay), (bx, by)].
+double distanceAuSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double ux = bx - ax, uy = by - ay;
+    const double n = ux * ux + uy * uy;
+    const double t = n > 0 ? std::clamp(((px - ax) * ux + (py - ay) * uy) / n, 0.0, 1.0) : 0.0;
+    return std::hypot(px - ax - t * ux, py - ay - t * uy);
+}
+
+// Le pavé à l'échelle de la zone, avec une fuite (fx, fy) donnée.
+Pave paveFuyant(double a, double b, double c, double fx, double fy) {
+    const double largeur = a + fx * b, hauteur = c + fy * b;
+    Pave p{6.2 / std::max(largeur, hauteur), 0, 0, fx, fy};
     p.x0 = -largeur * p.k / 2;
     p.y0 = -hauteur * p.k / 2;
+    return p;
+}
+
+// Écart, en unités de la zone, entre le sommet caché D et les arêtes vues qui ne passent pas
+// par lui : sous un certain écart, D se lit comme un point de l'arête.
+double ecartSommetCache(const Pave& p, double a, double b, double c) {
+    const double dx = p.X(0, b), dy = p.Y(b, 0);
+    const double s[][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, 0, c},
+                           {a, 0, c}, {a, b, c}, {0, b, c}};
+    // Arêtes vues : AB, BC, EF, FG, GH, HE, AE, BF, CG (indices dans s).
+    constexpr int aretes[][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {5, 6},
+                                 {6, 3}, {0, 3}, {1, 4}, {2, 5}};
+    double ecart = 1e9;
+    for (const auto& [u, v] : aretes) {
+        ecart =
+            std::min(ecart, distanceAuSegment(dx, dy, p.X(s[u][0], s[u][1]), p.Y(s[u][1], s[u][2]),
+                                              p.X(s[v][0], s[v][1]), p.Y(s[v][1], s[v][2])));
+    }
+    return ecart;
+}
+
+// La fuite habituelle (0,5 ; 0,4), sauf quand elle pose le sommet caché D sur une arête vue
+// (pour certaines dimensions, D tombe sur [EF] ou [BF]) : on prend alors la première fuite
+// voisine qui l'en écarte.
+Pave paveLisible(double a, double b, double c) {
+    constexpr double ecartMinimal = 0.45;
+    constexpr double fuites[][2] = {{0.5, 0.4}, {0.5, 0.3}, {0.5, 0.5}, {0.4, 0.3},
+                                    {0.6, 0.5}, {0.4, 0.5}, {0.6, 0.3}};
+    Pave meilleur = paveFuyant(a, b, c, fuites[0][0], fuites[0][1]);
+    double meilleurEcart = ecartSommetCache(meilleur, a, b, c);
+    for (const auto& [fx, fy] : fuites) {
+        const Pave p = paveFuyant(a, b, c, fx, fy);
+        const double e = ecartSommetCache(p, a, b, c);
+        if (e >= ecartMinimal) {
+            return p;
+        }
+        if (e > meilleurEcart) {
+            meilleur = p;
+            meilleurEcart = e;
+        }
+    }
+    return meilleur;
+}
+
+Pave pave(TzoneAffichage& z, double a, double b, double c) {
+    const Pave p = paveLisible(a, b, c);
     const auto sommet = [&](const char* nom, double x, double y, double h, double dx, double dy) {
         pointEtiquete(z, nom, noir, p.X(x, y), p.Y(y, h), dx, dy);
         rendreFixe(z, nom);
@@ -135,7 +190,10 @@ void figureCercleDiametre(TdonneesCommunes& d, int angle, const std::string& ab,
     milieu(z, "milieuAC", "A", "C", -1.2, -1.2, bleu);
     changerEtiquette(z, "milieuAC", ac);
     longueur(z, "coteAB", ab, 0, 0, -1.0, 0.9);
+    // La marque d'angle droit existe mais reste cachée : que ABC soit rectangle en C est ce
+    // que l'élève doit déduire du cercle.
     angleDroit(z, "droit", "C", "A", "B", 0.35, noir, 0);
+    cacherObjet(z, "droit");
 }
 
 void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::string& rayon,
@@ -368,11 +426,18 @@ void figurePaveSectionArete(TdonneesCommunes& d, double a, double b, double c, d
         return;
     }
     TzoneAffichage& z = *zone;
-    pave(z, a, b, c);
-    entre(z, "I", "A", "B", ai / a, -0.4, 0.1);
+    const Pave p = pave(z, a, b, c);
+    // Quand I est à l'aplomb de J (AI ≈ fx AJ), la section se réduit à un segment vertical :
+    // I est alors dessiné plus loin sur [AB], assez pour que IJKL garde une largeur lisible.
+    const double ecartMinimal = 0.3 * a;
+    double aiDessine = ai;
+    if (std::abs(ai - p.fx * aj) < ecartMinimal) {
+        aiDessine = std::min(0.85 * a, p.fx * aj + ecartMinimal);
+    }
+    entre(z, "I", "A", "B", aiDessine / a, -0.4, 0.1);
     entre(z, "J", "A", "D", aj / b, -1.5, -0.4);
     entre(z, "K", "E", "H", aj / b, -1.5, -0.9);
-    entre(z, "L", "E", "F", ai / a, -0.2, 0.1);
+    entre(z, "L", "E", "F", aiDessine / a, -0.2, 0.1);
     trait(z, "I", "J", true, bleu);
     trait(z, "J", "K", true, bleu);
     trait(z, "K", "L", false, bleu);
@@ -457,19 +522,24 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     }
     TzoneAffichage& z = *zone;
     constexpr double rx = 2.6, ry = 0.9, bas = -2.6, haut = 2.4;
-    const double xi = rx * rapport;
-    const double dy = ry * std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    // Le plan coupe la base selon une corde vue de biais : sa normale fuit vers l'avant
+    // droit. Une corde prise dans la profondeur serait verticale à l'écran et écraserait le
+    // rectangle ABCD sur un segment.
+    constexpr double cosN = 0.82, sinN = -0.57;
+    const double demi = std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    const double xi = rx * rapport * cosN, yi = ry * rapport * sinN;
+    const double ex = rx * demi * -sinN, ey = ry * demi * cosN;
     pointEtiquete(z, "O", noir, 0, bas, -1.3, -0.2);
     pointEtiquete(z, "O'", noir, 0, haut, -1.6, -0.6);
     auxiliaire(z, "P", noir, rx, bas);
     auxiliaire(z, "Q", noir, -rx, bas);
     auxiliaire(z, "P'", noir, rx, haut);
     auxiliaire(z, "Q'", noir, -rx, haut);
-    pointEtiquete(z, "A", bleu, xi, bas - dy, -0.6, 0.2);
-    pointEtiquete(z, "B", bleu, xi, bas + dy, 0.3, -0.4);
-    pointEtiquete(z, "C", bleu, xi, haut + dy, 0.3, -1.0);
-    pointEtiquete(z, "D", bleu, xi, haut - dy, -1.3, 0.0);
-    pointEtiquete(z, "I", bleu, xi, bas, 0.3, -0.2);
+    pointEtiquete(z, "A", bleu, xi - ex, bas + yi - ey, -0.6, 0.2);
+    pointEtiquete(z, "B", bleu, xi + ex, bas + yi + ey, 0.3, -0.4);
+    pointEtiquete(z, "C", bleu, xi + ex, haut + yi + ey, 0.3, -1.0);
+    pointEtiquete(z, "D", bleu, xi - ex, haut + yi - ey, -1.3, 0.0);
+    pointEtiquete(z, "I", bleu, xi, bas + yi, 0.3, -0.2);
     for (const char* nom : {"O", "O'", "A", "B", "C", "D", "I"}) {
         rendreFixe(z, nom);
     }
