@@ -15,12 +15,14 @@ using namespace couleurs;
 
 namespace {
 
-// Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations.
-void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ) {
+// Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations. La graduation
+// de J est à gauche de l'axe, à la hauteur de son point ; celle de I sous l'axe, ou au-dessus
+// quand l'axe longe le bas de la zone.
+void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ, bool graduationXDessus) {
     const auto texte = [](double v) { return std::to_string(std::lround(v)); };
     point(z, "O", "0", 0, 0, -0.9, -0.3, noir, 3);
-    point(z, "I", texte(xI), xI, 0, -0.3, -0.3, noir, 3);
-    point(z, "J", texte(yJ), 0, yJ, -1.2, 0.5, noir, 3);
+    point(z, "I", texte(xI), xI, 0, -0.3, graduationXDessus ? -1.2 : 0.2, noir, 3);
+    point(z, "J", texte(yJ), 0, yJ, -1.2, -0.5, noir, 3);
     droiteParPoints(z, "O", "I", couleur, 1, 1);
     droiteParPoints(z, "O", "J", couleur, 1, 1);
 }
@@ -37,7 +39,7 @@ TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes) {
     z.repere.sansAxes = true;
     z.echelle = std::min(z.largeur, z.hauteur) / 20.0;
     bornesZone(z);
-    axesOIJ(z, couleurAxes, 5, 5);
+    axesOIJ(z, couleurAxes, 5, 5, false);
     return &z;
 }
 
@@ -53,7 +55,7 @@ TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue) {
     z.origineX = z.echelle;
     z.origineY = z.hauteur - z.echelle;
     bornesZone(z);
-    axesOIJ(z, noir, 5, 5);
+    axesOIJ(z, noir, 5, 5, true);
     return &z;
 }
 

@@ -104,7 +104,7 @@ double ecartSommetCache(const Pave& p, double a, double b, double c) {
 // (pour certaines dimensions, D tombe sur [EF] ou [BF]) : on prend alors la première fuite
 // voisine qui l'en écarte.
 Pave paveLisible(double a, double b, double c) {
-    constexpr double ecartMinimal = 0.45;
+    constexpr double ecartMinimal = 0.8;
     constexpr double fuites[][2] = {{0.5, 0.4}, {0.5, 0.3}, {0.5, 0.5}, {0.4, 0.3},
                                     {0.6, 0.5}, {0.4, 0.5}, {0.6, 0.3}};
     Pave meilleur = paveFuyant(a, b, c, fuites[0][0], fuites[0][1]);
