@@ -187,8 +187,22 @@ void figureCercleDiametre(TdonneesCommunes& d, int angle, const std::string& ab,
     trait(z, "A", "B");
     trait(z, "B", "C");
     trait(z, "A", "C");
-    milieu(z, "milieuAC", "A", "C", -1.2, -1.2, bleu);
+    milieu(z, "milieuAC", "A", "C", 0, 0, bleu);
     changerEtiquette(z, "milieuAC", ac);
+    // La longueur AC hors du triangle, contre son côté : la normale à [AC] du côté opposé à B,
+    // sauf quand [AC], presque vertical près de A, la pousserait hors de la zone à gauche :
+    // elle va alors à l'intérieur, où le triangle est large.
+    const double cx = 4 * std::cos(a), cy = 4 * std::sin(a);
+    double nx = -cy, ny = cx + 4;
+    if (nx * (4 - (cx - 4) / 2) + ny * (0 - cy / 2) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    if (nx < -0.7 * std::hypot(nx, ny)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    ecarterEtiquette(z, "milieuAC", nx, ny, 4);
     longueur(z, "coteAB", ab, 0, 0, -1.0, 0.9);
     // La marque d'angle droit existe mais reste cachée : que ABC soit rectangle en C est ce
     // que l'élève doit déduire du cercle.
@@ -217,8 +231,12 @@ void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::
     trait(z, "O", "O'", true, bleu);
     trait(z, "O", "A", false, bleu);
     angleDroit(z, "droit", "O", "A", "O'", 0.3, noir, 0);
-    longueur(z, "coteH", hauteur, 0, 0, 0.4, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
+    // h à droite de l'axe, sous la section quand il y en a une ; r sous la base, hors de
+    // son ellipse.
+    longueur(z, "coteH", hauteur, 0, section ? -0.9 : 0, 0, 0);
+    ecarterEtiquette(z, "coteH", 1, 0, 4);
+    longueur(z, "coteR", rayon, rx / 2, bas - ry, 0, 0);
+    ecarterEtiquette(z, "coteR", 0, -1, 3);
     if (section) {
         auxiliaire(z, "I", bleu, 0, 0.8);
         base(z, "section", "I", 0, 0.8, rx, ry, true, bleu);
