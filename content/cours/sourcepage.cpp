@@ -936,7 +936,8 @@ void peindreAxe(QPainter& peintre, const TaxePose& a) {
     }
 }
 
-QImage peindre(const TmiseEnPage& mise, int echelle, std::vector<std::string>* erreurs) {
+QImage peindre(const TmiseEnPage& mise, int echelle, std::vector<std::string>* erreurs,
+               std::vector<TmanquementLisibilite>* lisibilite = nullptr) {
     const TexposantColle colle;
     // L'image double est une surface de densité 2 : les traits d'un pixel du moteur y
     // gardent leur épaisseur logique, comme sur un écran de densité 2.
@@ -1009,6 +1010,16 @@ QImage peindre(const TmiseEnPage& mise, int echelle, std::vector<std::string>* e
                                    " : instruction de figure refusée « " + instruction + " »");
             }
         }
+        if (lisibilite != nullptr) {
+            // La figure est coupée à son rectangle : une étiquette qui en sort est coupée.
+            const QRect bornes(0, 0, f.largeur, f.hauteur);
+            for (TmanquementLisibilite m : verifierLisibilite(*figure, &bornes)) {
+                const QPoint coin(static_cast<int>(f.x), static_cast<int>(f.y));
+                m.rectangle.translate(coin);
+                m.contre.translate(coin);
+                lisibilite->push_back(std::move(m));
+            }
+        }
         peintre.save();
         peintre.translate(f.x, f.y);
         peintre.setClipRect(0, 0, f.largeur, f.hauteur);
@@ -1035,7 +1046,12 @@ TpageDessinee dessinerPageSource(std::string_view source, const TentreePage& ent
     }
     TpageDessinee page;
     const TmiseEnPage mise = TmetteurEnPage(lignes, entree).mettreEnPage(page.erreurs);
-    page.image = peindre(mise, 1, &page.erreurs);
+    for (const auto& objet : mise.objets) {
+        if (const auto* t = std::get_if<TtextePose>(&objet)) {
+            page.textes.push_back(t->texte);
+        }
+    }
+    page.image = peindre(mise, 1, &page.erreurs, &page.lisibilite);
     page.imageDouble = peindre(mise, 2, nullptr);
     return page;
 }

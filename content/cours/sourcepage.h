@@ -37,6 +37,8 @@
 // refusée sinon). Deux lignes de lien qui se suivent peuvent se serrer à 16 pixels l'une de
 // l'autre, l'interligne du texte. Aucune espace n'est admise avant « . » ou « , ».
 
+#include "display/figures/lisibilite.h"
+
 #include <QImage>
 
 #include <string>
@@ -52,6 +54,11 @@ struct TpageDessinee {
     QImage image;                     // à la taille de la page
     QImage imageDouble;               // au double, pour les écrans de densité 2
     std::vector<std::string> erreurs; // « ligne N : message » ; vide si la page est juste
+    // Les manquements de lisibilité de ses figures (étiquettes sur un trait…), rectangles en
+    // pixels de la page ; ils ne font pas échouer la construction : le banc les vérifie.
+    std::vector<TmanquementLisibilite> lisibilite;
+    // Chaque texte balisé posé sur la page, dans l'ordre de la mise en page.
+    std::vector<std::string> textes;
 };
 
 // Met en page la source et la dessine aux deux tailles. Les erreurs (directive inconnue,

@@ -6,6 +6,8 @@
 #include "display/texte/zonescliquables.h"
 #include "display/zones/pixel.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QPoint>
 #include <QString>
 #include <algorithm>
@@ -22,6 +24,10 @@ int ecartExposant = 2;
 namespace {
 
 TresolveurCle resolveurCles = nullptr;
+
+// La lecture en cours (`lireTexteMarque`) : ce que le dessin pose, écrit comme l'élève le
+// lit, et les fautes de balisage rencontrées ; nulle pendant un dessin ordinaire.
+TlectureBalisage* lecture = nullptr;
 
 // Profondeur d'imbrication au-delà de laquelle une partie imbriquée n'est plus dessinée : un
 // texte hostile (« $0$0$0… ») ne doit pas épuiser la pile.
@@ -155,6 +161,9 @@ public:
 
 private:
     int imbriquer(Vue texte, int x, int y);
+    // La partie imbriquée dessinée en (x, y) ; pendant une lecture, ce qu'elle pose est rendu
+    // dans `lu` au lieu d'être noté à la suite. Rend la position de la plume.
+    int imbriquerLu(Vue texte, int x, int y, Texte& lu);
     void course(Vue run);
     void ligne(int x1, int y1, int x2, int y2) {
         c_.definirCrayon(c_.couleurPolice(), 1);
@@ -163,6 +172,58 @@ private:
     void couleur(Tcouleur couleur) {
         c_.definirCouleurPolice(couleur);
         couleurRun_ = couleur;
+    }
+    void noter(Vue texte) {
+        if (lecture != nullptr) {
+            lecture->lu32.append(texte);
+        }
+    }
+    // Une partie (exposant, radicande, terme de fraction) : entre parenthèses quand elle
+    // n'est pas un seul nombre ou un seul nom.
+    void noterGroupe(const Texte& partie) {
+        const bool simple =
+            !partie.empty() && std::all_of(partie.begin(), partie.end(), [](char32_t c) {
+                return (c >= U'0' && c <= U'9') || (c >= U'a' && c <= U'z') ||
+                       (c >= U'A' && c <= U'Z') || c == U',' || c == U'.';
+            });
+        noter(simple ? partie : U"(" + partie + U")");
+    }
+    // Un « - » en tête de ligne suivi d'un mot est un tiret de liste : le moteur le dessine
+    // comme un signe moins (« $- » écrit un tiret).
+    void verifierTiretDeListe(const Texte& s) {
+        const std::size_t debut = s.find_first_not_of(U' ');
+        if (debut == Texte::npos || s[debut] != U'-' || debut + 3 >= s.size() ||
+            s[debut + 1] != U' ') {
+            return;
+        }
+        const auto lettre = [](char32_t c) {
+            return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || c >= 0xC0;
+        };
+        if (lettre(s[debut + 2]) && lettre(s[debut + 3])) {
+            faute("tiret de liste « - » dessiné comme un signe moins");
+        }
+    }
+    void faute(std::string message) {
+        if (lecture != nullptr) {
+            lecture->fautes.push_back(std::move(message));
+        }
+    }
+    // Après un code de couleur, un nombre ou un nom suivi de « ; » est l'argument d'une racine
+    // ou d'une fraction écrit avec le mauvais code : le « ; » serait dessiné.
+    void verifierApresCouleur(char32_t code, const Texte& s, std::size_t i) {
+        if (lecture == nullptr) {
+            return;
+        }
+        std::size_t j = i;
+        while (j < s.size() && ((s[j] >= U'0' && s[j] <= U'9') || s[j] == U',' ||
+                                (s[j] >= U'a' && s[j] <= U'z') || (s[j] >= U'A' && s[j] <= U'Z'))) {
+            ++j;
+        }
+        if (j > i && j < s.size() && s[j] == U';') {
+            faute("code de couleur « $" + texteutf8::versUtf8(Vue(&code, 1)) + " » devant « " +
+                  texteutf8::versUtf8(Vue(s).substr(i, j - i + 1)) +
+                  " » : une racine ou une fraction voulue ?");
+        }
     }
     void lien(Vue cle, Vue texte);
     void systeme(Vue definition);
@@ -178,6 +239,18 @@ private:
     Tcouleur couleurRun_ = 0;
 };
 
+int Rendu::imbriquerLu(Vue texte, int x, int y, Texte& lu) {
+    if (lecture == nullptr) {
+        return imbriquer(texte, x, y);
+    }
+    Texte avant = std::move(lecture->lu32);
+    lecture->lu32.clear();
+    const int fin = imbriquer(texte, x, y);
+    lu = std::move(lecture->lu32);
+    lecture->lu32 = std::move(avant);
+    return fin;
+}
+
 int Rendu::imbriquer(Vue texte, int x, int y) {
     if (profondeur_ >= profondeurMaximale) {
         return x;
@@ -191,6 +264,10 @@ void Rendu::course(Vue run) {
     while (debut <= run.size()) {
         const std::size_t etoile = run.find(U'*', debut);
         const Vue morceau = run.substr(debut, etoile == Vue::npos ? Vue::npos : etoile - debut);
+        noter(morceau);
+        if (etoile != Vue::npos) {
+            noter(U"×");
+        }
         if (!morceau.empty()) {
             const QString q = enQString(morceau);
             c_.ecrire(x_, y_, q);
@@ -210,6 +287,7 @@ void Rendu::course(Vue run) {
 }
 
 void Rendu::lien(Vue cle, Vue texte) {
+    noter(texte);
     const QString q = enQString(texte);
     const int x0 = x_ - 1;
     const int haut = y_;
@@ -268,14 +346,17 @@ void Rendu::systeme(Vue definition) {
     c_.polyligne(points.data(), static_cast<int>(points.size()));
     const int xDepart = x_;
     int fin = x_;
+    noter(U"{");
     for (int i = 0; i < std::min(n, lignesSystemeMaximum); ++i) {
         const double decalage =
             std::clamp(lireNombre(champs[static_cast<std::size_t>(2 + i)]), -1000.0, 1000.0);
         const Vue texte = champs[static_cast<std::size_t>(2 + n + i)];
+        noter(i == 0 ? U"" : U" ; ");
         imbrique = true;
         fin = std::max(fin, imbriquer(texte, xDepart + largeur, enPixel(y0_ + hauteur * decalage)));
         imbrique = false;
     }
+    noter(U"}");
     x_ = fin;
 }
 
@@ -289,18 +370,23 @@ Vue argument(const Texte& s, std::size_t& i, Vue terminateur, bool consommer) {
 }
 
 void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
+    if (std::u32string_view(U"CKPQRVYbcknpqrvy").find(code) != std::u32string_view::npos) {
+        verifierApresCouleur(code, s, i);
+    }
     switch (code) {
     case U'(':
     case U')': {
         const int taille = c_.taillePolice();
         c_.definirTaillePolice(taille + 10);
         const QString q(QChar(static_cast<char16_t>(code)));
+        noter(Vue(&code, 1));
         c_.ecrire(x_, y_ - 8, q);
         x_ += c_.largeurTexte(q);
         c_.definirTaillePolice(taille);
         break;
     }
     case U'-': {
+        noter(U"-");
         const int k = c_.demiHauteur();
         ligne(x_, y_ + k + 1, x_ + 6, y_ + k + 1);
         const char32_t suivant = i < s.size() ? s[i] : 0;
@@ -314,14 +400,18 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         exposant.append(texte);
         exposant.append(U"$>$>");
         imbrique = true;
-        x_ = imbriquer(exposant, x_ + ecartExposant, y_ - k + 2) - 2;
+        Texte lu;
+        x_ = imbriquerLu(exposant, x_ + ecartExposant, y_ - k + 2, lu) - 2;
         imbrique = false;
+        noter(U"^");
+        noterGroupe(lu);
         break;
     }
     case U'2': {
         const Vue texte = argument(s, i, U"$1", false);
         const int taille = c_.taillePolice();
         c_.definirTaillePolice(taille - 2);
+        noter(texte);
         const QString q = enQString(texte);
         c_.ecrire(x_, y_ + c_.demiHauteur(), q);
         x_ += c_.largeurTexte(q);
@@ -330,7 +420,9 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
     }
     case U'3':
     case U'5': {
-        const QString q = enQString(argument(s, i, U"$", false));
+        const Vue texte = argument(s, i, U"$", false);
+        noter(texte);
+        const QString q = enQString(texte);
         c_.ecrire(x_, y_, q);
         const int w = c_.largeurTexte(q);
         if (code == U'3') {
@@ -358,8 +450,11 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         ligne(x_, y_ + 8, x_ + 4, pied);
         ligne(x_ + 8, haut, x_ + 4, pied);
         imbrique = true;
-        const int fin = imbriquer(texte, x_ + 10, y_);
+        Texte lu;
+        const int fin = imbriquerLu(texte, x_ + 10, y_, lu);
         imbrique = false;
+        noter(U"√");
+        noterGroupe(lu);
         c_.definirCrayon(trait, 1);
         c_.ligne(x_ + 8, haut, fin, haut);
         x_ = fin;
@@ -449,12 +544,17 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         }
         enFraction = code == U'F';
         imbrique = true;
-        const int finNum = imbriquer(num, x_, yNum);
+        Texte luNum;
+        const int finNum = imbriquerLu(num, x_, yNum, luNum);
         enFraction = code == U'F';
         imbrique = true;
-        const int finDen = imbriquer(den, x_, yDen);
+        Texte luDen;
+        const int finDen = imbriquerLu(den, x_, yDen, luDen);
         enFraction = false;
         imbrique = false;
+        noterGroupe(luNum);
+        noter(U"/");
+        noterGroupe(luDen);
         const int fin = std::max(finNum, finDen);
         ligne(x_, y_ + k + 1, fin, y_ + k + 1);
         x_ = fin;
@@ -491,6 +591,7 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         const Vue cle = argument(s, i, U";", true);
         const Vue texte = argument(s, i, U";", true);
         if (cle.empty()) {
+            noter(texte);
             const QString q = enQString(texte);
             c_.ecrire(x_, y_, q);
             x_ += c_.largeurTexte(q);
@@ -500,16 +601,19 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         break;
     }
     case U'Z':
+        noter(U"■");
         c_.remplir(x_ + 1, y_ + 9, x_ + 7, y_ + 15, c_.couleurPolice());
         x_ += 10;
         break;
     case U'd':
+        noter(U"→");
         ligne(x_, y_ + 11, x_ + 13, y_ + 11);
         ligne(x_ + 13, y_ + 11, x_ + 8, y_ + 10);
         ligne(x_ + 13, y_ + 11, x_ + 8, y_ + 12);
         x_ += 16;
         break;
     case U'e':
+        noter(U"*");
         c_.ecrire(x_, y_ + 2, QStringLiteral("*"));
         x_ += 8;
         break;
@@ -522,6 +626,7 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         x_ += 10;
         break;
     case U'z':
+        noter(U"·");
         c_.definirCrayon(0, 1, Qt::NoPen);
         c_.definirPinceau(c_.couleurPolice());
         c_.ellipse(x_ + 1, y_ + 10, x_ + 4, y_ + 15);
@@ -534,6 +639,7 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
     case U'~':
         if (i < s.size()) {
             const char32_t signe = unicodeDeSymbole(s[i++]);
+            noter(Vue(&signe, 1));
             c_.definirNomPolice("Symbol");
             const QString q = enQString(Vue(&signe, 1));
             c_.ecrire(x_ + 1, y_, q);
@@ -541,12 +647,20 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
             c_.definirNomPolice("Times New Roman");
         }
         break;
+    case U'1':
+        // La fin d'un exposant, d'un indice ou d'un angle : rien à dessiner.
+        break;
     default:
+        // Un code inconnu ne dessine rien : ce que l'auteur voulait n'est pas montré.
+        faute("code inconnu « $" + texteutf8::versUtf8(Vue(&code, 1)) + " »");
         break;
     }
 }
 
 int Rendu::dessiner(Texte s, double xDepart, double yDepart, Tcouleur couleurDepart, int taille) {
+    if (profondeur_ == 0 && !imbrique) {
+        verifierTiretDeListe(s);
+    }
     substituer(s);
     if (!imbrique) {
         echangerMoins(s);
@@ -590,6 +704,27 @@ void dessinerTexteMarque(Tcanevas& canevas, std::string_view texte, double& x, d
     x = rendu.dessiner(texteutf8::versPointsDeCode(texte), x, y, couleur, taille);
     enFraction = false;
     imbrique = false;
+}
+
+TlectureBalisage lireTexteMarque(std::string_view texte) {
+    TlectureBalisage resultat;
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter peintre(&image);
+    Tcanevas canevas(peintre);
+    TlectureBalisage* avant = lecture;
+    lecture = &resultat;
+    double x = 0;
+    const bool fraction = enFraction;
+    const bool dedans = imbrique;
+    enFraction = false;
+    imbrique = false;
+    dessinerTexteMarque(canevas, texte, x, 0, 0, 11, 12);
+    enFraction = fraction;
+    imbrique = dedans;
+    lecture = avant;
+    resultat.lu = texteutf8::versUtf8(resultat.lu32);
+    resultat.lu32.clear();
+    return resultat;
 }
 
 int largeurCaractere(const Tcanevas& canevas) {

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Tcanevas;
 
@@ -41,6 +42,18 @@ private:
 // italique) et la couleur de police ; au retour x tient la position de la plume.
 void dessinerTexteMarque(Tcanevas& canevas, std::string_view texte, double& x, double y,
                          Tcouleur couleur, int styleDeBase, int taille);
+
+// Un texte balisé tel que l'élève le lit : ce que le moteur pose en le dessinant, racines
+// écrites « √12 » ou « √(x + 1) », fractions « a/b » ou « (a + 1)/b », exposants « x^2 »,
+// systèmes « {… ; …} », codes de couleur et de style retirés ; et les fautes de balisage
+// rencontrées (code inconnu, code de couleur devant ce qui ressemble à l'argument d'une
+// racine ou d'une fraction, tiret de liste en tête de ligne dessiné comme un signe moins).
+struct TlectureBalisage {
+    std::string lu;
+    std::vector<std::string> fautes;
+    std::u32string lu32; // en cours de lecture
+};
+TlectureBalisage lireTexteMarque(std::string_view texte);
 
 // Largeur de caractère et hauteur de ligne de la table des métriques, pour la taille de la
 // police courante du canevas.

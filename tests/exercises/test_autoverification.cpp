@@ -27,6 +27,7 @@
 #include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
+#include "tools/banc/lisibiliteconnue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -35,6 +36,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 #include <tuple>
@@ -157,7 +159,65 @@ constexpr QuestionSaisie questionSousBoutonAide[] = {
                        "puis sous le bouton d'aide"}},
      .champs = {nombreAttendu(5)}}};
 
+// ---- Des figures illisibles plantées sur des lignes d'essai : une étiquette sur un trait, ----
+// ---- un rectangle effondré en un segment, une étiquette coupée par le bord de la figure. ----
+
+constexpr int indiceEtiquetteSurTrait = premierIndiceEssai + 100;
+constexpr int indiceRectangleEffondre = premierIndiceEssai + 101;
+constexpr int indiceEtiquetteCoupee = premierIndiceEssai + 102;
+
+enum class FigureIllisible { etiquetteSurTrait, rectangleEffondre, etiquetteCoupee };
+
+void figureIllisible(TdonneesCommunes& d, const FigureIllisible& faute) {
+    placerFigureEnonceCarree(d);
+    if (!d.zoneFigure) {
+        return;
+    }
+    TzoneAffichage& z = *d.zoneFigure;
+    switch (faute) {
+    case FigureIllisible::etiquetteSurTrait:
+        point(z, "A", "A", -3, 0, -1.2, -0.5, couleurs::noir, 4);
+        point(z, "B", "B", 3, 0, 0.3, -0.5, couleurs::noir, 4);
+        segment(z, "A", "B", couleurs::noir, 1, 1);
+        // L'étiquette de C descend de son point jusque sur [AB].
+        point(z, "C", "C", 0, 0.2, 0.3, 0, couleurs::noir, 4);
+        break;
+    case FigureIllisible::rectangleEffondre:
+        // A, B, C, D tirés sur une même abscisse : ABCD n'est qu'un segment.
+        point(z, "A", "A", 0, -2, 0.8, -0.5, couleurs::noir, 4);
+        point(z, "B", "B", 0, -1, 0.8, -0.5, couleurs::noir, 4);
+        point(z, "C", "C", 0, 1, 0.8, -0.5, couleurs::noir, 4);
+        point(z, "D", "D", 0, 2, 0.8, -0.5, couleurs::noir, 4);
+        polygone(z, "ABCD", "A B C D", couleurs::noir);
+        break;
+    case FigureIllisible::etiquetteCoupee:
+        point(z, "M", "M", 0, 0, 0.3, -0.5, couleurs::noir, 4);
+        // Le bord droit de la figure coupe l'étiquette de N.
+        point(z, "N", "N", xReel(z, z.largeur - 4), 0, 0.3, -0.5, couleurs::noir, 4);
+        break;
+    }
+}
+
+constexpr LigneTexte consigneFigureIllisible[] = {{.texte = "Quelle est la longueur AB\u00A0?"}};
+template <FigureIllisible faute>
+constexpr QuestionSaisie questionFigureIllisible[] = {
+    {.champs = {nombreAttendu(6)},
+     .solution = {{.texte = "AB = 6"}},
+     .figure = &figureDeLaQuestion<faute, &figureIllisible>}};
+
 constexpr Texercice lignesEssai[] = {
+    {.index = indiceEtiquetteSurTrait,
+     .titre = "Étiquette sur un trait",
+     .consigne = consigneFigureIllisible,
+     .questions = questionFigureIllisible<FigureIllisible::etiquetteSurTrait>},
+    {.index = indiceRectangleEffondre,
+     .titre = "Rectangle effondré",
+     .consigne = consigneFigureIllisible,
+     .questions = questionFigureIllisible<FigureIllisible::rectangleEffondre>},
+    {.index = indiceEtiquetteCoupee,
+     .titre = "Étiquette coupée",
+     .consigne = consigneFigureIllisible,
+     .questions = questionFigureIllisible<FigureIllisible::etiquetteCoupee>},
     {.index = indiceSousChamp, .titre = "Ligne sous le champ", .questions = questionSousChamp},
     {.index = indiceSousBoutonAide,
      .titre = "Ligne sous le bouton d'aide",
@@ -366,6 +426,79 @@ INSTANTIATE_TEST_SUITE_P(Champs, FautesPlantees,
                          testing::Values(Faute{indiceSousChamp, "texte2", "sur champ 1"},
                                          Faute{indiceSousBoutonAide, "texte2", "sur champ 1"},
                                          Faute{indiceSousBoutonAide, "texte2", "sur bouton ?"}));
+
+// Une figure illisible fait échouer chaque cas de sa question, à l'énoncé comme après la
+// réponse : le manquement nomme l'exercice, la question, l'objet et les deux rectangles.
+class FiguresIllisibles : public AutoVerification, public testing::WithParamInterface<Faute> {};
+
+TEST_P(FiguresIllisibles, NommeeAvecSesRectangles) {
+    const Faute f = GetParam();
+    BilanParcours bilan;
+    const json rapport = verifierExercice(f.index, 1, bilan);
+    EXPECT_EQ(bilan.echecs, 1);
+    const json liste = manquements(rapport);
+    ASSERT_TRUE(aLaRegle(liste, f.objet, f.regle)) << rapport.dump(1);
+    for (const json& m : liste) {
+        EXPECT_EQ(m["exercice"], f.index);
+        EXPECT_EQ(m["question"], 1);
+        EXPECT_EQ(m["zone"], "figure");
+        EXPECT_EQ(m["rectangle"].size(), 4u);
+        EXPECT_EQ(m["contre"].size(), 4u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, FiguresIllisibles,
+                         testing::Values(Faute{indiceEtiquetteSurTrait, "C", "traversée par [AB]"},
+                                         Faute{indiceRectangleEffondre, "ABCD",
+                                               "polygone aplati à l'écran"},
+                                         Faute{indiceEtiquetteCoupee, "N", "hors de la zone"}));
+
+// Un manquement de lisibilité de la liste des connus est compté à part et ne fait plus
+// échouer le cas ; un autre objet de la même question reste une faute.
+TEST_F(AutoVerification, LisibiliteConnueCompteeAPart) {
+    ListeLisibiliteConnue connus;
+    connus.ajouter("exercice", indiceEtiquetteSurTrait, 1, "C");
+    BilanParcours bilan;
+    const json rapport = verifierExercice(indiceEtiquetteSurTrait, 2, bilan, &connus);
+    EXPECT_EQ(bilan.echecs, 0) << rapport.dump(1);
+    EXPECT_EQ(bilan.reussis, 2);
+    EXPECT_GE(bilan.lisibiliteConnus, 2);
+
+    ListeLisibiliteConnue autre;
+    autre.ajouter("exercice", indiceEtiquetteSurTrait, 1, "A");
+    autre.ajouter("exercice", indiceEtiquetteSurTrait, 2, "C");
+    BilanParcours echoue;
+    verifierExercice(indiceEtiquetteSurTrait, 1, echoue, &autre);
+    EXPECT_EQ(echoue.echecs, 1);
+    EXPECT_EQ(echoue.lisibiliteConnus, 0);
+}
+
+// La liste se lit ligne par ligne, commentaires et suite de ligne ignorés ; une ligne mal
+// formée nomme le fichier et la ligne.
+TEST(ListeLisibilite, LueEtRefuseeNommee) {
+    const std::filesystem::path dossier = std::filesystem::temp_directory_path();
+    const std::string bonne = (dossier / "lisibilite-essai-bonne.txt").string();
+    const std::string mauvaise = (dossier / "lisibilite-essai-mauvaise.txt").string();
+    {
+        std::ofstream f(bonne);
+        f << "# commentaire\n\nexercice 456 2 A traversée par sAB (graines 1 à 20)\n"
+             "page 1044 txt1 coupée\nimagiciel 1503 M sur la marque de N\n";
+        std::ofstream g(mauvaise);
+        g << "exercice 456 A\n";
+    }
+    const ListeLisibiliteConnue liste = ListeLisibiliteConnue::lire(bonne);
+    EXPECT_TRUE(liste.connu("exercice", 456, 2, "A"));
+    EXPECT_FALSE(liste.connu("exercice", 456, 1, "A"));
+    EXPECT_TRUE(liste.connu("page", 1044, 0, "txt1"));
+    EXPECT_TRUE(liste.connu("imagiciel", 1503, 0, "M"));
+    EXPECT_TRUE(ListeLisibiliteConnue::lire((dossier / "absente-lisibilite.txt").string()).vide());
+    try {
+        ListeLisibiliteConnue::lire(mauvaise);
+        ADD_FAILURE() << "ligne mal formée acceptée";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find(mauvaise + " ligne 1"), std::string::npos) << e.what();
+    }
+}
 
 // La ligne écrite trop bas est placée en unités de l'auteur : ligne 13,2 et colonne 2, celle
 // des lignes d'énoncé.

@@ -25,6 +25,10 @@ question, comme l'élève les voit) et vérifie, pour chaque question :
 - des cases : au moins une juste, une seule dans un choix unique ;
 - les questions de divisibilité (chapitre 4) : chaque champ recalculé depuis les nombres de
   l'énoncé (verifier_divisibilite.py) ;
+- chaque ligne telle que l'élève la lit (« lu » : racines √…, fractions a/b, couleurs
+  retirées) : sans faute de balisage, sans « $ » ni « ; » collé resté du balisage (« OI =
+  12; » d'une couleur écrite pour une racine) ; une question dont un texte est dans la
+  liste des manquements connus (lisibilite-connue.txt) attend sa réparation ;
 - chaque champ est confirmé par au moins une de ces vérifications, et chaque exercice des
   chapitres demandés a un énoncé (les placements à la souris n'ont pas de champ).
 Les équations du chapitre 2, les problèmes et les révisions, et le chapitre 7 ont leurs
@@ -495,6 +499,42 @@ def lire_questions(banc, chapitre, graines):
     return json.loads(sortie.replace("\u00a0", " "))
 
 
+# Un « ; » collé à ce qui le précède et suivi d'une espace ne s'écrit pas en français (espace
+# insécable devant) : c'est le terminateur d'une racine ou d'une fraction que le balisage n'a
+# pas consommé. Entre deux nombres (« 11;44;92 »), c'est une liste telle que l'élève la tape.
+RELIQUAT = re.compile(r"[0-9A-Za-z)\]];(?=\s|$|[)=])")
+LISTE_CONNUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "lisibilite-connue.txt")
+
+
+def balisage_connu():
+    """Les questions (index, question) dont un texte est dans la liste des manquements connus
+    (« exercice INDEX QUESTION texteN ») : leur lecture attend la même réparation."""
+    connues = set()
+    if os.path.exists(LISTE_CONNUS):
+        with open(LISTE_CONNUS, encoding="utf-8") as fichier:
+            for ligne in fichier:
+                mots = ligne.split()
+                if len(mots) >= 4 and mots[0] == "exercice" and mots[3].startswith("texte"):
+                    connues.add((int(mots[1]), int(mots[2])))
+    return connues
+
+
+def verifier_texte_lu(q, connues):
+    """Chaque ligne de l'énoncé et de la solution telle que l'élève la lit (« lu ») : aucune
+    faute de balisage, aucun « $ » ni « ; » collé laissé par un code mal employé."""
+    if (q["index"], q["question"]) in connues:
+        return
+    ou = f"index {q['index']} question {q['question']} graine {q['graine']}"
+    for ligne in q["enonce"] + q["solution"]:
+        lu = ligne.get("lu")
+        if not verifier(lu is not None, ou, f"« {ligne['texte']} » sans texte lu"):
+            continue
+        verifier(not ligne.get("balisage"), ou,
+                 f"balisage de « {ligne['texte']} » : {'; '.join(ligne.get('balisage', []))}")
+        verifier("$" not in lu and not RELIQUAT.search(lu), ou,
+                 f"« {ligne['texte']} » se lit « {lu} »")
+
+
 def rapport(nombre_exercices):
     """Écrit les fautes et le bilan ; rend le code de sortie."""
     for f in fautes:
@@ -506,6 +546,7 @@ def rapport(nombre_exercices):
 def main():
     args = arguments()
     exercices = set()
+    connues = balisage_connu()
     for chapitre in args.chapitre or [1, 10]:
         donnees = lire_questions(args.banc, chapitre, args.graines)
         donnees["questions"] = verifier_inegalites(donnees["questions"], verifier)
@@ -513,6 +554,7 @@ def main():
                  f"exercices sans énoncé : {donnees['sans_enonce']}")
         for q in donnees["questions"]:
             exercices.add(q["index"])
+            verifier_texte_lu(q, connues)
             try:
                 verifier_question(q)
             except Exception as err:  # noqa: BLE001

@@ -13,6 +13,7 @@
 #include "tools/banc/disposition.h"
 #include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
+#include "tools/banc/lisibiliteconnue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -94,7 +95,8 @@ Soumission soumettre(int index, int question, std::uint64_t graine, bool juste) 
 
 } // namespace
 
-json verifierExercice(int index, int graines, BilanParcours& bilan) {
+json verifierExercice(int index, int graines, BilanParcours& bilan,
+                      const ListeLisibiliteConnue* connus) {
     nombres::initialiserHasard(1);
     int nombreQuestions = 0;
     std::string titre;
@@ -119,9 +121,16 @@ json verifierExercice(int index, int graines, BilanParcours& bilan) {
             const bool modeleExact = modele.verdict == Tverdict::exact && modele.terminee;
             const bool fausseRefusee =
                 fausse.jugee && !(fausse.verdict == Tverdict::exact && fausse.terminee);
-            json disposition = modele.disposition;
-            for (const json& m : fausse.disposition) {
-                disposition.push_back(m);
+            json disposition = json::array();
+            for (const json* liste : {&modele.disposition, &fausse.disposition}) {
+                for (const json& m : *liste) {
+                    if (connus != nullptr && m.value("lisibilite", false) &&
+                        connus->connu("exercice", index, q, m.value("objet", ""))) {
+                        bilan.lisibiliteConnus += 1;
+                    } else {
+                        disposition.push_back(m);
+                    }
+                }
             }
             const bool reussi = modeleExact && fausseRefusee && disposition.empty();
             (reussi ? bilan.reussis : bilan.echecs) += 1;

@@ -10,17 +10,24 @@
 #include <span>
 #include <vector>
 
+class ListeLisibiliteConnue;
+
 struct BilanParcours {
     int reussis = 0;
     int echecs = 0;
     int manquements = 0;
+    // Manquements de lisibilité de la liste des connus : comptés, sans faire échouer.
+    int lisibiliteConnus = 0;
 };
 
 // Le rapport de l'exercice d'indice donné (index, titre, questions, cas, echecs,
 // detail_echecs), ses cas comptés dans le bilan ; nul quand l'exercice n'a pas d'énoncé. Un
 // manquement déjà signalé pour la même question à une graine précédente (une série fixe les
 // répète à l'identique) n'est pas recopié : le cas renvoie à la première graine qui l'a montré.
-nlohmann::json verifierExercice(int index, int graines, BilanParcours& bilan);
+// Un manquement de lisibilité de la liste `connus` (exercice, question, objet) est compté
+// dans `bilan.lisibiliteConnus` et ne fait pas échouer le cas.
+nlohmann::json verifierExercice(int index, int graines, BilanParcours& bilan,
+                                const ListeLisibiliteConnue* connus = nullptr);
 
 // Les lignes du registre qu'aucune feuille de l'arbre des exercices n'atteint (les indices
 // d'essai), en ordre croissant : le parcours les joue quand même et les compte en échec.

@@ -23,6 +23,7 @@ int commandeQuestions(const std::vector<std::string>& arguments);
 int commandeJuger(const std::vector<std::string>& arguments);
 int commandeImagiciel(const std::vector<std::string>& arguments);
 int commandePage(const std::vector<std::string>& arguments);
+int commandePages(const std::vector<std::string>& arguments);
 int commandeFeuille(const std::vector<std::string>& arguments);
 int commandeListe(const std::vector<std::string>& arguments);
 int commandeProgres(const std::vector<std::string>& arguments);

@@ -5,6 +5,8 @@
 #include "core/exercice/cases.h"
 #include "core/exercice/champsreponse.h"
 #include "core/plateforme/plateforme.h"
+#include "display/figures/lisibilite.h"
+#include "display/texte/textemarque.h"
 #include "display/zones/boitepeinture.h"
 #include "display/zones/objetcadre.h"
 #include "display/zones/objettexte.h"
@@ -186,6 +188,11 @@ public:
             } else if (o.classe == Tclasse::cadre) {
                 cadres.push_back(objet);
             } else if (t != nullptr) {
+                // Le balisage : un code inconnu, une couleur pour une racine, un tiret de
+                // liste dessiné en signe moins ne montrent pas ce que l'auteur a écrit.
+                for (const std::string& faute : lireTexteMarque(t->texte).fautes) {
+                    manquement(nomZone, objet, "balisage : " + faute, r, true);
+                }
                 textes.push_back(objet);
             }
         }
@@ -285,13 +292,17 @@ public:
                            "hors de la zone", bornes);
             }
         }
+        // Ce qui sort de la zone est signalé ci-dessus : la lisibilité ne le répète pas.
+        for (const TmanquementLisibilite& m : verifierLisibilite(*zone)) {
+            manquement(nomZone, {0, m.objet, m.texte, m.rectangle}, m.regle, m.contre, true);
+        }
     }
 
     json resultat() { return std::move(manquements_); }
 
 private:
     void manquement(const char* zone, const Objet& objet, const std::string& regle,
-                    const QRect& autre) {
+                    const QRect& autre, bool lisibilite = false) {
         // La place en unités de l'auteur : ligne de 18 pixels (celle qu'il donne à
         // ajouterLigneEnonce écrit le haut du texte une demi-ligne plus haut, celle de
         // ajouterLigneSolution l'y écrit), colonne de 8 pixels comptée depuis la marge.
@@ -307,6 +318,9 @@ private:
                {"place", place},
                {"regle", regle},
                {"contre", enJson(autre)}};
+        if (lisibilite) {
+            m["lisibilite"] = true;
+        }
         if (exercice_) {
             m["exercice"] = d_.numeroExercice;
             m["question"] = d_.numeroQuestion;

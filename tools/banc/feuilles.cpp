@@ -5,8 +5,11 @@
 
 #include <string>
 
-Arguments argumentsDeChapitres(const std::vector<std::string>& brut) {
-    Arguments arguments(brut, {"graines", "chapitre"}, {});
+Arguments argumentsDeChapitres(const std::vector<std::string>& brut,
+                               const std::vector<std::string>& autres) {
+    std::vector<std::string> options{"graines", "chapitre"};
+    options.insert(options.end(), autres.begin(), autres.end());
+    Arguments arguments(brut, options, {});
     if (!arguments.positionnels().empty()) {
         throw ErreurArguments("aucun argument positionnel attendu");
     }

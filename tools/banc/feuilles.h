@@ -9,8 +9,9 @@
 #include <vector>
 
 // Les arguments de « parcours » et « questions » : --graines et --chapitre, sans argument
-// positionnel.
-Arguments argumentsDeChapitres(const std::vector<std::string>& brut);
+// positionnel ; `autres` : les options à valeur propres à la commande.
+Arguments argumentsDeChapitres(const std::vector<std::string>& brut,
+                               const std::vector<std::string>& autres = {});
 
 // Le numéro (1, 2…) du chapitre d'un nœud de l'arbre des exercices : le rang de sa racine
 // parmi les racines, chapitres ajoutés au bout compris ; 0 hors de l'arbre.

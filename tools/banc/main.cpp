@@ -55,15 +55,32 @@ constexpr std::array sousCommandes{
         "      DOSSIER, par défaut celui de calvane-banc s'il les tient (installé), sinon\n"
         "      le dossier du programme construit)\n"
         "      → {\"zones\", \"boutons\", \"boutons_lien\", \"savoir_faire\", \"image\"…}"},
+    SousCommande{
+        "pages", &commandePages,
+        "pages [--page ID] [--connus FICHIER] [--sources DOSSIER]\n"
+        "      la lisibilité des figures de chaque page de cours, mise en page depuis sa\n"
+        "      source (DOSSIER, par défaut celui du dépôt) : étiquette traversée par un trait,\n"
+        "      sur la marque ou l'étiquette d'un autre point, coupée, plus près d'un autre\n"
+        "      point ; polygone nommé aplati ; point caché sur une arête visible ; et le\n"
+        "      balisage de chaque ligne, écrite aussi telle que l'élève la lit. Les\n"
+        "      manquements de la liste des connus comptent à part ; code 1 pour les autres\n"
+        "      → {\"pages\": [{\"page\", \"nom\", \"manquements_lisibilite\",\n"
+        "      \"fautes_balisage\", \"lignes\": [{\"texte\", \"lu\"}]}],\n"
+        "      \"manquements_lisibilite\", \"manquements_lisibilite_connus\"}"},
     SousCommande{"questions", &commandeQuestions,
                  "questions [--chapitre N] [--graines N]\n"
                  "      chaque question de chaque exercice, N graines : lignes de l'énoncé,\n"
-                 "      champs (genre, attendu, valeur, lettres), cases, lignes de la solution"},
+                 "      champs (genre, attendu, valeur, lettres), cases, lignes de la solution ;\n"
+                 "      chaque ligne aussi telle que l'élève la lit (\"lu\" : racines √…,\n"
+                 "      fractions a/b, exposants ^, couleurs retirées) et les fautes de son\n"
+                 "      balisage (\"balisage\")"},
     SousCommande{"parcours", &commandeParcours,
-                 "parcours [--graines N] [--chapitre N]\n"
+                 "parcours [--graines N] [--chapitre N] [--connus FICHIER]\n"
                  "      chaque question de chaque exercice, N graines : la réponse modèle doit\n"
                  "      être exacte, une réponse fausse ne doit pas l'être ; la dernière ligne\n"
-                 "      compte les questions réussies et manquées, code 1 en cas d'échec"},
+                 "      compte les questions réussies et manquées, code 1 en cas d'échec ;\n"
+                 "      les manquements de lisibilité de la liste des connus (par défaut celle\n"
+                 "      du dépôt) comptent à part → \"manquements_lisibilite_connus\""},
     SousCommande{
         "feuille", &commandeFeuille,
         "feuille [--exercice INDEX[,INDEX…]]... [--chapitre N[,N…]]... [--questions 10]\n"

@@ -19,6 +19,7 @@
 #include "tools/banc/commandes.h"
 #include "tools/banc/environnementbanc.h"
 #include "tools/banc/feuilles.h"
+#include "tools/banc/lisibiliteconnue.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,7 +35,9 @@ using json = nlohmann::json;
 } // namespace
 
 int commandeParcours(const std::vector<std::string>& brut) {
-    const Arguments arguments = argumentsDeChapitres(brut);
+    const Arguments arguments = argumentsDeChapitres(brut, {"connus"});
+    // Les manquements de lisibilité connus, en attente de réparation : comptés à part.
+    const ListeLisibiliteConnue connus = lireListeConnue(arguments);
     const int graines = lireGraines(arguments);
     const std::vector<int> feuilles = feuillesDesChapitres(arguments);
 
@@ -63,7 +66,7 @@ int commandeParcours(const std::vector<std::string>& brut) {
     }
     json nonPosees = json::array();
     const auto jouer = [&](int index) {
-        json rapport = verifierExercice(index, graines, bilan);
+        json rapport = verifierExercice(index, graines, bilan, &connus);
         if (!rapport.is_null()) {
             exercices.push_back(std::move(rapport));
             return;
@@ -86,11 +89,17 @@ int commandeParcours(const std::vector<std::string>& brut) {
         bilan.echecs += 1;
         jouer(index);
     }
-    const json sortie{{"graines", graines},        {"exercices", exercices},
-                      {"sans_enonce", sansEnonce}, {"reussis", bilan.reussis},
-                      {"echecs", bilan.echecs},    {"manquements_disposition", bilan.manquements},
-                      {"sans_ligne", sansLigne},   {"hors_arbre", horsArbre},
-                      {"non_posees", nonPosees},   {"lignes_refusees", refusees}};
+    const json sortie{{"graines", graines},
+                      {"exercices", exercices},
+                      {"sans_enonce", sansEnonce},
+                      {"reussis", bilan.reussis},
+                      {"echecs", bilan.echecs},
+                      {"manquements_disposition", bilan.manquements},
+                      {"sans_ligne", sansLigne},
+                      {"hors_arbre", horsArbre},
+                      {"non_posees", nonPosees},
+                      {"lignes_refusees", refusees},
+                      {"manquements_lisibilite_connus", bilan.lisibiliteConnus}};
     for (const auto& [chapitre, liste] : manquantesParChapitre) {
         std::cerr << "Chapitre " << chapitre << " : feuilles sans ligne du registre : " << liste
                   << "\n";

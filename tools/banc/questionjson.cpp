@@ -4,6 +4,7 @@
 #include "display/figures/pointfigure.h"
 #include "display/tableaux/objetdiagramme.h"
 #include "display/tableaux/objettableau.h"
+#include "display/texte/textemarque.h"
 #include "display/zones/objettexte.h"
 #include "display/zones/zoneaffichage.h"
 
@@ -12,7 +13,17 @@
 using json = nlohmann::json;
 
 json texteZone(const Ttexte& t, const TzoneAffichage& zone) {
-    return {{"ligne", t.y / 18 + 0.5}, {"colonne", t.x / 8 - zone.marge}, {"texte", t.texte}};
+    json j{{"ligne", t.y / 18 + 0.5}, {"colonne", t.x / 8 - zone.marge}, {"texte", t.texte}};
+    ajouterTexteLu(j, t.texte);
+    return j;
+}
+
+void ajouterTexteLu(json& ligne, const std::string& texte) {
+    const TlectureBalisage lecture = lireTexteMarque(texte);
+    ligne["lu"] = lecture.lu;
+    if (!lecture.fautes.empty()) {
+        ligne["balisage"] = lecture.fautes;
+    }
 }
 
 json enonceEnJson(const TdonneesCommunes& d) {

@@ -6,12 +6,19 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <string>
+
 struct TdonneesCommunes;
 class Ttexte;
 struct TzoneAffichage;
 
-// {"ligne", "colonne", "texte"} d'un texte de la zone, en unités de l'énoncé.
+// {"ligne", "colonne", "texte", "lu"} d'un texte de la zone, en unités de l'énoncé ; « lu »
+// est le texte tel que l'élève le lit (racines « √… », fractions « a/b », exposants « ^ »,
+// codes de couleur retirés), et « balisage », s'il y en a, les fautes de son balisage.
 nlohmann::json texteZone(const Ttexte& t, const TzoneAffichage& zone);
+
+// Ajoute à une ligne de texte en JSON sa lecture (« lu ») et ses fautes de balisage.
+void ajouterTexteLu(nlohmann::json& ligne, const std::string& texte);
 
 nlohmann::json enonceEnJson(const TdonneesCommunes& d);
 nlohmann::json champsEnJson(const TdonneesCommunes& d);

@@ -58,7 +58,9 @@ json question(int index, int rang, int graine, int& nombreQuestions) {
     if (d.zoneSolution) {
         for (const auto& objet : d.zoneSolution->objets) {
             if (const auto* t = dynamic_cast<const Ttexte*>(objet.get())) {
-                solution.push_back({{"ligne", t->y / 18}, {"texte", t->texte}});
+                json ligne{{"ligne", t->y / 18}, {"texte", t->texte}};
+                ajouterTexteLu(ligne, t->texte);
+                solution.push_back(std::move(ligne));
             }
         }
     }
