@@ -82,29 +82,16 @@ Pave paveFuyant(double a, double b, double c, double fx, double fy) {
     return p;
 }
 
-// Écart, en unités de la zone, entre le sommet caché D et les arêtes vues qui ne passent pas
-// par lui : sous un certain écart, D se lit comme un point de l'arête.
+// Écart, en unités de la zone, entre le sommet caché D et l'arête vue [EF] : pour certaines
+// dimensions, D tombe sur [EF] et se lit comme un de ses points.
 double ecartSommetCache(const Pave& p, double a, double b, double c) {
-    const double dx = p.X(0, b), dy = p.Y(b, 0);
-    const double s[][3] = {{0, 0, 0}, {a, 0, 0}, {a, b, 0}, {0, 0, c},
-                           {a, 0, c}, {a, b, c}, {0, b, c}};
-    // Arêtes vues : AB, BC, EF, FG, GH, HE, AE, BF, CG (indices dans s).
-    constexpr int aretes[][2] = {{0, 1}, {1, 2}, {3, 4}, {4, 5}, {5, 6},
-                                 {6, 3}, {0, 3}, {1, 4}, {2, 5}};
-    double ecart = 1e9;
-    for (const auto& [u, v] : aretes) {
-        ecart =
-            std::min(ecart, distanceAuSegment(dx, dy, p.X(s[u][0], s[u][1]), p.Y(s[u][1], s[u][2]),
-                                              p.X(s[v][0], s[v][1]), p.Y(s[v][1], s[v][2])));
-    }
-    return ecart;
+    return distanceAuSegment(p.X(0, b), p.Y(b, 0), p.X(0, 0), p.Y(0, c), p.X(a, 0), p.Y(0, c));
 }
 
-// La fuite habituelle (0,5 ; 0,4), sauf quand elle pose le sommet caché D sur une arête vue
-// (pour certaines dimensions, D tombe sur [EF] ou [BF]) : on prend alors la première fuite
-// voisine qui l'en écarte.
+// La fuite habituelle (0,5 ; 0,4), sauf quand elle pose le sommet caché D sur l'arête vue
+// [EF] : on prend alors la première fuite voisine qui l'en écarte.
 Pave paveLisible(double a, double b, double c) {
-    constexpr double ecartMinimal = 0.8;
+    constexpr double ecartMinimal = 0.45;
     constexpr double fuites[][2] = {{0.5, 0.4}, {0.5, 0.3}, {0.5, 0.5}, {0.4, 0.3},
                                     {0.6, 0.5}, {0.4, 0.5}, {0.6, 0.3}};
     Pave meilleur = paveFuyant(a, b, c, fuites[0][0], fuites[0][1]);
@@ -234,7 +221,7 @@ void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::
     // h à droite de l'axe, sous la section quand il y en a une ; r sous la base, hors de
     // son ellipse.
     longueur(z, "coteH", hauteur, 0, section ? -0.9 : 0, 0, 0);
-    ecarterEtiquette(z, "coteH", 1, 0, 4);
+    ecarterEtiquette(z, "coteH", 1, 0, 2);
     longueur(z, "coteR", rayon, rx / 2, bas - ry, 0, 0);
     ecarterEtiquette(z, "coteR", 0, -1, 3);
     if (section) {
@@ -366,7 +353,13 @@ void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double 
         return;
     }
     TzoneAffichage& z = *zone;
-    pave(z, a, b, c);
+    const Pave pv = pave(z, a, b, c);
+    // Le sommet D de la pyramide : son nom sous [DC], dans la face du dessous, loin des arêtes
+    // [DE], [DG] (et [EG]) qui partent vers le haut, quand cette face est assez haute à
+    // l'écran pour le tenir au-dessus de [AB].
+    if (pv.fy * b * pv.k * z.echelle > 26) {
+        decalerEtiquette(z, "D", 0.3, 0.1);
+    }
     const bool rect = p == PyramideDuPave::rectangulaire;
     trait(z, "D", "E", true, bleu);
     trait(z, "D", "G", true, bleu);
@@ -446,11 +439,21 @@ void figurePaveSectionArete(TdonneesCommunes& d, double a, double b, double c, d
     TzoneAffichage& z = *zone;
     const Pave p = pave(z, a, b, c);
     // Quand I est à l'aplomb de J (AI ≈ fx AJ), la section se réduit à un segment vertical :
-    // I est alors dessiné plus loin sur [AB], assez pour que IJKL garde une largeur lisible.
-    const double ecartMinimal = 0.3 * a;
+    // I est alors dessiné ailleurs sur [AB], assez loin de l'aplomb de J pour que IJKL garde
+    // une largeur lisible, et de celui du sommet caché D pour que [LI] ne barre pas son nom.
+    const double aplombJ = p.fx * aj, aplombD = p.fx * b;
+    // Au-dessus de 1, I est assez loin de l'aplomb de J, de celui de D et des bouts de [AB].
+    const auto marge = [&](double x) {
+        return std::min({std::abs(x - aplombJ) / (0.3 * a), std::abs(x - aplombD) / (0.15 * a),
+                         (a - x) / (0.15 * a), x / (0.15 * a)});
+    };
     double aiDessine = ai;
-    if (std::abs(ai - p.fx * aj) < ecartMinimal) {
-        aiDessine = std::min(0.85 * a, p.fx * aj + ecartMinimal);
+    if (marge(ai) < 1) {
+        for (double x = 0.1 * a; x <= 0.9 * a; x += 0.025 * a) {
+            if (marge(x) > marge(aiDessine)) {
+                aiDessine = x;
+            }
+        }
     }
     entre(z, "I", "A", "B", aiDessine / a, -0.4, 0.1);
     entre(z, "J", "A", "D", aj / b, -1.5, -0.4);
@@ -542,9 +545,23 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     constexpr double rx = 2.6, ry = 0.9, bas = -2.6, haut = 2.4;
     // Le plan coupe la base selon une corde vue de biais : sa normale fuit vers l'avant
     // droit. Une corde prise dans la profondeur serait verticale à l'écran et écraserait le
-    // rectangle ABCD sur un segment.
-    constexpr double cosN = 0.82, sinN = -0.57;
+    // rectangle ABCD sur un segment. Parmi quelques directions, la première garde les côtés
+    // [AD] et [BC] loin de l'axe (OO') et des deux génératrices du contour.
     const double demi = std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    double cosN = 0.82, sinN = -0.57;
+    for (const double degres : {-35.0, -50.0, -20.0, -65.0}) {
+        const double c = std::cos(degres * std::numbers::pi / 180);
+        const double s = std::sin(degres * std::numbers::pi / 180);
+        const double xa = rx * (rapport * c + demi * s), xb = rx * (rapport * c - demi * s);
+        const auto loin = [&](double x) {
+            return std::abs(x) > 0.45 && std::abs(std::abs(x) - rx) > 0.4;
+        };
+        if (loin(xa) && loin(xb)) {
+            cosN = c;
+            sinN = s;
+            break;
+        }
+    }
     const double xi = rx * rapport * cosN, yi = ry * rapport * sinN;
     const double ex = rx * demi * -sinN, ey = ry * demi * cosN;
     pointEtiquete(z, "O", noir, 0, bas, -1.3, -0.2);
