@@ -27,8 +27,8 @@ constexpr TligneInfo numerateur[] = {
     {2.5, 2, "Le mot $g$M1numérateur$D1$N vient du mot $g$M1nombre$D1$N."},
     {3.5, 2, "Le mot $g$M1dénominateur$D1$N vient du mot $g$M1nom$D1$N."},
     {4.8, 2, "Dans la fraction deux tiers ( $F2;3; ),"},
-    {6.1, 2, "- deux est le nombre (numérateur)"},
-    {7.1, 2, "- tiers est le nom (dénominateur)"},
+    {6.1, 2, "$- deux est le nombre (numérateur)"},
+    {7.1, 2, "$- tiers est le nom (dénominateur)"},
     {8.4, 2, "A mémoriser\u00A0: $F  numérateur;dénominateur;"},
 };
 

@@ -298,8 +298,8 @@ int arcAngle(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur co
         {{o}, {a}, {b}});
 }
 
-int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur,
-               int style, int largeur) {
+int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur, int style,
+               int largeur) {
     auto arc = nouvelleFigure<TcercleFigure>(TcercleFigure::genreArc, couleur, style, largeur);
     arc->plusCourt = true;
     return ajouterFigure(zone, nom, std::move(arc), {{o}, {a}, {b}});
@@ -551,6 +551,16 @@ void decalerEtiquette(TzoneAffichage& zone, Tnom nom, double dx, double dy) {
     if (TpointFigure* p = pointDeNom(zone, nom)) {
         p->dxEtiquette = dx;
         p->dyEtiquette = dy;
+    }
+}
+
+void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, double ecart) {
+    if (TpointFigure* p = pointDeNom(zone, nom)) {
+        const double n = std::hypot(nx, ny);
+        p->etiquetteEcartee = std::isfinite(n) && n > 1e-12;
+        p->nxEtiquette = p->etiquetteEcartee ? nx / n : 0;
+        p->nyEtiquette = p->etiquetteEcartee ? ny / n : 0;
+        p->ecartEtiquette = ecart;
     }
 }
 

@@ -43,8 +43,8 @@ int arcAngle(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur co
              int largeur);
 // L'arc d'un angle orienté de centre o, de la direction de a à celle de b : le plus court,
 // dans le sens direct ou dans l'autre selon le signe de l'angle.
-int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur,
-               int style, int largeur);
+int arcOriente(TzoneAffichage& zone, Tnom nom, Tnom o, Tnom a, Tnom b, Tcouleur couleur, int style,
+               int largeur);
 int ellipse(TzoneAffichage& zone, Tnom nom, Tnom a, Tnom b, int mode, Tcouleur couleur, int style,
             int largeur);
 int perpendiculaire(TzoneAffichage& zone, Tnom nom, Tnom m, Tnom d, Tcouleur couleur, int style,
@@ -117,6 +117,12 @@ void changerEtiquette(TzoneAffichage& zone, Tnom nom, std::string_view texte);
 std::string etiquetteObjet(const TzoneAffichage& zone, Tnom nom);
 void decalerEtiquette(TzoneAffichage& zone, Tnom nom, double dx, double dy);
 void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille);
+// L'étiquette posée à côté d'une ligne qui passe par le point (une longueur au milieu de son
+// côté) : sa boîte, mesurée au dessin, est poussée dans la direction (nx, ny) du monde jusqu'à
+// laisser `ecart` pixels entre le point et son bord le plus proche, quelle que soit la
+// largeur du texte. Le décalage en caractères et en lignes est alors ignoré. Une direction
+// nulle rend le décalage ordinaire.
+void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, double ecart);
 // L'étiquette d'une image par rotation tourne avec elle : donnée avec le décalage de
 // l'étiquette de l'antécédent, elle reste du même côté de la figure quel que soit l'angle.
 void tournerEtiquette(TzoneAffichage& zone, Tnom nom);

@@ -9,6 +9,8 @@
 #include "display/zones/pixel.h"
 #include "display/zones/zoneaffichage.h"
 
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -53,6 +55,17 @@ std::string texteMesure(int decimales, double x, bool zerosGardes) {
 }
 
 // Coordonnée au point décimal, bornée à ±1e15 pour garder une étiquette courte.
+// Largeur du texte balisé tel qu'il est peint, mesurée sur une image jetable : le canevas
+// de la zone suit peut-être l'encre de ce qu'il peint, la mesure ne doit pas s'y ajouter.
+double largeurEtiquette(const std::string& texte, int taille) {
+    QImage image(1, 1, QImage::Format_ARGB32);
+    QPainter peintre(&image);
+    Tcanevas mesure(peintre);
+    double x = 0;
+    dessinerTexteMarque(mesure, texte, x, 0, 0, 11, taille);
+    return x;
+}
+
 std::string texteCoordonnee(double x) {
     return std::isfinite(x) ? nombres::texteReel(std::clamp(x, -1e15, 1e15)) : "?";
 }
@@ -221,7 +234,18 @@ void TpointFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
     canevas.definirTaillePolice(tailleEtiquette);
     double plume = pxDernier + largeurCaractere(canevas) * dxEtiquette;
     double haut = pyDernier + hauteurLigne(canevas) * dyEtiquette;
-    if (etiquetteTournante && (genre == genreTourne || genre == genreTourneAngle)) {
+    if (etiquetteEcartee) {
+        // La boîte (largeur mesurée, hauteur de la cellule de la police) est centrée sur le
+        // point, puis poussée le long de la direction (y de l'écran vers le bas) de sa demi-
+        // étendue dans cette direction plus l'écart : son bord le plus proche est à l'écart.
+        const double largeur = largeurEtiquette(texte, tailleEtiquette);
+        const double hauteur = canevas.hauteurTexte();
+        const double sx = nxEtiquette, sy = -nyEtiquette;
+        const double pousse =
+            ecartEtiquette + std::abs(sx) * largeur / 2 + std::abs(sy) * hauteur / 2;
+        plume = pxDernier + sx * pousse - largeur / 2;
+        haut = pyDernier + sy * pousse - hauteur / 2;
+    } else if (etiquetteTournante && (genre == genreTourne || genre == genreTourneAngle)) {
         // Le centre de la boîte de l'étiquette tourne autour du point (y de l'écran vers le
         // bas : le sens direct du monde est le sens inverse à l'écran).
         const double demiLargeur = largeurTexteSimple(canevas, texte) / 2.0;

@@ -62,6 +62,12 @@ public:
     // Image d'un point par une rotation (genres 14 et 42) : le décalage de l'étiquette tourne
     // de l'angle de la rotation, l'étiquette garde sa place par rapport à la figure tournée.
     bool etiquetteTournante = false;
+    // Étiquette écartée d'une ligne (ecarterEtiquette) : direction unitaire du monde et écart
+    // en pixels entre le point et le bord le plus proche de la boîte du texte.
+    bool etiquetteEcartee = false;
+    double nxEtiquette = 0;
+    double nyEtiquette = 0;
+    double ecartEtiquette = 0;
     // Angle de la rotation au dernier calcul (degrés, sens direct), pour l'étiquette.
     double angleRotation = 0;
     // Paramètres du genre : t (10) ; u, v (13) ; angle (14) ; xMin, xMax, pas (19) ; xMin,

@@ -282,15 +282,26 @@ void Tdiagramme::peindre(Tcanevas& c, TzoneAffichage& zone) {
         const auto i = static_cast<std::size_t>(k);
         const int x = enPixel(xLegende[i]);
         const int y = enPixel(yLegende[i]);
+        // La case de la légende tient l'angle d'un secteur : elle s'élargit pour un angle à
+        // trois chiffres, qui est centré dedans, hors de son bord arrondi.
+        std::string angle;
+        int largeurAngle = 0;
+        int largeurCase = 33;
+        if (typeDiagramme == secteurs) {
+            angle = std::to_string(valeurs[i]) + "\u00b0";
+            c.definirNomPolice("Times New Roman");
+            c.definirTaillePolice(11);
+            c.definirStyle(false, false, false);
+            largeurAngle = largeurTexteSimple(c, angle);
+            largeurCase = std::max(largeurCase, largeurAngle + 14);
+        }
         c.definirCrayon(noir, 1);
         c.definirPinceau(couleurs[i]);
-        c.rectangleArrondi(x, y, x + 33, y + 20, 16);
+        c.rectangleArrondi(x, y, x + largeurCase, y + 20, 16);
         c.pinceauVide();
-        dessinerTextePixel(c, libelles[i], x + 38, y + 2);
+        dessinerTextePixel(c, libelles[i], x + largeurCase + 5, y + 2);
         if (typeDiagramme == secteurs) {
-            const std::string angle = std::to_string(valeurs[i]);
-            const int decalage = angle.size() == 1 ? 10 : angle.size() == 2 ? 6 : 3;
-            dessinerTextePixel(c, angle + "\u00b0", x + decalage, y + 2);
+            dessinerTextePixel(c, angle, x + (largeurCase - largeurAngle) / 2, y + 2);
         }
     }
 

@@ -147,14 +147,22 @@ void figureAccroissement(TdonneesCommunes& d) {
     point(*z, "A", "", t.x1, t.y1, 0, 0, bleu, 5);
     point(*z, "C", "", t.x2(), t.y2(), 0, 0, bleu, 5);
     droiteParPoints(*z, "A", "C", noir, 1, 2);
+    graduationsHorsDeLaDroite(*z, {{"A", "C"}});
     pointCache(*z, "K", bleu, t.x2(), t.y1);
     cacherObjet(*z, "K");
     segmentPointille(*z, "A", "K", bleu);
     segmentPointille(*z, "K", "C", bleu);
-    // Les longueurs : des points sans disque, au milieu de chaque marche, du côté libre.
-    const double dessous = t.dy > 0 ? -1.1 : 0.4;
-    point(*z, "Ldx", str(t.dx), (t.x1 + t.x2()) / 2.0, t.y1, -0.3, dessous, bleu, 0);
-    point(*z, "Ldy", str(t.dy), t.x2(), (t.y1 + t.y2()) / 2.0, 0.3, 0.3, bleu, 0);
+    // Les longueurs : des points sans disque, au milieu de chaque marche, du côté libre. La
+    // droite passe au-dessus de [AK] quand elle monte (dy > 0) : dx s'écrit alors dessous ;
+    // à droite de [KC], dy est hors du triangle et loin de la droite, centré sur la marche.
+    const double dessous = t.dy > 0 ? 0.3 : -1.2;
+    // Une marche posée sur l'axe des abscisses près de O : dx s'écrit aux trois quarts de
+    // [AK], loin du « 0 » de l'origine.
+    const double milieu = (t.x1 + t.x2()) / 2.0;
+    const double xLdx =
+        std::abs(t.y1) <= 1 && std::abs(milieu) < 1.5 ? t.x1 + 0.75 * (t.x2() - t.x1) : milieu;
+    point(*z, "Ldx", str(t.dx), xLdx, t.y1, -0.3, dessous, bleu, 0);
+    point(*z, "Ldy", str(t.dy), t.x2(), (t.y1 + t.y2()) / 2.0, 0.4, -0.5, bleu, 0);
     for (const char* nom : {"[AK]", "[KC]", "Ldx", "Ldy"}) {
         cacherObjet(*z, nom);
     }

@@ -87,7 +87,9 @@ void figureProbleme(TdonneesCommunes& d) {
     extremite("R2", rouge, 3, 1);
     extremite("V1", vert, 1, 2);
     extremite("V2", vert, 3, 2);
-    extremite("M", bleu, xMax - 1, 1);
+    // M part assez haut pour que son tiret vers l'axe des ordonnées passe au-dessus de la
+    // graduation « 5 » de l'axe des abscisses.
+    extremite("M", bleu, xMax - 1, 3);
     segment(*z, "R1", "R2", rouge, 1, 2);
     segment(*z, "V1", "V2", vert, 1, 2);
     perpendiculaire(*z, "pOI", "M", "(OI)", bleu, 1, 1);

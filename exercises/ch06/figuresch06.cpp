@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace exo5ch06 {
 
@@ -15,12 +17,14 @@ using namespace couleurs;
 
 namespace {
 
-// Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations.
-void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ) {
+// Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations. La graduation
+// de J est à gauche de l'axe, à la hauteur de son point ; celle de I sous l'axe, ou au-dessus
+// quand l'axe longe le bas de la zone.
+void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ, bool graduationXDessus) {
     const auto texte = [](double v) { return std::to_string(std::lround(v)); };
     point(z, "O", "0", 0, 0, -0.9, -0.3, noir, 3);
-    point(z, "I", texte(xI), xI, 0, -0.3, -0.3, noir, 3);
-    point(z, "J", texte(yJ), 0, yJ, -1.2, 0.5, noir, 3);
+    point(z, "I", texte(xI), xI, 0, -0.3, graduationXDessus ? -1.2 : 0.2, noir, 3);
+    point(z, "J", texte(yJ), 0, yJ, -1.2, -0.5, noir, 3);
     droiteParPoints(z, "O", "I", couleur, 1, 1);
     droiteParPoints(z, "O", "J", couleur, 1, 1);
 }
@@ -37,7 +41,7 @@ TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes) {
     z.repere.sansAxes = true;
     z.echelle = std::min(z.largeur, z.hauteur) / 20.0;
     bornesZone(z);
-    axesOIJ(z, couleurAxes, 5, 5);
+    axesOIJ(z, couleurAxes, 5, 5, false);
     return &z;
 }
 
@@ -53,8 +57,55 @@ TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue) {
     z.origineX = z.echelle;
     z.origineY = z.hauteur - z.echelle;
     bornesZone(z);
-    axesOIJ(z, noir, 5, 5);
+    axesOIJ(z, noir, 5, 5, true);
     return &z;
+}
+
+void graduationsHorsDeLaDroite(TzoneAffichage& z,
+                               std::initializer_list<std::pair<const char*, const char*>> droites) {
+    // Distance en pixels du centre de la boîte d'une graduation d'un caractère (8 × 15
+    // pixels) décalée de (dx, dy) à la plus proche des droites.
+    const auto distance = [&](const char* point, double dx, double dy) {
+        const double cx = xEcran(z, abscisseObjet(z, point)) + 8 * dx + 4;
+        const double cy = yEcran(z, ordonneeObjet(z, point)) + 15 * dy + 7.5;
+        double plusPres = 1e9;
+        for (const auto& [p, q] : droites) {
+            const double xp = xEcran(z, abscisseObjet(z, p)), yp = yEcran(z, ordonneeObjet(z, p));
+            const double xq = xEcran(z, abscisseObjet(z, q)), yq = yEcran(z, ordonneeObjet(z, q));
+            const double n = std::hypot(xq - xp, yq - yp);
+            if (n > 0 && std::isfinite(n)) {
+                plusPres =
+                    std::min(plusPres, std::abs((xq - xp) * (cy - yp) - (yq - yp) * (cx - xp)) / n);
+            }
+        }
+        return plusPres;
+    };
+    struct Decalage {
+        double dx, dy;
+    };
+    // Le premier décalage assez loin des droites, sinon le plus éloigné.
+    const auto placer = [&](const char* point, std::initializer_list<Decalage> choix) {
+        Decalage meilleur = *choix.begin();
+        for (const Decalage& c : choix) {
+            if (distance(point, c.dx, c.dy) >= 14) {
+                meilleur = c;
+                break;
+            }
+            if (distance(point, c.dx, c.dy) > distance(point, meilleur.dx, meilleur.dy)) {
+                meilleur = c;
+            }
+        }
+        decalerEtiquette(z, point, meilleur.dx, meilleur.dy);
+    };
+    placer("J", {{-1.2, -0.5},
+                 {0.4, -0.5},
+                 {-1.2, -0.9},
+                 {0.4, -0.9},
+                 {-1.2, -0.1},
+                 {0.4, -0.1},
+                 {-1.2, -1.3},
+                 {0.4, -1.3}});
+    placer("I", {{-0.3, 0.2}, {-0.3, -1.2}});
 }
 
 bool surLaDroite(double x, double y, std::int64_t num, std::int64_t den, std::int64_t b) {

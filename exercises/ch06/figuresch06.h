@@ -7,6 +7,8 @@
 #include "display/couleur.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 
 struct TdonneesCommunes;
 struct TzoneAffichage;
@@ -21,6 +23,13 @@ TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes);
 // etendue − 1 en unités du repère, quadrillée de 1 en 1, les axes (OI) et (OJ) gradués par
 // I (5 ; 0) et J (0 ; 5) ; nulle sans zone.
 TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue);
+
+// Les graduations « 5 » de I et de J mises du côté de leur axe que les droites données (par
+// deux points nommés chacune) ne traversent pas : J à gauche ou à droite de l'axe des
+// ordonnées, à la hauteur de son point ou un peu plus haut ou plus bas ; I sous ou sur l'axe des
+// abscisses.
+void graduationsHorsDeLaDroite(TzoneAffichage& z,
+                               std::initializer_list<std::pair<const char*, const char*>> droites);
 
 // Le point (x ; y), nœud de la grille (coordonnées entières), est sur la droite de
 // x ↦ (num/den) x + b (den > 0) : den·y = num·x + den·b, en entiers.

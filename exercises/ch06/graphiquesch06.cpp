@@ -200,6 +200,7 @@ void figureAssociee(TdonneesCommunes& d) {
     quatriemeSommet(*z, "C", "O", "A", "B", 0, 0, noir);
     cacherObjet(*z, "C");
     droiteParPoints(*z, "A", "C", noir, 1, 1);
+    graduationsHorsDeLaDroite(*z, {{"A", "C"}});
 }
 
 Tverdict jugerAssociee(TdonneesCommunes& d) {
@@ -332,6 +333,7 @@ void figureLire(TdonneesCommunes& d) {
         cacherObjet(*z, nom);
     }
     droiteParPoints(*z, "A", "B", noir, 1, 2);
+    graduationsHorsDeLaDroite(*z, {{"A", "B"}, {"A", "A2"}, {"B", "B2"}, {"A1", "A"}, {"B", "B1"}});
     segment(*z, "A1", "A", vert, 1, 2);
     segment(*z, "A", "A2", vert, 1, 2);
     segment(*z, "B2", "B", bleu, 1, 2);
@@ -403,6 +405,7 @@ void figureDeterminer(TdonneesCommunes& d) {
     }
     droiteParPoints(*z, "O", "Q", vert, 1, 1);
     droiteParPoints(*z, "P", "R", noir, 1, 1);
+    graduationsHorsDeLaDroite(*z, {{"P", "R"}});
     segmentPointille(*z, "S", "Q", bleu);
     segmentPointille(*z, "Q", "T", bleu);
 }

@@ -82,7 +82,9 @@ std::string facteur(std::int64_t n) {
 }
 
 // Une moitié de la solution : les deux équations multipliées, leur somme et la valeur de
-// l'inconnue, à la colonne donnée.
+// l'inconnue sur une même ligne, à la colonne donnée. Les lignes des équations sont à
+// 0,7 hauteur de police (15 pixels) de celle du système : le système est à 4,2 pour que ses
+// équations ne touchent ni l'en-tête ni la ligne suivante, dont la fraction monte au-dessus.
 void ecrireElimination(TdonneesCommunes& d, double colonne, const char* partie, const char* lettre,
                        std::int64_t m1, std::int64_t m2, const SystemeCombinaison& s,
                        std::int64_t numerateur) {
@@ -93,14 +95,12 @@ void ecrireElimination(TdonneesCommunes& d, double colonne, const char* partie, 
     ajouterTexteSolution(d,
                          "   " + systeme(equationXY(s.a * m1, s.b * m1, s.e * m1),
                                          equationXY(s.c * m2, s.d * m2, s.f * m2)),
-                         colonne, 3.9);
-    ajouterTexteSolution(
-        d, "   On a donc " + entier(s.determinant()) + " " + lettre + " = " + entier(numerateur),
-        colonne, 5.35);
+                         colonne, 4.2);
     ajouterTexteSolution(d,
-                         std::string("   D'où : ") + lettre + " = " +
+                         "   On a donc " + entier(s.determinant()) + " " + lettre + " = " +
+                             entier(numerateur) + ".   D'où : " + lettre + " = " +
                              nombres::texteFraction(numerateur, s.determinant(), true),
-                         colonne, 6.6);
+                         colonne, 6.3);
 }
 
 } // namespace
@@ -142,13 +142,15 @@ void poserCombinaisonGuidee(TdonneesCommunes& d) {
         return "Multiplier par " + entier(m) + " les deux membres de l'équation " +
                entier(equation) + ".";
     };
-    ajouterLigneEnonce(d, systemeTire(s), 2.2);
-    ajouterLigneEnonce(d, "a. " + multiplier(s.d, 1), 3.7);
-    ajouterLigneEnonce(d, "   " + multiplier(-s.b, 2), 4.7);
-    ajouterLigneEnonce(d, "   Additionner membre à membre et en déduire x.", 5.7);
-    ajouterLigneEnonce(d, "b. " + multiplier(-s.c, 1), 6.7);
-    ajouterLigneEnonce(d, "   " + multiplier(s.a, 2), 7.7);
-    ajouterLigneEnonce(d, "   Additionner membre à membre et en déduire y.", 8.7);
+    // Le système, dont l'accolade monte d'une ligne au-dessus de la sienne, commence sous
+    // l'onglet de l'énoncé.
+    ajouterLigneEnonce(d, systemeTire(s), 2.75);
+    ajouterLigneEnonce(d, "a. " + multiplier(s.d, 1), 4.4);
+    ajouterLigneEnonce(d, "   " + multiplier(-s.b, 2), 5.35);
+    ajouterLigneEnonce(d, "   Additionner membre à membre et en déduire x.", 6.3);
+    ajouterLigneEnonce(d, "b. " + multiplier(-s.c, 1), 7.25);
+    ajouterLigneEnonce(d, "   " + multiplier(s.a, 2), 8.2);
+    ajouterLigneEnonce(d, "   Additionner membre à membre et en déduire y.", 9.15);
     ajouterRemarqueHasardCourte(d, 10.5);
 }
 
@@ -173,7 +175,7 @@ void solutionCombinaison(TdonneesCommunes& d) {
                              nombres::texteFraction(s.numerateurX(), s.determinant(), true) +
                              " ; " +
                              nombres::texteFraction(s.numerateurY(), s.determinant(), true) + " ).",
-                         14, 8.5);
+                         14, 8.2);
 }
 
 } // namespace exo5ch07

@@ -27,9 +27,9 @@ void figureAiresEgales(TdonneesCommunes& d) {
     constexpr double droite = 3.2;
     constexpr double milieu = haut - 2.5;
     constexpr Sommet sommets[] = {
-        {"A", droite - 22.0 / 3, haut, -0.5, 0.5},  {"B", droite, haut, 0.15, 0.5},
+        {"A", droite - 22.0 / 3, haut, -1.4, -0.9}, {"B", droite, haut, 0.15, 0.5},
         {"G", droite, milieu, 0.15, 0.1},           {"E", droite - 22.0 / 3, milieu, -0.5, -0.1},
-        {"F", droite - 8.0 / 3, milieu, -0.5, 0.5}, {"C", droite, bas, 0.15, 0},
+        {"F", droite - 8.0 / 3, milieu, -1.4, 0.2}, {"C", droite, bas, 0.15, 0},
         {"D", droite - 8.0 / 3, bas, -0.5, 0}};
     for (const Sommet& s : sommets) {
         pointNomme(z, s.nom, couleurs::noir, s.x, s.y, s.dx, s.dy);
@@ -40,10 +40,11 @@ void figureAiresEgales(TdonneesCommunes& d) {
     changerRemplissage(z, "FGCD", 1);
     polygone(z, "bordABGE", "A B G E", couleurs::noir);
     polygone(z, "bordFGCD", "F G C D", couleurs::noir);
-    // Les longueurs : 22 au-dessus de [AB], x le long de [BG], 8 sous [DC], et la cote de 24
-    // à droite de [BC].
+    // Les longueurs : 22 au-dessus de [AB], x contre [BG] à l'intérieur, 8 sous [DC], et la cote de
+    // 24 à droite de [BC].
     point(z, "long22", "22", droite - 11.0 / 3, haut, -0.3, -1.2, couleurs::bleu, 1);
-    point(z, "longx", "x", droite, (haut + milieu) / 2, -0.6, 0.25, couleurs::bleu, 1);
+    point(z, "longx", "x", droite, (haut + milieu) / 2, 0, 0, couleurs::bleu, 1);
+    ecarterEtiquette(z, "longx", -1, 0, 4);
     point(z, "long8", "8", droite - 4.0 / 3, bas, -0.15, -0.1, couleurs::bleu, 1);
     pointCache(z, "B1", couleurs::noir, droite + 0.7, haut);
     pointCache(z, "C1", couleurs::noir, droite + 0.7, bas);

@@ -15,7 +15,13 @@ void poserDiagramme(TdonneesCommunes& d, const DiagrammeATracer& g) {
     if (!d.zoneFigure) {
         return;
     }
-    diagramme(*d.zoneFigure, g.categories, g.depart, g.libelles, g.genre, false);
+    const int indice = diagramme(*d.zoneFigure, g.categories, g.depart, g.libelles, g.genre, false);
+    if (auto* objet = dynamic_cast<Tdiagramme*>(d.zoneFigure->objet(indice));
+        objet != nullptr && g.couleurs != nullptr) {
+        for (int k = 0; k < g.categories && k < Tdiagramme::categoriesMaximum; ++k) {
+            objet->couleurs[k] = g.couleurs[k];
+        }
+    }
     lireValeursAttendues(d, g.attendues);
 }
 

@@ -4,18 +4,22 @@
 // diagramme de départ dans la zone de la figure de l'énoncé, ses valeurs attendues, la
 // solution qui le montre juste, et les réponses modèle et fausse des parcours.
 
+#include "display/couleur.h"
+
 struct TdonneesCommunes;
 
 namespace exo5ch08 {
 
 // Un diagramme : nombre de catégories, genre (Tdiagramme::barres ou secteurs), valeurs de
-// départ (« ; »), libellés (« \ ») et valeurs attendues (« \ »).
+// départ (« ; »), libellés (« \ ») et valeurs attendues (« \ »). Quand les libellés sont des
+// noms de couleurs, `couleurs` donne une couleur par catégorie (sinon celles du diagramme).
 struct DiagrammeATracer {
     int categories = 1;
     int genre = 1;
     const char* depart = "";
     const char* libelles = "";
     const char* attendues = "";
+    const Tcouleur* couleurs = nullptr;
 };
 
 void poserDiagramme(TdonneesCommunes& d, const DiagrammeATracer& g);

@@ -63,8 +63,7 @@ constexpr QuestionSaisie troisIndicateurs[] = {
               "15  16  19"},
          {.texte = "a. Étendue = 19 - 6 = 13"},
          {.texte = "b. 20 notes\u00A0: la médiane est la moyenne des 10$0e$1 et 11$0e$1 notes, "
-                   "11 et 12\u00A0:"},
-         {.texte = "médiane = $F11 + 12;2; = 11,5"},
+                   "11 et 12\u00A0: médiane = $F11 + 12;2; = 11,5"},
          {.texte = "c. Somme = 6 + 7 + 8 + 9 * 2 + 10 * 3 + 11 * 2 + 12 * 3 + 13 * 2 + 14 * 2 + "
                    "15 + 16 + 19"},
          {.texte = "= 231, et moyenne = $F231;20; = 11,55"}}}};

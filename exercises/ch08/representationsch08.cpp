@@ -130,11 +130,15 @@ constexpr TableauDonnees voix329 = {
     .hauteurs = "1.3;1.3",
     .cellules = "Liste\\Rouge\\Bleue\\Verte\\Jaune\\  Nombre de voix\\9\\6\\12\\3"};
 
+// Chaque liste a la couleur de son nom, en teinte claire où le texte reste lisible.
+constexpr Tcouleur couleursListes[] = {0xFF8080, 0x8080FF, 0x80E080, 0xFFFF60};
+
 constexpr DiagrammeATracer secteursVoix = {.categories = 4,
                                            .genre = Tdiagramme::secteurs,
                                            .depart = "90;90;90",
                                            .libelles = "Rouge\\Bleue\\Verte\\Jaune",
-                                           .attendues = "108\\72\\144\\36"};
+                                           .attendues = "108\\72\\144\\36",
+                                           .couleurs = couleursListes};
 
 void optionsEtDiagramme(TdonneesCommunes& d) {
     poserTableauDonnees(d, options329);

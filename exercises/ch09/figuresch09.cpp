@@ -115,13 +115,9 @@ void etiquetteCote(TzoneAffichage& z, const std::string& nom, const std::string&
         nx = -nx;
         ny = -ny;
     }
-    // Largeur approchée du texte en caractères (les lettres accentuées comptent pour une).
-    double largeur = 0;
-    for (unsigned char c : texte) {
-        largeur += (c & 0xC0) == 0x80 ? 0 : 0.55;
-    }
-    point(z, nom, texte, m.x, m.y, -largeur / 2 + (largeur / 2 + 0.8) * nx, -0.5 - 1.0 * ny, bleu,
-          0);
+    // Le texte, mesuré au dessin, est posé hors du triangle à quelques pixels du côté.
+    point(z, nom, texte, m.x, m.y, 0, 0, bleu, 0);
+    ecarterEtiquette(z, nom, nx, ny, 4);
 }
 
 int rangDe(const char* lettres, char c) {
@@ -143,7 +139,12 @@ void figureTriangle(TdonneesCommunes& d, const FigureTriangle& f) {
     TzoneAffichage& z = *d.zoneFigure;
     const std::array<std::string, 3> noms{lettre(f.lettres, 0), lettre(f.lettres, 1),
                                           lettre(f.lettres, 2)};
-    const std::array<Position, 3> s = sommetsTriangle(f.angleQ, f.rotation, f.miroir, 3.3);
+    // Une longueur écrite hors d'un côté prend jusqu'à deux unités de la vue : le triangle
+    // qui en porte est plus petit, pour que ses textes tiennent dans la zone.
+    const bool longueurs =
+        f.longueurs[0][0] != '\0' || f.longueurs[1][0] != '\0' || f.longueurs[2][0] != '\0';
+    const std::array<Position, 3> s =
+        sommetsTriangle(f.angleQ, f.rotation, f.miroir, longueurs ? 2.6 : 3.3);
     tracerTriangle(z, noms, s, blanc);
     if (const int i = rangDe(f.lettres, f.angleMarque); i > 0) {
         marquerAngle(z, noms, s, i);
@@ -222,6 +223,33 @@ void texteFigure(TzoneAffichage& z, const std::string& nom, const std::string& t
     point(z, nom, texte, p.x, p.y, dec.x, dec.y, couleur, 0);
 }
 
+// La légende « a° » du rapporteur, écrite au-delà de l'arc dans la direction `position`
+// (celle de son trait, ou à côté quand un rayon passe par ce trait).
+void legendeRapporteur(TzoneAffichage& z, int a, double position) {
+    const std::string nom = "t" + std::to_string(a) + "c";
+    const Position p = surCercle(position, rayon * 1.12);
+    const Position dec{-0.5 + 0.9 * std::cos(radians(position)) - 0.9,
+                       -0.5 - 0.6 * std::sin(radians(position))};
+    if (indiceObjet(z, nom) != 0) {
+        placerPoint(z, nom, p.x, p.y);
+        decalerEtiquette(z, nom, dec.x, dec.y);
+        return;
+    }
+    texteFigure(z, nom, std::to_string(a) + "°", p, dec, gris);
+}
+
+// Un rayon de O dans la direction `angle` traverse la légende d'un multiple de 15° voisin :
+// cette légende est écartée de quelques degrés, du côté opposé au rayon.
+void ecarterLegendesDuRayon(TzoneAffichage& z, double angle) {
+    for (int a = 15; a < 90; a += 15) {
+        if (indiceObjet(z, "t" + std::to_string(a) + "c") == 0) {
+            continue;
+        }
+        const double ecart = angle - a;
+        legendeRapporteur(z, a, std::abs(ecart) < 6 ? angle + (ecart > 0 ? -6 : 6) : a);
+    }
+}
+
 } // namespace
 
 void quartDeCercle(TdonneesCommunes& d) {
@@ -286,11 +314,7 @@ void dessinerQuartDeCercle(TzoneAffichage& z, bool legendes) {
         point(z, n + "b", "", p2.x, p2.y, 0, 0, noir, 0);
         segmentSimple(z, n + "a", n + "b", long5 ? noir : gris);
         if (legendes && a % 15 == 0 && a > 0 && a < 90) {
-            const Position p = surCercle(a, rayon * 1.12);
-            const std::string texte = std::to_string(a) + "°";
-            texteFigure(
-                z, n + "c", texte, p,
-                {-0.5 + 0.9 * std::cos(radians(a)) - 0.9, -0.5 - 0.6 * std::sin(radians(a))}, gris);
+            legendeRapporteur(z, a, a);
         }
     }
 }
@@ -301,7 +325,8 @@ void figureQuartDeCercleLecture(TdonneesCommunes& d) {
         return;
     }
     TzoneAffichage& z = *d.zoneFigure;
-    pointSurCercle(z, "W", "O", "A", 0, 90, 0, 45, 0, 0, bleu);
+    // Le point part entre deux légendes du rapporteur (à 45°, le rayon barrerait « 45° »).
+    pointSurCercle(z, "W", "O", "A", 0, 90, 0, 37.5, 0, 0, bleu);
     changerEtiquette(z, "W", "");
     demiDroite(z, "O", "W", bleu, 1, 1);
 }
@@ -313,6 +338,7 @@ void marquerLecture(TzoneAffichage& z, int rapport, double angle) {
     if (indiceObjet(z, "W") != 0) {
         placerPoint(z, "W", angle, 0);
     }
+    ecarterLegendesDuRayon(z, angle);
     const Position n = surCercle(angle, rayon);
     point(z, "N", "", n.x, n.y, 0, 0, rouge, 5);
     if (rapport != 3) {

@@ -31,8 +31,8 @@ void figureLosange(TdonneesCommunes& d) {
     }
     placerFigureEnonceCarree(d);
     TzoneAffichage& z = *d.zoneFigure;
-    // BD = 40 cm, AC = 40 tan 62° ≈ 75,2 cm, au 1/10,5.
-    constexpr double echelle = 1 / 10.5;
+    // BD = 40 cm, AC = 40 tan 62° ≈ 75,2 cm, au 1/13 : la cote de [BD] tient sous C.
+    constexpr double echelle = 1 / 13.0;
     const double demiAC = 20 * std::tan(62 * std::numbers::pi / 180) * echelle;
     const double demiBD = 20 * echelle;
     pointEtiquete(z, "A", noir, 0, demiAC, -0.5, -1.3);
@@ -49,7 +49,19 @@ void figureLosange(TdonneesCommunes& d) {
     segment(z, "B", "D", bleu, 1, 1);
     angleDroit(z, "droit", "O", "D", "A", 0.3, noir, 0);
     arcMarqueAngle(z, "angle", "B", "C", "A", 0.6, rouge, 1);
-    point(z, "cote", "40 cm", demiBD / 2, 0, -1.4, 0.1, bleu, 0);
+    // « 40 cm » est la diagonale [BD] entière : une cote fléchée de B à D, tirée sous le
+    // losange par deux traits de rappel, porte la longueur (posée sur [BD], elle se lirait
+    // comme celle de la moitié [OD]).
+    const double yCote = -demiAC - 1.0;
+    pointCache(z, "B1", gris, -demiBD, yCote);
+    pointCache(z, "D1", gris, demiBD, yCote);
+    cacherObjet(z, "B1");
+    cacherObjet(z, "D1");
+    segment(z, "B", "B1", argent, 3, 1);
+    segment(z, "D", "D1", argent, 3, 1);
+    cote(z, "coteBD", "B1", "D1", 0, 0, bleu);
+    point(z, "cote", "40 cm", 0, yCote, 0, 0, bleu, 0);
+    ecarterEtiquette(z, "cote", 0, -1, 2);
 }
 
 void figurePave(TdonneesCommunes& d, int a, int b, int c) {

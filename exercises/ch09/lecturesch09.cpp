@@ -11,6 +11,7 @@
 #include "exercises/ch09/arrondisch09.h"
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/commun/conduite.h"
+#include "exercises/commun/lignestexte.h"
 #include "exercises/commun/serie.h"
 
 #include <cmath>
@@ -118,13 +119,11 @@ void poserLecture(TdonneesCommunes& d) {
     const double donnee = l.donnees[rangQuestion(d, 3)];
     d.titreExercice = l.titre;
     preparerChamps(d, 1);
-    ajouterLigneEnonce(d, "Lire sur le graphique une valeur approchée", 2);
+    std::string question;
     if (l.variante <= 3) {
         const double u = basDeLaCase(l.variante, donnee);
-        ajouterLigneEnonce(d,
-                           std::string("de ") + nomRapport(l.variante) +
-                               nombres::texteReelVirgule(donnee) + "°.",
-                           3);
+        question =
+            std::string("de ") + nomRapport(l.variante) + nombres::texteReelVirgule(donnee) + "°.";
         attendreNombre(d, 1, u + 0.025);
         d.precision[1] = 0.025001;
         d.texte1 = std::string("Selon le graphique, ") + nomRapport(l.variante) +
@@ -132,16 +131,18 @@ void poserLecture(TdonneesCommunes& d) {
                    " et " + deuxDecimales(u + 0.05) + ".";
     } else {
         const double a = angleArrondi(l.variante, donnee);
-        ajouterLigneEnonce(d,
-                           std::string("de l'angle ") + dontLeRapport(l.variante) +
-                               nombres::texteReelVirgule(donnee) + ".",
-                           3);
+        question = std::string("de l'angle ") + dontLeRapport(l.variante) +
+                   nombres::texteReelVirgule(donnee) + ".";
         attendreNombre(d, 1, a);
         d.precision[1] = 1.8;
         d.texte1 = std::string("Selon le graphique, l'angle ") + dontLeRapport(l.variante) +
                    nombres::texteReelVirgule(donnee) + " est environ " +
                    nombres::texteReelVirgule(a) + "°.";
     }
+    // Les deux lignes de la consigne, dans leur cadre.
+    const LigneTexte consigne[] = {{2, "Lire sur le graphique une valeur approchée"},
+                                   {3, question.c_str()}};
+    ecrireConsigne(d, cadreMesure, consigne);
     quartDeCercle(d);
     figureQuartDeCercleLecture(d);
     if (d.zoneFigure) {
@@ -160,7 +161,6 @@ void solutionLecture(TdonneesCommunes& d) {
 }
 
 constexpr Texercice lecture{.pageCours = pageQuartDeCercle,
-                            .cadre = cadreMesure,
                             .nombreQuestions = 3,
                             .poserEnonce = &poserLecture,
                             .donnerSolution = &solutionLecture};
@@ -211,14 +211,13 @@ void poserCalculatrice(TdonneesCommunes& d) {
     const int variante = varianteCalculatrice(d.numeroExercice);
     preparerChamps(d, 1);
     afficherCalculatrice(d);
-    ajouterLigneEnonce(d, "Avec la calculatrice, donner la valeur $LPtroncarr;arrondie;", 2);
+    std::string question;
     int n = 0, dd = 0, a = 0;
     if (variante <= 3) {
         a = static_cast<int>(5 + nombres::hasardEntier(variante == 3 ? 52 : 81));
         const double r = rapport(variante, a);
         const double v = arrondiRang(r, 3);
-        ajouterLigneEnonce(
-            d, std::string("à 0,001 de ") + nomRapport(variante) + std::to_string(a) + "°.", 3.5);
+        question = std::string("à 0,001 de ") + nomRapport(variante) + std::to_string(a) + "°.";
         attendreNombre(d, 1, v);
         // cos 60°, sin 30° et tan 45° tombent juste : « = », pas « ≈ ».
         const bool juste = std::abs(r - v) < 1e-12;
@@ -235,13 +234,17 @@ void poserCalculatrice(TdonneesCommunes& d) {
         const double v = arrondiRang(angle, 2);
         const std::string phrase = std::string(dontLeRapport(variante)) + " $F" +
                                    std::to_string(n) + ";" + std::to_string(dd) + ";";
-        ajouterLigneEnonce(d, "à 0,01° de l'angle " + phrase + ".", 3.5);
+        question = "à 0,01° de l'angle " + phrase + ".";
         attendreNombre(d, 1, v);
         d.texte1 = "L'angle " + phrase + " mesure environ " + texteArrondiFixe(v, 2) + "°.";
         d.texte2 = std::string(nomRapport(variante)).substr(0, 3) + "$0-1$1 (" + std::to_string(n) +
                    "$:" + std::to_string(dd) + ")";
         d.texte3 = nombres::texteArrondiVirgule(8, angle);
     }
+    const LigneTexte consigne[] = {
+        {2, "Avec la calculatrice, donner la valeur $LPtroncarr;arrondie;"},
+        {3.5, question.c_str()}};
+    ecrireConsigne(d, cadreMesure, consigne);
     ajouterRemarqueHasard(d, 8);
     if (d.zoneFigure) {
         d.zoneFigure->entiers[1] = variante;
@@ -272,8 +275,7 @@ void solutionCalculatrice(TdonneesCommunes& d) {
     marquerLecture(*d.zoneFigureSolution, variante <= 3 ? variante : variante - 3, angle);
 }
 
-constexpr Texercice calculatrice{.cadre = cadreMesure,
-                                 .poserEnonce = &poserCalculatrice,
+constexpr Texercice calculatrice{.poserEnonce = &poserCalculatrice,
                                  .donnerSolution = &solutionCalculatrice};
 
 constexpr Texercice exercicesCalcul[] = {

@@ -65,11 +65,53 @@ struct Pave {
     double Y(double y, double z) const { return y0 + k * (z + fy * y); }
 };
 
-Pave pave(TzoneAffichage& z, double a, double b, double c) {
-    const double largeur = a + 0.5 * b, hauteur = c + 0.4 * b;
-    Pave p{6.2 / std::max(largeur, hauteur), 0, 0};
+// Distance du point (px, py) au segment [(ax, ay), (bx, by)].
+double distanceAuSegment(double px, double py, double ax, double ay, double bx, double by) {
+    const double ux = bx - ax, uy = by - ay;
+    const double n = ux * ux + uy * uy;
+    const double t = n > 0 ? std::clamp(((px - ax) * ux + (py - ay) * uy) / n, 0.0, 1.0) : 0.0;
+    return std::hypot(px - ax - t * ux, py - ay - t * uy);
+}
+
+// Le pavé à l'échelle de la zone, avec une fuite (fx, fy) donnée.
+Pave paveFuyant(double a, double b, double c, double fx, double fy) {
+    const double largeur = a + fx * b, hauteur = c + fy * b;
+    Pave p{6.2 / std::max(largeur, hauteur), 0, 0, fx, fy};
     p.x0 = -largeur * p.k / 2;
     p.y0 = -hauteur * p.k / 2;
+    return p;
+}
+
+// Écart, en unités de la zone, entre le sommet caché D et l'arête vue [EF] : pour certaines
+// dimensions, D tombe sur [EF] et se lit comme un de ses points.
+double ecartSommetCache(const Pave& p, double a, double b, double c) {
+    return distanceAuSegment(p.X(0, b), p.Y(b, 0), p.X(0, 0), p.Y(0, c), p.X(a, 0), p.Y(0, c));
+}
+
+// La fuite habituelle (0,5 ; 0,4), sauf quand elle pose le sommet caché D sur l'arête vue
+// [EF] : on prend alors la première fuite voisine qui l'en écarte.
+Pave paveLisible(double a, double b, double c) {
+    constexpr double ecartMinimal = 0.45;
+    constexpr double fuites[][2] = {{0.5, 0.4}, {0.5, 0.3}, {0.5, 0.5}, {0.4, 0.3},
+                                    {0.6, 0.5}, {0.4, 0.5}, {0.6, 0.3}};
+    Pave meilleur = paveFuyant(a, b, c, fuites[0][0], fuites[0][1]);
+    double meilleurEcart = ecartSommetCache(meilleur, a, b, c);
+    for (const auto& [fx, fy] : fuites) {
+        const Pave p = paveFuyant(a, b, c, fx, fy);
+        const double e = ecartSommetCache(p, a, b, c);
+        if (e >= ecartMinimal) {
+            return p;
+        }
+        if (e > meilleurEcart) {
+            meilleur = p;
+            meilleurEcart = e;
+        }
+    }
+    return meilleur;
+}
+
+Pave pave(TzoneAffichage& z, double a, double b, double c) {
+    const Pave p = paveLisible(a, b, c);
     const auto sommet = [&](const char* nom, double x, double y, double h, double dx, double dy) {
         pointEtiquete(z, nom, noir, p.X(x, y), p.Y(y, h), dx, dy);
         rendreFixe(z, nom);
@@ -132,10 +174,27 @@ void figureCercleDiametre(TdonneesCommunes& d, int angle, const std::string& ab,
     trait(z, "A", "B");
     trait(z, "B", "C");
     trait(z, "A", "C");
-    milieu(z, "milieuAC", "A", "C", -1.2, -1.2, bleu);
+    milieu(z, "milieuAC", "A", "C", 0, 0, bleu);
     changerEtiquette(z, "milieuAC", ac);
+    // La longueur AC hors du triangle, contre son côté : la normale à [AC] du côté opposé à B,
+    // sauf quand [AC], presque vertical près de A, la pousserait hors de la zone à gauche :
+    // elle va alors à l'intérieur, où le triangle est large.
+    const double cx = 4 * std::cos(a), cy = 4 * std::sin(a);
+    double nx = -cy, ny = cx + 4;
+    if (nx * (4 - (cx - 4) / 2) + ny * (0 - cy / 2) > 0) {
+        nx = -nx;
+        ny = -ny;
+    }
+    if (nx < -0.7 * std::hypot(nx, ny)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    ecarterEtiquette(z, "milieuAC", nx, ny, 4);
     longueur(z, "coteAB", ab, 0, 0, -1.0, 0.9);
+    // La marque d'angle droit existe mais reste cachée : que ABC soit rectangle en C est ce
+    // que l'élève doit déduire du cercle.
     angleDroit(z, "droit", "C", "A", "B", 0.35, noir, 0);
+    cacherObjet(z, "droit");
 }
 
 void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::string& rayon,
@@ -159,8 +218,12 @@ void figureCylindre(TdonneesCommunes& d, const std::string& hauteur, const std::
     trait(z, "O", "O'", true, bleu);
     trait(z, "O", "A", false, bleu);
     angleDroit(z, "droit", "O", "A", "O'", 0.3, noir, 0);
-    longueur(z, "coteH", hauteur, 0, 0, 0.4, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
+    // h à droite de l'axe, sous la section quand il y en a une ; r sous la base, hors de
+    // son ellipse.
+    longueur(z, "coteH", hauteur, 0, section ? -0.9 : 0, 0, 0);
+    ecarterEtiquette(z, "coteH", 1, 0, 2);
+    longueur(z, "coteR", rayon, rx / 2, bas - ry, 0, 0);
+    ecarterEtiquette(z, "coteR", 0, -1, 3);
     if (section) {
         auxiliaire(z, "I", bleu, 0, 0.8);
         base(z, "section", "I", 0, 0.8, rx, ry, true, bleu);
@@ -290,7 +353,13 @@ void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double 
         return;
     }
     TzoneAffichage& z = *zone;
-    pave(z, a, b, c);
+    const Pave pv = pave(z, a, b, c);
+    // Le sommet D de la pyramide : son nom sous [DC], dans la face du dessous, loin des arêtes
+    // [DE], [DG] (et [EG]) qui partent vers le haut, quand cette face est assez haute à
+    // l'écran pour le tenir au-dessus de [AB].
+    if (pv.fy * b * pv.k * z.echelle > 26) {
+        decalerEtiquette(z, "D", 0.3, 0.1);
+    }
     const bool rect = p == PyramideDuPave::rectangulaire;
     trait(z, "D", "E", true, bleu);
     trait(z, "D", "G", true, bleu);
@@ -368,11 +437,28 @@ void figurePaveSectionArete(TdonneesCommunes& d, double a, double b, double c, d
         return;
     }
     TzoneAffichage& z = *zone;
-    pave(z, a, b, c);
-    entre(z, "I", "A", "B", ai / a, -0.4, 0.1);
+    const Pave p = pave(z, a, b, c);
+    // Quand I est à l'aplomb de J (AI ≈ fx AJ), la section se réduit à un segment vertical :
+    // I est alors dessiné ailleurs sur [AB], assez loin de l'aplomb de J pour que IJKL garde
+    // une largeur lisible, et de celui du sommet caché D pour que [LI] ne barre pas son nom.
+    const double aplombJ = p.fx * aj, aplombD = p.fx * b;
+    // Au-dessus de 1, I est assez loin de l'aplomb de J, de celui de D et des bouts de [AB].
+    const auto marge = [&](double x) {
+        return std::min({std::abs(x - aplombJ) / (0.3 * a), std::abs(x - aplombD) / (0.15 * a),
+                         (a - x) / (0.15 * a), x / (0.15 * a)});
+    };
+    double aiDessine = ai;
+    if (marge(ai) < 1) {
+        for (double x = 0.1 * a; x <= 0.9 * a; x += 0.025 * a) {
+            if (marge(x) > marge(aiDessine)) {
+                aiDessine = x;
+            }
+        }
+    }
+    entre(z, "I", "A", "B", aiDessine / a, -0.4, 0.1);
     entre(z, "J", "A", "D", aj / b, -1.5, -0.4);
     entre(z, "K", "E", "H", aj / b, -1.5, -0.9);
-    entre(z, "L", "E", "F", ai / a, -0.2, 0.1);
+    entre(z, "L", "E", "F", aiDessine / a, -0.2, 0.1);
     trait(z, "I", "J", true, bleu);
     trait(z, "J", "K", true, bleu);
     trait(z, "K", "L", false, bleu);
@@ -457,19 +543,38 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     }
     TzoneAffichage& z = *zone;
     constexpr double rx = 2.6, ry = 0.9, bas = -2.6, haut = 2.4;
-    const double xi = rx * rapport;
-    const double dy = ry * std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    // Le plan coupe la base selon une corde vue de biais : sa normale fuit vers l'avant
+    // droit. Une corde prise dans la profondeur serait verticale à l'écran et écraserait le
+    // rectangle ABCD sur un segment. Parmi quelques directions, la première garde les côtés
+    // [AD] et [BC] loin de l'axe (OO') et des deux génératrices du contour.
+    const double demi = std::sqrt(std::max(0.0, 1 - rapport * rapport));
+    double cosN = 0.82, sinN = -0.57;
+    for (const double degres : {-35.0, -50.0, -20.0, -65.0}) {
+        const double c = std::cos(degres * std::numbers::pi / 180);
+        const double s = std::sin(degres * std::numbers::pi / 180);
+        const double xa = rx * (rapport * c + demi * s), xb = rx * (rapport * c - demi * s);
+        const auto loin = [&](double x) {
+            return std::abs(x) > 0.45 && std::abs(std::abs(x) - rx) > 0.4;
+        };
+        if (loin(xa) && loin(xb)) {
+            cosN = c;
+            sinN = s;
+            break;
+        }
+    }
+    const double xi = rx * rapport * cosN, yi = ry * rapport * sinN;
+    const double ex = rx * demi * -sinN, ey = ry * demi * cosN;
     pointEtiquete(z, "O", noir, 0, bas, -1.3, -0.2);
     pointEtiquete(z, "O'", noir, 0, haut, -1.6, -0.6);
     auxiliaire(z, "P", noir, rx, bas);
     auxiliaire(z, "Q", noir, -rx, bas);
     auxiliaire(z, "P'", noir, rx, haut);
     auxiliaire(z, "Q'", noir, -rx, haut);
-    pointEtiquete(z, "A", bleu, xi, bas - dy, -0.6, 0.2);
-    pointEtiquete(z, "B", bleu, xi, bas + dy, 0.3, -0.4);
-    pointEtiquete(z, "C", bleu, xi, haut + dy, 0.3, -1.0);
-    pointEtiquete(z, "D", bleu, xi, haut - dy, -1.3, 0.0);
-    pointEtiquete(z, "I", bleu, xi, bas, 0.3, -0.2);
+    pointEtiquete(z, "A", bleu, xi - ex, bas + yi - ey, -0.6, 0.2);
+    pointEtiquete(z, "B", bleu, xi + ex, bas + yi + ey, 0.3, -0.4);
+    pointEtiquete(z, "C", bleu, xi + ex, haut + yi + ey, 0.3, -1.0);
+    pointEtiquete(z, "D", bleu, xi - ex, haut + yi - ey, -1.3, 0.0);
+    pointEtiquete(z, "I", bleu, xi, bas + yi, 0.3, -0.2);
     for (const char* nom : {"O", "O'", "A", "B", "C", "D", "I"}) {
         rendreFixe(z, nom);
     }

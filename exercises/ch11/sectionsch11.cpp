@@ -250,10 +250,10 @@ void solutionSectionAxe(TdonneesCommunes& d) {
     const int r = tire(d, 0), o = tire(d, 1), m = tire(d, 2), h = tire(d, 3);
     const std::string sr = std::to_string(r), so = std::to_string(o), sm = std::to_string(m);
     const std::string sh = std::to_string(h);
-    sol.push_back(
-        "OA = OB (rayons) et I est le milieu de [AB]\u00A0: dans le triangle isocèle OAB,");
-    sol.push_back("la médiane (OI) est aussi la hauteur, donc OIB est rectangle en I et, d'après");
-    sol.push_back("le théorème de Pythagore, OB² = OI² + IB².");
+    sol.push_back("OA = OB (rayons) et I est le milieu de [AB]\u00A0: dans le triangle isocèle "
+                  "OAB, la médiane (OI)");
+    sol.push_back("est aussi la hauteur, donc OIB est rectangle en I et, d'après le théorème de "
+                  "Pythagore, OB² = OI² + IB².");
     if (i == 456) {
         const int n = r * r - o * o;
         const RacineSimplifiee rs = simplifierRacine(n);

@@ -130,8 +130,8 @@ void cacherIndices(TdonneesCommunes& d) {
 }
 
 // Le message du premier point mal placé d'un exercice d'images ; X est le k-ième point donné.
-void montrerFauteImage(TdonneesCommunes& d, const ExercicePlacement& e,
-                       const QuestionPlacement& q, int k) {
+void montrerFauteImage(TdonneesCommunes& d, const ExercicePlacement& e, const QuestionPlacement& q,
+                       int k) {
     TzoneAffichage& z = *d.zoneFigure;
     const std::string x = q.fixes[k].nom;
     const std::string image = q.aPlacer[k].nom;
@@ -143,14 +143,15 @@ void montrerFauteImage(TdonneesCommunes& d, const ExercicePlacement& e,
         }
         montrerObjet(z, nomSegment(x, image));
         montrerObjet(z, "Med" + x);
-        ajouterLigneSolution(d, "La médiatrice de [" + x + image +
-                                    "] (en rouge) n'est pas l'axe de symétrie.", 2.5);
+        ajouterLigneSolution(
+            d, "La médiatrice de [" + x + image + "] (en rouge) n'est pas l'axe de symétrie.", 2.5);
         return;
     case Correction::centrale:
         if (pointsConfondus(z, x, image)) {
-            ajouterLigneSolution(
-                d, x + " et " + image + " sont confondus, mais " + x + " n'est pas le point O\u00A0!",
-                2.5);
+            ajouterLigneSolution(d,
+                                 x + " et " + image + " sont confondus, mais " + x +
+                                     " n'est pas le point O\u00A0!",
+                                 2.5);
             return;
         }
         montrerObjet(z, nomSegment(x, image));
@@ -160,8 +161,8 @@ void montrerFauteImage(TdonneesCommunes& d, const ExercicePlacement& e,
         return;
     case Correction::translation:
         if (pointsConfondus(z, x, image)) {
-            ajouterLigneSolution(d, x + " et " + image + " sont confondus, mais O et O' ne le sont pas\u00A0!",
-                                 2.5);
+            ajouterLigneSolution(
+                d, x + " et " + image + " sont confondus, mais O et O' ne le sont pas\u00A0!", 2.5);
             return;
         }
         montrerObjet(z, nomSegment(x, image));
@@ -250,6 +251,12 @@ void poserPlacement(TdonneesCommunes& d) {
             point(z, std::string("Etiquette") + p.nom, p.nom, p.x, p.y, 0, 0, noir, 0);
         }
     }
+    for (const PointGrille& p : q->etiquettesSolution) {
+        if (p.nom != nullptr) {
+            point(z, std::string("Etiquette") + p.nom, p.nom, p.x, p.y, 0, 0, noir, 0);
+            cacherObjet(z, std::string("Etiquette") + p.nom);
+        }
+    }
     for (const PointGrille& p : q->aides) {
         if (p.nom != nullptr) {
             pointSurGrille(z, p.nom, couleurDe(e->teinteAides), p.x, p.y, -b, b, 1, -b, b, 1, p.dx,
@@ -289,8 +296,8 @@ Tverdict jugerPlacement(TdonneesCommunes& d) {
             continue;
         }
         if (e->correction == Correction::generique) {
-            ajouterLigneSolution(d, std::string("Le point ") + q->aPlacer[k].nom + " est mal placé.",
-                                 3);
+            ajouterLigneSolution(
+                d, std::string("Le point ") + q->aPlacer[k].nom + " est mal placé.", 3);
         } else {
             montrerFauteImage(d, *e, *q, k);
         }
@@ -307,6 +314,11 @@ void solutionPlacement(TdonneesCommunes& d) {
     ecrireLignesSolution(d, q->solution);
     if (d.solutionDemandee) {
         placementModele(d);
+        for (const PointGrille& p : q->etiquettesSolution) {
+            if (p.nom != nullptr && d.zoneFigure) {
+                montrerObjet(*d.zoneFigure, std::string("Etiquette") + p.nom);
+            }
+        }
         const ExercicePlacement* e = exercicePlacement(d.numeroExercice);
         if (e != nullptr && e->correction != Correction::generique && d.zoneFigure) {
             for (int k = 0; k < 9 && q->aPlacer[k].nom != nullptr && q->fixes[k].nom != nullptr;

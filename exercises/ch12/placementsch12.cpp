@@ -14,13 +14,11 @@ constexpr Construction centre(const char* nom, const char* m, const char* o) {
 constexpr Construction axe(const char* nom, const char* m, const char* a, const char* b) {
     return {Construit::symetrieAxe, nom, m, a, b};
 }
-constexpr Construction mediatriceDe(const char* nom, const char* m, const char* a,
-                                    const char* b) {
+constexpr Construction mediatriceDe(const char* nom, const char* m, const char* a, const char* b) {
     return {Construit::symetrieMediatrice, nom, m, a, b};
 }
 // L'image de m par la translation de vecteur ab.
-constexpr Construction translation(const char* nom, const char* m, const char* a,
-                                   const char* b) {
+constexpr Construction translation(const char* nom, const char* m, const char* a, const char* b) {
     return {Construit::translation, nom, m, a, b};
 }
 constexpr Construction milieuDe(const char* nom, const char* a, const char* b) {
@@ -37,9 +35,10 @@ constexpr TraceFigure polygoneDe(const char* nom, const char* sommets, Teinte t)
 }
 
 // Les places de départ des images A', B', C', D' des exercices d'images.
-constexpr PointGrille imagesDepart[] = {
-    {"A'", -5, -9, -1, -1.2}, {"B'", -4, -9, -1, -1.2}, {"C'", -3, -9, -1, -1.2},
-    {"D'", -2, -9, -1, -1.2}};
+constexpr PointGrille imagesDepart[] = {{"A'", -5, -9, -1, -1.2},
+                                        {"B'", -4, -9, -1, -1.2},
+                                        {"C'", -3, -9, -1, -1.2},
+                                        {"D'", -2, -9, -1, -1.2}};
 
 #define IMAGES_DEPART imagesDepart[0], imagesDepart[1], imagesDepart[2], imagesDepart[3]
 
@@ -84,7 +83,6 @@ constexpr QuestionPlacement symetriesAxiales[] = {
      .etiquettes = {{"$~D", 8.5, -7}}},
 };
 
-
 // ---------------------------------------------------------------------------------------
 // 477 : images par la symétrie de centre O.
 
@@ -112,7 +110,6 @@ constexpr QuestionPlacement symetriesCentrales[] = {
      .solution = {solutionCentrale[0]}},
 };
 
-
 // ---------------------------------------------------------------------------------------
 // 480 : images par la translation qui transforme O en O'.
 
@@ -120,14 +117,17 @@ constexpr LigneTexte solutionTranslation[] = {
     {2.5, "L'image M' d'un point M est telle que $5MM'$1 = $5OO'$1 (même direction, même sens et"},
     {3.7, "même longueur)\u00A0: $5AA'$1 = $5BB'$1 = $5CC'$1 = $5DD'$1 = $5OO'$1."}};
 
-#define TRANSLATION_OO(A, B, C, D, O, O2)                                                         \
-    {.fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"O", O}, {"O'", O2}},                  \
-     .constructions = {translation("A1", "A", "O", "O'"), translation("B1", "B", "O", "O'"),     \
-                       translation("C1", "C", "O", "O'"), translation("D1", "D", "O", "O'")},    \
-     .aPlacer = {IMAGES_DEPART},                                                                  \
-     .cibles = {"A1", "B1", "C1", "D1"},                                                          \
-     .traces = {vecteur("O", "O'")},                                                              \
-     .solution = {solutionTranslation[0], solutionTranslation[1]}}
+#define TRANSLATION_OO(A, B, C, D, O, O2)                                                          \
+    {                                                                                              \
+        .fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"O", O}, {"O'", O2}},                   \
+        .constructions = {translation("A1", "A", "O", "O'"), translation("B1", "B", "O", "O'"),    \
+                          translation("C1", "C", "O", "O'"), translation("D1", "D", "O", "O'")},   \
+        .aPlacer = {IMAGES_DEPART}, .cibles = {"A1", "B1", "C1", "D1"},                            \
+        .traces = {vecteur("O", "O'")}, .solution = {                                              \
+            solutionTranslation[0],                                                                \
+            solutionTranslation[1]                                                                 \
+        }                                                                                          \
+    }
 #define P(x, y) x, y
 
 constexpr QuestionPlacement translations[] = {
@@ -139,7 +139,6 @@ constexpr QuestionPlacement translations[] = {
 
 #undef TRANSLATION_OO
 #undef P
-
 
 // ---------------------------------------------------------------------------------------
 // 486 et 487 : rendre possible une symétrie ou une translation.
@@ -240,30 +239,24 @@ constexpr QuestionPlacement vecteursEgaux[] = {
      .messageInterdit = "Le vecteur $5KC$1 est nul\u00A0: il n'a pas de direction."},
 };
 
-constexpr LigneTexte enonceImageDeC[] = {
-    {2, "Placer le point D de façon qu'il soit l'image"},
-    {3, "de C par la translation de vecteur $5AB$1."}};
-constexpr LigneTexte enonceAntecedentDeC[] = {
-    {2, "Placer le point D de façon que C soit l'image"},
-    {3, "de D par la translation de vecteur $5AB$1."}};
+constexpr LigneTexte enonceImageDeC[] = {{2, "Placer le point D de façon qu'il soit l'image"},
+                                         {3, "de C par la translation de vecteur $5AB$1."}};
+constexpr LigneTexte enonceAntecedentDeC[] = {{2, "Placer le point D de façon que C soit l'image"},
+                                              {3, "de D par la translation de vecteur $5AB$1."}};
 
-#define VECTEUR_AB(ENONCE, A, B, C, SENS, SOLUTION)                                             \
-    {.enonce = {ENONCE[0], ENONCE[1]},                                                            \
-     .fixes = {{"A", A}, {"B", B}, {"C", C}},                                                     \
-     .constructions = {SENS},                                                                     \
-     .aPlacer = {{"D", 6, -6}},                                                                   \
-     .cibles = {"D0"},                                                                            \
-     .traces = {vecteur("A", "B")},                                                               \
-     .solution = {{2.5, SOLUTION}},                                                               \
-     .interdit = "C",                                                                             \
-     .messageInterdit = "D est confondu avec C\u00A0: le vecteur $5CD$1 est nul."}
+#define VECTEUR_AB(ENONCE, A, B, C, SENS, SOLUTION)                                                \
+    {                                                                                              \
+        .enonce = {ENONCE[0], ENONCE[1]}, .fixes = {{"A", A}, {"B", B}, {"C", C}},                 \
+        .constructions = {SENS}, .aPlacer = {{"D", 6, -6}}, .cibles = {"D0"},                      \
+        .traces = {vecteur("A", "B")}, .solution = {{2.5, SOLUTION}}, .interdit = "C",             \
+        .messageInterdit = "D est confondu avec C\u00A0: le vecteur $5CD$1 est nul."               \
+    }
 #define P(x, y) x, y
 
 constexpr QuestionPlacement translationsVecteur[] = {
     VECTEUR_AB(enonceImageDeC, P(-5, -1), P(-2, 3), P(1, -4), translation("D0", "C", "A", "B"),
                "$5CD$1 = $5AB$1\u00A0: ABDC est un parallélogramme."),
-    VECTEUR_AB(enonceAntecedentDeC, P(-4, 4), P(1, 2), P(3, -2),
-               translation("D0", "C", "B", "A"),
+    VECTEUR_AB(enonceAntecedentDeC, P(-4, 4), P(1, 2), P(3, -2), translation("D0", "C", "B", "A"),
                "$5DC$1 = $5AB$1\u00A0: ABCD est un parallélogramme."),
     VECTEUR_AB(enonceImageDeC, P(2, 5), P(-3, 4), P(4, -1), translation("D0", "C", "A", "B"),
                "$5CD$1 = $5AB$1\u00A0: ABDC est un parallélogramme."),
@@ -389,17 +382,19 @@ constexpr QuestionPlacement memeOrigine[] = {
      .messageInterdit = "E est confondu avec A\u00A0: le vecteur $5AE$1 est nul."},
 };
 
-#define DEUX_VECTEURS(A, B, C, D, E)                                                              \
-    {.enonce = {{2, "Placer F tel que $5EF$1 = $5AB$1 + $5CD$1."}},                                 \
-     .fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}},                                 \
-     .constructions = {translation("K0", "E", "A", "B"), translation("F0", "K0", "C", "D")},     \
-     .aPlacer = {{"F", 6, -6}},                                                                   \
-     .cibles = {"F0"},                                                                            \
-     .aides = {{"K", 6, 6}},                                                                      \
-     .traces = {vecteur("A", "B"), vecteur("C", "D"), vecteur("E", "F", Teinte::bleu)},          \
-     .solution = {{2.5, "On place K tel que $5EK$1 = $5AB$1, puis F tel que $5KF$1 = $5CD$1."}, \
-                  {3.7, "D'après la relation de Chasles, $5EF$1 = $5EK$1 + $5KF$1 = $5AB$1 + "    \
-                        "$5CD$1."}}}
+#define DEUX_VECTEURS(A, B, C, D, E)                                                               \
+    {                                                                                              \
+        .enonce = {{2, "Placer F tel que $5EF$1 = $5AB$1 + $5CD$1."}},                             \
+        .fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}},                               \
+        .constructions = {translation("K0", "E", "A", "B"), translation("F0", "K0", "C", "D")},    \
+        .aPlacer = {{"F", 6, -6}}, .cibles = {"F0"}, .aides = {{"K", 6, 6}},                       \
+        .traces = {vecteur("A", "B"), vecteur("C", "D"), vecteur("E", "F", Teinte::bleu)},         \
+        .solution = {                                                                              \
+            {2.5, "On place K tel que $5EK$1 = $5AB$1, puis F tel que $5KF$1 = $5CD$1."},          \
+            {3.7, "D'après la relation de Chasles, $5EF$1 = $5EK$1 + $5KF$1 = $5AB$1 + "          \
+                  "$5CD$1."}                                                                       \
+        }                                                                                          \
+    }
 #define P(x, y) x, y
 
 constexpr QuestionPlacement deuxVecteurs[] = {
@@ -408,25 +403,27 @@ constexpr QuestionPlacement deuxVecteurs[] = {
     DEUX_VECTEURS(P(-5, 5), P(-5, 1), P(2, -6), P(6, -5), P(-3, -1)),
 };
 
-#define TROIS_VECTEURS(A, B, C, D, E, F, G)                                                       \
-    {.enonce = {{2, "Placer H tel que $5GH$1 = $5AB$1 + $5CD$1 + $5EF$1."}},                        \
-     .fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}, {"F", F}, {"G", G}},            \
-     .constructions = {translation("K0", "G", "A", "B"), translation("L0", "K0", "C", "D"),      \
-                       translation("H0", "L0", "E", "F")},                                        \
-     .aPlacer = {{"H", 6, -6}},                                                                   \
-     .cibles = {"H0"},                                                                            \
-     .aides = {{"K", 5, 6}, {"L", 6, 6}},                                                         \
-     .traces = {vecteur("A", "B"), vecteur("C", "D"), vecteur("E", "F"),                          \
-                vecteur("G", "H", Teinte::bleu)},                                                 \
-     .solution = {{2.5, "On place K tel que $5GK$1 = $5AB$1, L tel que $5KL$1 = $5CD$1, puis "   \
-                        "H tel que $5LH$1 = $5EF$1."},                                            \
-                  {3.7, "D'après la relation de Chasles, $5GH$1 = $5GK$1 + $5KL$1 + $5LH$1 = "    \
-                        "$5AB$1 + $5CD$1 + $5EF$1."}}}
+#define TROIS_VECTEURS(A, B, C, D, E, F, G)                                                        \
+    {                                                                                              \
+        .enonce = {{2, "Placer H tel que $5GH$1 = $5AB$1 + $5CD$1 + $5EF$1."}},                    \
+        .fixes = {{"A", A}, {"B", B}, {"C", C}, {"D", D}, {"E", E}, {"F", F}, {"G", G}},           \
+        .constructions = {translation("K0", "G", "A", "B"), translation("L0", "K0", "C", "D"),     \
+                          translation("H0", "L0", "E", "F")},                                      \
+        .aPlacer = {{"H", 6, -6}}, .cibles = {"H0"}, .aides = {{"K", 5, 6}, {"L", 6, 6}},          \
+        .traces = {vecteur("A", "B"), vecteur("C", "D"), vecteur("E", "F"),                        \
+                   vecteur("G", "H", Teinte::bleu)},                                               \
+        .solution = {                                                                              \
+            {2.5, "On place K tel que $5GK$1 = $5AB$1, L tel que $5KL$1 = $5CD$1, puis "           \
+                  "H tel que $5LH$1 = $5EF$1."},                                                   \
+            {3.7, "D'après la relation de Chasles, $5GH$1 = $5GK$1 + $5KL$1 + $5LH$1 = "          \
+                  "$5AB$1 + $5CD$1 + $5EF$1."}                                                     \
+        }                                                                                          \
+    }
 
 constexpr QuestionPlacement troisVecteurs[] = {
     TROIS_VECTEURS(P(-6, 5), P(-4, 6), P(-2, 6), P(1, 4), P(3, 6), P(3, 3), P(-5, -2)),
     TROIS_VECTEURS(P(-6, -1), P(-6, 3), P(-3, 5), P(1, 5), P(4, 2), P(2, -1), P(-4, -5)),
-    TROIS_VECTEURS(P(-6, 6), P(-3, 4), P(2, 6), P(1, 3), P(5, 0), P(7, 3), P(-6, -3)),
+    TROIS_VECTEURS(P(-6, 6), P(-3, 4), P(2, 6), P(1, 3), P(5, 0), P(7, 3), P(-6, 0)),
 };
 
 #undef DEUX_VECTEURS
@@ -436,8 +433,13 @@ constexpr QuestionPlacement troisVecteurs[] = {
 constexpr QuestionPlacement translationSomme[] = {
     {.enonce = {{2, "Placer la figure F$22$1, image de la figure F par la translation"},
                 {3.2, "de vecteur $5AB$1 + $5CD$1."}},
-     .fixes = {{"A", -6, 5}, {"B", -3, 6}, {"C", -6, -2}, {"D", -4, -5}, {"R", -5, 1},
-               {"S", -2, 2, 0.3, 0.3}, {"T", -4, 3}},
+     .fixes = {{"A", -6, 5},
+               {"B", -3, 6},
+               {"C", -6, -2},
+               {"D", -4, -5},
+               {"R", -5, 1},
+               {"S", -2, 2, 0.3, 0.3},
+               {"T", -4, 3}},
      .constructions = {translation("U0", "B", "C", "D"), translation("R0", "R", "A", "U0"),
                        translation("S0", "S", "A", "U0"), translation("T0", "T", "A", "U0")},
      .aPlacer = {{"R'", 4, -6}, {"S'", 5, -6}, {"T'", 6, -6}},
@@ -448,7 +450,8 @@ constexpr QuestionPlacement translationSomme[] = {
                         "$5BU$1 = $5AU$1."},
                   {3.7, "F$22$1 est l'image de F par la translation de vecteur $5AU$1\u00A0: "
                         "$5RR'$1 = $5SS'$1 = $5TT'$1 = $5AU$1."}},
-     .etiquettes = {{"F", -4, 1.6}, {"F$22$1", 2, 0.2}}},
+     .etiquettes = {{"F", -4, 1.6}},
+     .etiquettesSolution = {{"F$22$1", 2, 0.2}}},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -498,7 +501,8 @@ constexpr QuestionPlacement sansIntermediaire[] = {
      .aPlacer = {{"P", 6, -6}},
      .cibles = {"P0"},
      .traces = {vecteur("A", "B")},
-     .solution = {{2.5, "L'image N de M par la translation de vecteur $5AB$1 est en (-3 ; 3)\u00A0;"},
+     .solution = {{2.5,
+                   "L'image N de M par la translation de vecteur $5AB$1 est en (-3 ; 3)\u00A0;"},
                   {3.7, "P est le symétrique de N par rapport à C\u00A0: C est le milieu de "
                         "[NP]."}}},
     {.enonce = {{2, "Placer le point P image de M par la symétrie de centre A"},
@@ -565,15 +569,17 @@ constexpr QuestionPlacement intermediaireImpossible[] = {
 
 #undef SANS_N
 
-#define ANTECEDENT(A, B, PP)                                                                      \
-    {.fixes = {{"A", A}, {"B", B}, {"P", PP}},                                                    \
-     .constructions = {centre("N0", "P", "B"), centre("M0", "N0", "A")},                          \
-     .aPlacer = {{"M", -5, -6}},                                                                  \
-     .cibles = {"M0"},                                                                            \
-     .solution = {{2.5, "Si N est le symétrique de M par rapport à A, P est le symétrique de N "  \
-                        "par rapport à B\u00A0:"},                                                 \
-                  {3.7, "N est donc le symétrique de P par rapport à B, et M celui de N par "     \
-                        "rapport à A."}}}
+#define ANTECEDENT(A, B, PP)                                                                       \
+    {                                                                                              \
+        .fixes = {{"A", A}, {"B", B}, {"P", PP}},                                                  \
+        .constructions = {centre("N0", "P", "B"), centre("M0", "N0", "A")},                        \
+        .aPlacer = {{"M", -5, -6}}, .cibles = {"M0"}, .solution = {                                \
+            {2.5, "Si N est le symétrique de M par rapport à A, P est le symétrique de N "      \
+                  "par rapport à B\u00A0:"},                                                       \
+            {3.7, "N est donc le symétrique de P par rapport à B, et M celui de N par "          \
+                  "rapport à A."}                                                                  \
+        }                                                                                          \
+    }
 
 constexpr QuestionPlacement antecedents[] = {
     ANTECEDENT(P(1, 2), P(3, 1), P(2, -3)),
@@ -583,14 +589,16 @@ constexpr QuestionPlacement antecedents[] = {
 
 #undef ANTECEDENT
 
-#define SECOND_CENTRE(A, M, PP)                                                                   \
-    {.fixes = {{"A", A}, {"M", M}, {"P", PP}},                                                    \
-     .constructions = {centre("N0", "M", "A"), milieuDe("B0", "N0", "P")},                        \
-     .aPlacer = {{"B", -6, -6}},                                                                  \
-     .cibles = {"B0"},                                                                            \
-     .solution = {{2.5, "Le symétrique N de M par rapport à A a pour image P par la symétrie "    \
-                        "de centre B\u00A0:"},                                                     \
-                  {3.7, "B est le milieu de [NP]."}}}
+#define SECOND_CENTRE(A, M, PP)                                                                    \
+    {                                                                                              \
+        .fixes = {{"A", A}, {"M", M}, {"P", PP}},                                                  \
+        .constructions = {centre("N0", "M", "A"), milieuDe("B0", "N0", "P")},                      \
+        .aPlacer = {{"B", -6, -6}}, .cibles = {"B0"}, .solution = {                                \
+            {2.5, "Le symétrique N de M par rapport à A a pour image P par la symétrie "        \
+                  "de centre B\u00A0:"},                                                           \
+            {3.7, "B est le milieu de [NP]."}                                                      \
+        }                                                                                          \
+    }
 
 constexpr QuestionPlacement secondsCentres[] = {
     SECOND_CENTRE(P(-2, 1), P(-5, -2), P(5, -2)),
@@ -599,14 +607,16 @@ constexpr QuestionPlacement secondsCentres[] = {
 
 #undef SECOND_CENTRE
 
-#define PREMIER_CENTRE(B, M, PP)                                                                  \
-    {.fixes = {{"B", B}, {"M", M}, {"P", PP}},                                                    \
-     .constructions = {centre("N0", "P", "B"), milieuDe("A0", "M", "N0")},                        \
-     .aPlacer = {{"A", 6, -6}},                                                                   \
-     .cibles = {"A0"},                                                                            \
-     .solution = {{2.5, "Le symétrique N de P par rapport à B est l'image de M par la symétrie "  \
-                        "de centre A\u00A0:"},                                                     \
-                  {3.7, "A est le milieu de [MN]."}}}
+#define PREMIER_CENTRE(B, M, PP)                                                                   \
+    {                                                                                              \
+        .fixes = {{"B", B}, {"M", M}, {"P", PP}},                                                  \
+        .constructions = {centre("N0", "P", "B"), milieuDe("A0", "M", "N0")},                      \
+        .aPlacer = {{"A", 6, -6}}, .cibles = {"A0"}, .solution = {                                 \
+            {2.5, "Le symétrique N de P par rapport à B est l'image de M par la symétrie "      \
+                  "de centre A\u00A0:"},                                                           \
+            {3.7, "A est le milieu de [MN]."}                                                      \
+        }                                                                                          \
+    }
 
 constexpr QuestionPlacement premiersCentres[] = {
     PREMIER_CENTRE(P(2, 2), P(-4, -3), P(6, -1)),
@@ -640,16 +650,27 @@ constexpr QuestionPlacement brevet2[] = {
                 {3.2, "F$21$1 soit l'image de F par la symétrie d'axe (d),"},
                 {4.4, "F$22$1 celle de F par la symétrie de centre O"},
                 {5.6, "et F$23$1 celle de F par la translation de vecteur $5UV$1."}},
-     .fixes = {{"A", -6, 2}, {"B", -3, 2, 0.3, -0.8}, {"C", -6, 4}, {"O", -2, 0, 0.3, -0.8},
-               {"U", -6, -6}, {"V", -2, -5}},
+     .fixes = {{"A", -6, 2},
+               {"B", -3, 2, 0.3, -0.8},
+               {"C", -6, 4},
+               {"O", -2, 0, 0.3, -0.8},
+               {"U", -6, -6},
+               {"V", -2, -5}},
      .caches = {{"d1", -1, -7}, {"d2", -1, 7}},
      .constructions = {axe("A10", "A", "d1", "d2"), axe("B10", "B", "d1", "d2"),
                        axe("C10", "C", "d1", "d2"), centre("A20", "A", "O"),
                        centre("B20", "B", "O"), centre("C20", "C", "O"),
                        translation("A30", "A", "U", "V"), translation("B30", "B", "U", "V"),
                        translation("C30", "C", "U", "V")},
-     .aPlacer = {{"A1", 0, -6}, {"B1", 1, -6}, {"C1", 2, -6}, {"A2", 3, -6}, {"B2", 4, -6},
-                 {"C2", 5, -6}, {"A3", 4, -4}, {"B3", 5, -4}, {"C3", 6, -4}},
+     .aPlacer = {{"A1", 0, -6},
+                 {"B1", 1, -6},
+                 {"C1", 2, -6},
+                 {"A2", 3, -6},
+                 {"B2", 4, -6},
+                 {"C2", 5, -6},
+                 {"A3", 4, -4},
+                 {"B3", 5, -4},
+                 {"C3", 6, -4}},
      .cibles = {"A10", "B10", "C10", "A20", "B20", "C20", "A30", "B30", "C30"},
      .traces = {vecteur("U", "V"), polygoneDe("PF", "A B C", Teinte::vert),
                 polygoneDe("PF1", "A1 B1 C1", Teinte::bleu),
@@ -666,9 +687,15 @@ constexpr QuestionPlacement brevet2[] = {
 
 constexpr PointGrille triangleVert[] = {{"A", -6, 1}, {"B", -3, 1, 0.3, -0.8}, {"C", -5, 4}};
 
-#define DEUX_TRIANGLES(D, E, F)                                                                   \
-    {.fixes = {triangleVert[0], triangleVert[1], triangleVert[2], {"D", D}, {"E", E}, {"F", F}},  \
-     .traces = {polygoneDe("PV", "A B C", Teinte::vert), polygoneDe("PR", "D E F", Teinte::rouge)}}
+#define DEUX_TRIANGLES(D, E, F)                                                                    \
+    {                                                                                              \
+        .fixes =                                                                                   \
+            {triangleVert[0], triangleVert[1], triangleVert[2], {"D", D}, {"E", E}, {"F", F}},     \
+        .traces = {                                                                                \
+            polygoneDe("PV", "A B C", Teinte::vert),                                               \
+            polygoneDe("PR", "D E F", Teinte::rouge)                                               \
+        }                                                                                          \
+    }
 #define P(x, y) x, y
 
 // La figure rouge : translatée de (7 ; −3), symétrique par rapport à l'origine, symétrique
@@ -683,23 +710,38 @@ constexpr QuestionPlacement existences[] = {
 #undef P
 
 constexpr QuestionPlacement carres[] = {
-    {.fixes = {{"A", -3, 0, -0.9, 0.2}, {"B", -3, 3, -0.9, 0.3}, {"C", 0, 3, -0.3, 0.5},
-               {"D", 3, 3, 0.3, 0.3}, {"E", 3, 0, 0.3, 0.2}, {"F", 3, -3, 0.3, -0.8},
-               {"G", 0, -3, -0.3, -1}, {"H", -3, -3, -0.9, -0.8}, {"O", 0, 0, -0.9, -0.8}},
-     .traces = {segmentDe("B", "D"), segmentDe("A", "E"), segmentDe("H", "F"),
-                segmentDe("B", "H"), segmentDe("C", "G"), segmentDe("D", "F"),
+    {.fixes = {{"A", -3, 0, -0.9, 0.2},
+               {"B", -3, 3, -0.9, 0.3},
+               {"C", 0, 3, -0.3, 0.5},
+               {"D", 3, 3, 0.3, 0.3},
+               {"E", 3, 0, 0.3, 0.2},
+               {"F", 3, -3, 0.3, -0.8},
+               {"G", 0, -3, -0.3, -1},
+               {"H", -3, -3, -0.9, -0.8},
+               {"O", 0, 0, -0.9, -0.8}},
+     .traces = {segmentDe("B", "D"), segmentDe("A", "E"), segmentDe("H", "F"), segmentDe("B", "H"),
+                segmentDe("C", "G"), segmentDe("D", "F"),
                 polygoneDe("PCOD", "C O D", Teinte::vert)}},
 };
 
 constexpr QuestionPlacement rectangles[] = {
-    {.fixes = {{"A", -6, 2, -0.6, 0.4}, {"B", -3, 2, -0.3, 0.4}, {"C", 0, 2, -0.3, 0.4},
-               {"D", 3, 2, -0.3, 0.4}, {"E", 6, 2, -0.3, 0.4}, {"F", -6, 0, -0.9, 0.3},
-               {"G", -3, 0, 0.2, 0.3}, {"H", 0, 0, 0.2, 0.3}, {"I", 3, 0, 0.2, 0.3},
-               {"J", 6, 0, 0.2, 0.3}, {"K", -6, -2, -0.6, -1}, {"L", -3, -2, -0.3, -1},
-               {"M", 0, -2, -0.3, -1}, {"N", 3, -2, -0.3, -1}, {"P", 6, -2, -0.3, -1}},
-     .traces = {segmentDe("A", "E"), segmentDe("F", "J"), segmentDe("K", "P"),
-                segmentDe("A", "K"), segmentDe("B", "L"), segmentDe("C", "M"),
-                segmentDe("D", "N"), segmentDe("E", "P"),
+    {.fixes = {{"A", -6, 2, -0.6, 0.4},
+               {"B", -3, 2, -0.3, 0.4},
+               {"C", 0, 2, -0.3, 0.4},
+               {"D", 3, 2, -0.3, 0.4},
+               {"E", 6, 2, -0.3, 0.4},
+               {"F", -6, 0, -0.9, 0.3},
+               {"G", -3, 0, 0.2, 0.3},
+               {"H", 0, 0, 0.2, 0.3},
+               {"I", 3, 0, 0.2, 0.3},
+               {"J", 6, 0, 0.2, 0.3},
+               {"K", -6, -2, -0.6, -1},
+               {"L", -3, -2, -0.3, -1},
+               {"M", 0, -2, -0.3, -1},
+               {"N", 3, -2, -0.3, -1},
+               {"P", 6, -2, -0.3, -1}},
+     .traces = {segmentDe("A", "E"), segmentDe("F", "J"), segmentDe("K", "P"), segmentDe("A", "K"),
+                segmentDe("B", "L"), segmentDe("C", "M"), segmentDe("D", "N"), segmentDe("E", "P"),
                 polygoneDe("PAFG", "A F G", Teinte::vert)}},
 };
 

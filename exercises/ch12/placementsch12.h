@@ -68,6 +68,9 @@ struct QuestionPlacement {
     // Textes posés sans point sur la figure (le nom d'une droite, d'une figure) : `nom` est
     // le texte.
     PointGrille etiquettes[4]{};
+    // Textes qui nomment ce que l'élève doit construire (l'image F₂) : cachés tant que la
+    // solution n'est pas montrée, pour ne pas désigner la place de la réponse.
+    PointGrille etiquettesSolution[2]{};
     // Le premier point bleu posé sur ce point rend la question impossible à juger (un
     // vecteur nul) : le message est écrit et l'essai ne compte pas.
     const char* interdit = nullptr;

@@ -12,6 +12,7 @@
 #include "exercises/ch12/exo5ch12.h"
 #include "exercises/commun/serie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -58,8 +59,7 @@ constexpr QuestionTrouver translations[] = {
     {{{-6, 1}, {-3, 1}, {-5, 4}}, {{6, 1}, {3, 1}, {5, 4}}, false, {}, {}},
 };
 
-constexpr QuestionCases casesOuiNonExiste[] = {
-    {.cases = {{"Oui", 0, true}, {"Non", 0, false}}}};
+constexpr QuestionCases casesOuiNonExiste[] = {{.cases = {{"Oui", 0, true}, {"Non", 0, false}}}};
 constexpr QuestionCases casesNonExiste[] = {{.cases = {{"Oui", 0, false}, {"Non", 0, true}}}};
 
 // Les cases de chaque question suivent l'existence de la transformation.
@@ -121,6 +121,33 @@ void placerBleus(TdonneesCommunes& d, Sommet p, Sommet q) {
 
 namespace {
 
+constexpr const char* nomsSommetsMontres[] = {"[AD]", "nomA", "nomD"};
+
+// Le nom du premier sommet d'un triangle, posé hors du triangle (à l'opposé de son centre de
+// gravité) et caché.
+void nommerSommet(TzoneAffichage& z, const char* nom, const char* etiquette,
+                  const Sommet (&triangle)[3], Tcouleur couleur) {
+    const double gx = (triangle[0].x + triangle[1].x + triangle[2].x) / 3;
+    const double gy = (triangle[0].y + triangle[1].y + triangle[2].y) / 3;
+    const double ux = triangle[0].x - gx, uy = triangle[0].y - gy;
+    const double n = std::max(std::hypot(ux, uy), 1e-9);
+    point(z, nom, etiquette, triangle[0].x, triangle[0].y, -0.5 + 1.2 * ux / n, -0.5 - uy / n,
+          couleur, 0);
+    cacherObjet(z, nom);
+}
+
+// Montre ou cache le segment [AD] et les noms de A et D, dont parlent les messages du
+// correcteur.
+void montrerAD(TzoneAffichage& z, bool montrer) {
+    for (const char* nom : nomsSommetsMontres) {
+        if (montrer) {
+            montrerObjet(z, nom);
+        } else {
+            cacherObjet(z, nom);
+        }
+    }
+}
+
 void poserTrouver(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
         return;
@@ -151,14 +178,16 @@ void poserTrouver(TdonneesCommunes& d) {
             segment(z, "O", "V", bleu, 6, 1);
         }
     }
-    // Ce que le correcteur montre : la médiatrice de [AD], le milieu de [AD], le vecteur AD.
+    // Ce que le correcteur montre, caché jusque-là : le segment [AD] en rouge, ses extrémités
+    // nommées (les sommets des triangles ne le sont pas), et pour l'axe la médiatrice de [AD].
     if (c == Cherche::axe) {
         mediatrice(z, "MedA", "A", "D", rouge, 3, 1);
         cacherObjet(z, "MedA");
-    } else {
-        segmentPointille(z, "A", "D", rouge);
-        cacherObjet(z, "[AD]");
     }
+    segmentPointille(z, "A", "D", rouge);
+    cacherObjet(z, "[AD]");
+    nommerSommet(z, "nomA", "A", t.vert, vert);
+    nommerSommet(z, "nomD", "D", t.rouge, rouge);
 }
 
 Tverdict jugerTrouver(TdonneesCommunes& d) {
@@ -169,10 +198,9 @@ Tverdict jugerTrouver(TdonneesCommunes& d) {
                                              "images l'une de l'autre par une translation"};
     const std::string figures = std::string(nature[static_cast<int>(c)]) + ".";
     if (d.casesChoisies != d.casesJustes) {
-        ajouterLigneSolution(d,
-                             (t.existe ? "Les deux figures sont " : "Les deux figures ne sont pas ") +
-                                 figures,
-                             3);
+        ajouterLigneSolution(
+            d, (t.existe ? "Les deux figures sont " : "Les deux figures ne sont pas ") + figures,
+            3);
         return Tverdict::faux;
     }
     if (!t.existe || !d.zoneFigure) {
@@ -197,6 +225,7 @@ Tverdict jugerTrouver(TdonneesCommunes& d) {
             return Tverdict::exact;
         }
         montrerObjet(z, "MedA");
+        montrerAD(z, true);
         ajouterLigneSolution(d, "La droite bleue n'est pas la médiatrice de [AD] (en rouge).", 3);
         return Tverdict::faux;
     }
@@ -205,7 +234,7 @@ Tverdict jugerTrouver(TdonneesCommunes& d) {
             std::abs(ordonneeObjet(z, "I") - t.p.y) < 1e-9) {
             return Tverdict::exact;
         }
-        montrerObjet(z, "[AD]");
+        montrerAD(z, true);
         ajouterLigneSolution(d, "Le point bleu n'est pas le milieu de [AD] (en rouge).", 3);
         return Tverdict::faux;
     case Cherche::translation:
@@ -221,7 +250,7 @@ Tverdict jugerTrouver(TdonneesCommunes& d) {
     if (std::abs(ux - (xD - xA)) < 1e-9 && std::abs(uy - (yD - yA)) < 1e-9) {
         return Tverdict::exact;
     }
-    montrerObjet(z, "[AD]");
+    montrerAD(z, true);
     ajouterLigneSolution(
         d, "La translation qui transforme O en V ne transforme pas A en D (en rouge).", 3);
     return Tverdict::faux;
@@ -230,7 +259,7 @@ Tverdict jugerTrouver(TdonneesCommunes& d) {
 void reprendreTrouver(TdonneesCommunes& d) {
     if (d.zoneFigure) {
         cacherObjet(*d.zoneFigure, "MedA");
-        cacherObjet(*d.zoneFigure, "[AD]");
+        montrerAD(*d.zoneFigure, false);
     }
 }
 

@@ -28,20 +28,23 @@ constexpr QuestionSaisie inscrire[] = {
      .solution = {{2, "A appartient au cercle de diamètre [BC], donc le triangle ABC est "
                       "rectangle en A."},
                   {3.5, "Ses angles aigus sont complémentaires\u00A0: $3ACB$1 = 90° - "
-                        "$3ABC$1 = 90° - 35° = 55°."}}},
+                        "$3ABC$1 = 90° - 35° = 55°."}},
+     .figure = &figureDeLaQuestion<70, &figureDiametre>},
     {.enonce = {{3.5, "On donne $3ACB$1 = 62°. Calculer $3ABC$1."}},
      .champs = {nombreAttendu(28, angle180)},
      .solution = {{2, "A appartient au cercle de diamètre [BC], donc le triangle ABC est "
                       "rectangle en A."},
                   {3.5, "Ses angles aigus sont complémentaires\u00A0: $3ABC$1 = 90° - "
-                        "$3ACB$1 = 90° - 62° = 28°."}}},
+                        "$3ACB$1 = 90° - 62° = 28°."}},
+     .figure = &figureDeLaQuestion<56, &figureDiametre>},
     {.enonce = {{3.5, "On donne $3AOB$1 = 80°. Calculer $3ACB$1."}},
      .champs = {nombreAttendu(40, angle180)},
      .solution = {{2, "B, O et C sont alignés, donc $3AOC$1 = 180° - $3AOB$1 = 180° - 80° = "
                       "100°."},
                   {3.5, "OA = OC (rayons du cercle), donc le triangle AOC est isocèle en O et "
                         "ses angles à la base sont égaux\u00A0:"},
-                  {5, "$3ACB$1 = $3OCA$1 = (180° - 100°) $: 2 = 80° $: 2 = 40°."}}},
+                  {5, "$3ACB$1 = $3OCA$1 = (180° - 100°) $: 2 = 80° $: 2 = 40°."}},
+     .figure = &figureDeLaQuestion<100, &figureDiametre>},
 };
 
 // Index 556 : dans un triangle isocèle, la médiane issue du sommet principal est aussi
@@ -157,8 +160,8 @@ constexpr QuestionSaisie hexagone[] = {
                       "équilatéral, donc AB = 4 cm."},
                   {3.5, "Dans le triangle AOI rectangle en I, avec AI = 2\u00A0: OI² = OA² - "
                         "AI² = 16 - 4 = 12."},
-                  {5, "OI = $R12; = $R4*3; = 2$R3; cm."},
-                  {6.5, "Aire = 6 * $FAB * OI;2; = 6 * $F4 * 2$R3;;2; = 24$R3; cm²."}},
+                  {5, "OI = $412$4 = $44*3$4 = 2$43$4 cm."},
+                  {6.5, "Aire = 6 * $FAB * OI;2; = 6 * $F4 * 2$43$4;2; = 24$43$4 cm²."}},
      .figure = &figureDeLaQuestion<FigurePolygone{6, 6, true}, &figurePolygone>},
 };
 
@@ -187,7 +190,7 @@ constexpr QuestionSaisie inscritsDiametre[] = {
      .champs = {nombreAttendu(35, angle180)},
      .solution = {{2, "A appartient au cercle de diamètre [BC], donc ABC est rectangle en A\u00A0: "
                       "$3ABC$1 = 90° - 30° = 60°."},
-                  {3.5, "$3DBC$1 < $3ABC$1, donc D est sur l'arc $AC et $3ABD$1 = $3ABC$1 - "
+                  {3.5, "$3DBC$1 < $3ABC$1, donc D est sur l'arc AC et $3ABD$1 = $3ABC$1 - "
                         "$3DBC$1 = 60° - 25° = 35°."},
                   {5, "Les angles inscrits $3AED$1 et $3ABD$1 interceptent le même arc, donc "
                       "$3AED$1 = $3ABD$1 = 35°."}}},
@@ -218,8 +221,7 @@ constexpr Texercice exercices[] = {
      .titre = "Inscrire un triangle dans un cercle",
      .pageCours = pageAngleInscrit,
      .consigne = consigneInscrire,
-     .questions = inscrire,
-     .figure = &figureDiametre},
+     .questions = inscrire},
     {.index = 556,
      .titre = "Calculer des angles dans un triangle isocèle",
      .pageCours = pageAngleInscrit,

@@ -121,12 +121,12 @@ void poserBrevet(TdonneesCommunes& d) {
     const Brevet& b = brevetDe(d);
     const bool triangle = b.sommets == 3;
     ajouterLigneEnonce(d,
-                       triangle ? "Placer les images du triangle ABC (en noir) par :"
-                                : "Placer les images de la figure noire par :",
+                       triangle ? "Placer les images du triangle ABC (en noir) par\u00A0:"
+                                : "Placer les images de la figure noire par\u00A0:",
                        2);
     for (int k = 0; k < 4; ++k) {
         ajouterLigneEnonce(d,
-                           std::string("- ") + b.images[k].transformation + " (" +
+                           std::string("$- ") + b.images[k].transformation + " (" +
                                (triangle ? "triangle " : "figure ") + b.images[k].nomCouleur +
                                (k < 3 ? ")\u00A0;" : ")."),
                            3.2 + 1.2 * k);
@@ -152,6 +152,8 @@ void poserBrevet(TdonneesCommunes& d) {
         pointCache(z, "d1", noir, -1, -7);
         pointCache(z, "d2", noir, -1, 7);
         droiteParPoints(z, "d1", "d2", gris, 1, 2);
+        // L'énoncé parle de l'axe (d) : la droite porte son nom.
+        point(z, "nomAxe", "(d)", -1, 7.6, 0.3, -0.5, noir, 0);
     }
     std::string liste;
     for (int s = 0; s < b.sommets; ++s) {

@@ -44,15 +44,15 @@ void cercleO(TzoneAffichage& z, const char* par) {
 
 } // namespace
 
-// B et C diamétralement opposés, A à 70° : l'angle ABC mesure 35°.
-void figureDiametre(TdonneesCommunes& d) {
+// B et C diamétralement opposés, A à arcAC degrés de C : ABC = arcAC / 2, AOB = 180 − arcAC.
+void figureDiametre(TdonneesCommunes& d, int arcAC) {
     TzoneAffichage* z = zone(d);
     if (!z) {
         return;
     }
     surCercle(*z, "B", 180);
     surCercle(*z, "C", 0);
-    surCercle(*z, "A", 70);
+    surCercle(*z, "A", arcAC);
     cercleO(*z, "B");
     polygone(*z, "ABC", "A B C", noir);
     segment(*z, "O", "A", rouge, 1, 1);

@@ -10,7 +10,9 @@ struct TdonneesCommunes;
 
 namespace exo5ch14 {
 
-void figureDiametre(TdonneesCommunes& d);
+// A à l'angle polaire arcAC (en degrés) depuis C : l'angle inscrit ABC en vaut la moitié et
+// l'angle au centre AOB en est le supplémentaire. Chaque question dessine ses mesures.
+void figureDiametre(TdonneesCommunes& d, int arcAC);
 void figureIsocele(TdonneesCommunes& d);
 void figureCercleCirconscrit(TdonneesCommunes& d);
 void figureRotationsInscrits(TdonneesCommunes& d);

@@ -5,13 +5,16 @@
 #include "core/exercice/placement.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
+#include "display/figures/pointfigure.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/commun/serie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace exo5ch14 {
 
@@ -29,12 +32,53 @@ int angleDansLeSens(double xA, double yA, double xB, double yB, bool sensDirect)
     return sensDirect ? d : (360 - d) % 360;
 }
 
+namespace {
+
+// Écart angulaire en degrés (0 à 180) entre deux directions.
+double ecartAngulaire(double a, double b) {
+    const double e = std::fmod(std::abs(a - b), 360.0);
+    return e > 180 ? 360 - e : e;
+}
+
+// Le milieu de l'arc de la flèche : 45° si aucun point nommé n'est à moins de 40° de cette
+// direction, sinon la direction (de 45 en 45°) la plus écartée des points nommés, pour que
+// la flèche ne passe pas sur leurs noms.
+double milieuFleche(const TzoneAffichage& zone) {
+    std::vector<double> directions;
+    for (int i = 1; i <= zone.nombreObjets(); ++i) {
+        const auto* p = dynamic_cast<const TpointFigure*>(zone.objet(i));
+        if (p != nullptr && !p->etiquette.empty() && std::hypot(p->x, p->y) > 1e-9) {
+            directions.push_back(std::atan2(p->y, p->x) * 180 / std::numbers::pi);
+        }
+    }
+    const auto ecartMinimal = [&](double milieu) {
+        double e = 180;
+        for (const double d : directions) {
+            e = std::min(e, ecartAngulaire(milieu, d));
+        }
+        return e;
+    };
+    double meilleur = 45;
+    for (int k = 0; k < 8 && ecartMinimal(meilleur) < 40; ++k) {
+        const double candidat = 45.0 * k;
+        if (ecartMinimal(candidat) > ecartMinimal(meilleur)) {
+            meilleur = candidat;
+        }
+    }
+    return meilleur;
+}
+
+} // namespace
+
 void flecheRotation(TzoneAffichage& zone, bool sensDirect) {
-    // Arc de centre O, de 25° à 65°, près du bord de la figure.
+    // Arc de centre O, de 40°, près du bord de la figure.
     const double rayon = 0.85 * zone.xMax;
     const double radian = std::numbers::pi / 180;
-    pointCache(zone, "F1", noir, rayon * std::cos(25 * radian), rayon * std::sin(25 * radian));
-    pointCache(zone, "F2", noir, rayon * std::cos(65 * radian), rayon * std::sin(65 * radian));
+    const double milieu = milieuFleche(zone);
+    pointCache(zone, "F1", noir, rayon * std::cos((milieu - 20) * radian),
+               rayon * std::sin((milieu - 20) * radian));
+    pointCache(zone, "F2", noir, rayon * std::cos((milieu + 20) * radian),
+               rayon * std::sin((milieu + 20) * radian));
     cacherObjet(zone, "F1");
     cacherObjet(zone, "F2");
     // Style 7 : pointe au bout de l'arc parcouru dans le sens direct ; 5 : au début.

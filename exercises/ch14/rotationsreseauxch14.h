@@ -36,8 +36,10 @@ void noeudTriangulaire(int a, int b, double& x, double& y);
 // flèche (direct quand `sensDirect`).
 int angleDansLeSens(double xA, double yA, double xB, double yB, bool sensDirect);
 
-// La flèche du sens de rotation : arc de centre O (le point « O » de la figure) de 25° à 65°,
-// près du bord en haut à droite, pointe au bout que désigne le sens.
+// La flèche du sens de rotation : arc de 40° de centre O (le point « O » de la figure), près
+// du bord, pointe au bout que désigne le sens. Elle va en haut à droite (de 25° à 65°) sauf
+// quand un point nommé de la figure, déjà posé, est dans cette direction : elle prend alors,
+// parmi huit directions, celle qui s'écarte le plus des points nommés.
 void flecheRotation(TzoneAffichage& zone, bool sensDirect);
 
 // Le texte d'un angle de rotation pour l'énoncé : « 60° dans le sens de la flèche. ».

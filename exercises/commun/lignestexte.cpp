@@ -98,8 +98,14 @@ void placerSousPrecedente(TzoneAffichage& zone, const GenreZone& g, int preceden
         std::max(0, encreAvant.bottom() - static_cast<int>(avant->y) - simple.bas);
     const double dessus =
         std::max(0, simple.haut - (encreNouvelle.top() - static_cast<int>(texte->y)));
-    const double ligne = dixiemeSuperieur(
-        (avant->y + pixelsParLigne + desous + dessus) / pixelsParLigne + g.demiLigne);
+    // Les débords se mesurent contre l'encre de « Ép », accent et jambage compris : deux
+    // lignes qui débordent (une fraction de chiffres sous une autre) seraient alors collées.
+    // L'encre de la nouvelle ligne reste donc aussi sous celle de la précédente, un pixel
+    // blanc au moins entre elles.
+    constexpr int ecartEncres = 2;
+    const double sousEncre = encreAvant.bottom() + ecartEncres - (encreNouvelle.top() - avant->y);
+    const double y = std::max(avant->y + pixelsParLigne + desous + dessus, sousEncre);
+    const double ligne = dixiemeSuperieur(y / pixelsParLigne + g.demiLigne);
     texte->y = (ligne - g.demiLigne) * pixelsParLigne;
 }
 

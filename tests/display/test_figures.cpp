@@ -702,4 +702,52 @@ TEST_F(Figure, CoteDecalee) {
     EXPECT_TRUE(encre(image, xEcran(*zone, -2) + 5, 136)) << "pointe à gauche";
 }
 
+// Une longueur écrite au milieu d'un côté et écartée de lui : quels que soient la direction
+// du côté et la largeur du texte, aucun pixel du texte n'est à moins de l'écart de la droite
+// du côté (du bon côté), et le texte reste contre le côté plutôt que loin de lui.
+TEST_F(Figure, EtiquetteEcarteeDeSonCote) {
+    struct Cas {
+        double ax, ay, bx, by;
+        const char* texte;
+    };
+    const Cas cas[] = {{-3, 0, 3, 0, "2,4 cm"},
+                       {0, -3, 0, 3, "12,5 cm"},
+                       {-3, -2, 3, 2, "2,4 cm"},
+                       {-3, 2, 3, -2, "x"},
+                       {-1, -3, 1, 3, "hypoténuse"}};
+    constexpr double ecart = 4;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        libererZone(zone);
+        creerZone(boite, zone);
+        points(*zone, {{"A", c.ax, c.ay}, {"B", c.bx, c.by}});
+        cacherObjet(*zone, "A");
+        cacherObjet(*zone, "B");
+        segmentSimple(*zone, "A", "B", 0x0000FF);
+        const double mx = (c.ax + c.bx) / 2, my = (c.ay + c.by) / 2;
+        // La normale du monde, et la même à l'écran (y vers le bas).
+        const double nx = -(c.by - c.ay), ny = c.bx - c.ax;
+        const double n = std::hypot(nx, ny);
+        point(*zone, "L", c.texte, mx, my, 0, 0, 0xFF0000, 0);
+        ecarterEtiquette(*zone, "L", nx, ny, ecart);
+        const QImage image = peindre();
+        const double px = xEcran(*zone, mx), py = yEcran(*zone, my);
+        double plusPres = 1e9;
+        int encreTexte = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                if (qRed(p) < qBlue(p) + 60 || qRed(p) < 150) {
+                    continue;
+                }
+                ++encreTexte;
+                plusPres = std::min(plusPres, ((x - px) * nx - (y - py) * ny) / n);
+            }
+        }
+        ASSERT_GT(encreTexte, 0);
+        EXPECT_GE(plusPres, ecart - 1);
+        EXPECT_LE(plusPres, ecart + 8);
+    }
+}
+
 } // namespace

@@ -551,6 +551,50 @@ TEST(Diagramme, SecteursEnPixels) {
     EXPECT_NE(teinte(image, 343, 180), 0x0000FFu) << "pas de poignée à 0 degré";
 }
 
+// L'angle écrit dans la case de la légende y tient, même à trois chiffres : sur chaque ligne
+// de pixels du texte, la couleur du secteur se voit entre le bord gauche (arrondi) et le
+// texte, et entre le texte et le bord droit.
+TEST(Diagramme, AngleDansSaCaseDeLegende) {
+    ZoneEssai e;
+    diagramme(*e.zone, 4, "108;72;144", "", 2, true);
+    const Tdiagramme& d = e.diagramme();
+    const QImage image = e.peindre();
+    for (int k = 0; k < 4; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        SCOPED_TRACE(d.valeurs[i]);
+        const int x0 = static_cast<int>(std::lround(d.xLegende[i]));
+        const int y0 = static_cast<int>(std::lround(d.yLegende[i]));
+        const Tcouleur fond = d.couleurs[i];
+        int lignesDeTexte = 0;
+        for (int y = y0 + 4; y <= y0 + 16; ++y) {
+            const auto dedans = [&](int x) { return teinte(image, x, y) == fond; };
+            // Les bords de la case sur cette ligne : les pixels qui bordent la première et la
+            // dernière suite de fond (la case est seule sur sa ligne, sans libellé).
+            int premierFond = x0, dernierFond = x0 + 80;
+            while (premierFond < dernierFond && !dedans(premierFond)) {
+                ++premierFond;
+            }
+            while (dernierFond > premierFond && !dedans(dernierFond)) {
+                --dernierFond;
+            }
+            int debutTexte = premierFond, finTexte = dernierFond;
+            while (debutTexte < dernierFond && dedans(debutTexte)) {
+                ++debutTexte;
+            }
+            while (finTexte > premierFond && dedans(finTexte)) {
+                --finTexte;
+            }
+            if (debutTexte >= finTexte) {
+                continue;
+            }
+            ++lignesDeTexte;
+            EXPECT_GE(debutTexte - premierFond, 2) << "ligne " << y - y0;
+            EXPECT_GE(dernierFond - finTexte, 2) << "ligne " << y - y0;
+        }
+        EXPECT_GT(lignesDeTexte, 4);
+    }
+}
+
 class Fige : public testing::TestWithParam<int> {};
 
 // Un diagramme figé (ou une zone figée) ignore la souris et ne montre pas de poignées.

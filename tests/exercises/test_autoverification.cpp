@@ -363,6 +363,31 @@ TEST_F(AutoVerification, LignesSansNumeroSousLaPrecedente) {
     }
 }
 
+// Deux lignes de fractions de chiffres l'une sous l'autre : le dénominateur de la première et
+// le numérateur de la seconde débordent tous deux, leurs encres ne se touchent pas pour
+// autant (un pixel blanc au moins), dans l'énoncé comme dans la solution.
+TEST_F(AutoVerification, FractionsEmpileesSansContact) {
+    EnvironnementBanc environnement;
+    TdonneesCommunes& d = environnement.d;
+    constexpr LigneTexte lignes[] = {{.texte = "a. B = $FV;h; = $F86 697;57; = 1 521"},
+                                     {.texte = "b. R² = $FB;$~p; = $F1 521;$~p;"},
+                                     {.texte = "R = $4$F1 521;$~p;$4 $= 22"}};
+    ecrireLignesEnonce(d, lignes);
+    ecrireLignesSolution(d, lignes);
+    for (TzoneAffichage* zone : {d.zoneEnonce.get(), d.zoneSolution.get()}) {
+        std::vector<QRect> encres;
+        for (int i = 1; i <= zone->nombreObjets(); ++i) {
+            if (dynamic_cast<const Ttexte*>(zone->objet(i)) != nullptr) {
+                encres.push_back(emprisePeinte(*zone, i));
+            }
+        }
+        ASSERT_EQ(encres.size(), 3u);
+        for (std::size_t k = 1; k < encres.size(); ++k) {
+            EXPECT_GE(encres[k].top(), encres[k - 1].bottom() + 2) << "ligne " << k;
+        }
+    }
+}
+
 // Chaque faute plantée, la règle qu'elle enfreint et l'objet qui l'enfreint.
 struct Faute {
     int index;

@@ -81,6 +81,19 @@ void dessinerExercicePng(TdonneesCommunes& d, const std::string& png) {
             peintre.setClipping(false);
             peintre.translate(0, hautEnonce + ecart);
             dessinerZone(*d.zoneSolution, peintre);
+            // La figure de la solution, posée dans le panneau de la solution comme dans la
+            // fenêtre : à sa place relative à la zone de texte de la solution.
+            const TzoneAffichage* f = d.zoneFigureSolution.get();
+            if (f != nullptr && f->boite != nullptr && f->boite->visible &&
+                d.zoneSolution->boite != nullptr && d.plateforme != nullptr) {
+                const Trectangle rs = d.plateforme->rectangleBoite(*d.zoneSolution->boite);
+                const Trectangle rf = d.plateforme->rectangleBoite(*f->boite);
+                peintre.save();
+                peintre.translate(rf.gauche - rs.gauche, rf.haut - rs.haut);
+                peintre.setClipRect(0, 0, rf.largeur, rf.hauteur);
+                dessinerZone(*d.zoneFigureSolution, peintre);
+                peintre.restore();
+            }
         }
     }
     if (!image.save(QString::fromStdString(png), "PNG")) {
