@@ -397,19 +397,31 @@ struct Faute {
 
 class FautesPlantees : public AutoVerification, public testing::WithParamInterface<Faute> {};
 
-TEST_P(FautesPlantees, NommeeAvecSaPlace) {
-    const Faute f = GetParam();
+// Joue la première question de l'exercice de la faute plantée : un seul cas échoue, un
+// manquement a la règle attendue, et chacun nomme l'exercice, la question et deux rectangles.
+// Rend les manquements (vide si la règle attendue manque).
+json manquementsDeLaFaute(const Faute& f) {
     BilanParcours bilan;
     const json rapport = verifierExercice(f.index, 1, bilan);
     EXPECT_EQ(bilan.echecs, 1);
     const json liste = manquements(rapport);
-    ASSERT_TRUE(aLaRegle(liste, f.objet, f.regle)) << rapport.dump(1);
+    if (!aLaRegle(liste, f.objet, f.regle)) {
+        ADD_FAILURE() << "règle « " << f.regle << " » absente pour " << f.objet << "\n"
+                      << rapport.dump(1);
+        return json::array();
+    }
     for (const json& m : liste) {
         EXPECT_EQ(m["exercice"], f.index);
         EXPECT_EQ(m["question"], 1);
-        EXPECT_EQ(m["moment"], "enonce");
         EXPECT_EQ(m["rectangle"].size(), 4u);
         EXPECT_EQ(m["contre"].size(), 4u);
+    }
+    return liste;
+}
+
+TEST_P(FautesPlantees, NommeeAvecSaPlace) {
+    for (const json& m : manquementsDeLaFaute(GetParam())) {
+        EXPECT_EQ(m["moment"], "enonce");
         EXPECT_TRUE(m["place"].contains("ligne") && m["place"].contains("colonne"));
     }
 }
@@ -432,18 +444,8 @@ INSTANTIATE_TEST_SUITE_P(Champs, FautesPlantees,
 class FiguresIllisibles : public AutoVerification, public testing::WithParamInterface<Faute> {};
 
 TEST_P(FiguresIllisibles, NommeeAvecSesRectangles) {
-    const Faute f = GetParam();
-    BilanParcours bilan;
-    const json rapport = verifierExercice(f.index, 1, bilan);
-    EXPECT_EQ(bilan.echecs, 1);
-    const json liste = manquements(rapport);
-    ASSERT_TRUE(aLaRegle(liste, f.objet, f.regle)) << rapport.dump(1);
-    for (const json& m : liste) {
-        EXPECT_EQ(m["exercice"], f.index);
-        EXPECT_EQ(m["question"], 1);
+    for (const json& m : manquementsDeLaFaute(GetParam())) {
         EXPECT_EQ(m["zone"], "figure");
-        EXPECT_EQ(m["rectangle"].size(), 4u);
-        EXPECT_EQ(m["contre"].size(), 4u);
     }
 }
 
