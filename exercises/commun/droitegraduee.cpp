@@ -81,7 +81,7 @@ TzoneAffichage* placerDroiteGraduee(TdonneesCommunes& d) {
         const int valeur = -25 + 5 * i;
         std::string nom = "A";
         nom += std::to_string(i);
-        point(z, nom, std::to_string(valeur), valeur, 0, decalageGraduation(valeur), -0.1, rouge,
+        point(z, nom, std::to_string(valeur), valeur, 0, decalageGraduation(valeur), 0.25, rouge,
               5);
     }
     droiteParPoints(z, "A0", "A10", gris, 1, 1);
