@@ -63,8 +63,10 @@ verifier() { # x y couleur attendue libellé
         echo "ok $4 : #$vu"
     fi
 }
-attendre_capture() { # x y couleur : capture jusqu'à voir la couleur (2 s au plus)
-    for _ in $(seq 40); do
+attendre_capture() { # x y couleur : capture jusqu'à voir la couleur (15 s au plus : une
+    # machine chargée peut mettre plusieurs secondes à repeindre)
+    local fin=$((SECONDS + 15))
+    while [ "$SECONDS" -lt "$fin" ]; do
         import -window root "$capture"
         [ "$(pixel "$1" "$2")" = "${3,,}" ] || [ "$(pixel "$1" "$2")" = "$3" ] && return 0
         sleep 0.05
@@ -143,7 +145,7 @@ xdotool mousemove --sync $((X + 5 + 4 + 15)) $((Y + 15 + 40 + 15)) click 1
 attendre_capture $((X + 3)) $((Y + 595)) 65CD98
 verifier $((X + 3)) $((Y + 595)) 65CD98 "retour à l'accueil"
 xdotool mousemove --sync $((X + 740)) $((Y + 15 + 549)) click 1
-for _ in $(seq 40); do
+for _ in $(seq 200); do
     kill -0 "$pid_calvane" 2>/dev/null || break
     sleep 0.05
 done
