@@ -93,10 +93,24 @@ std::string points(int n) {
 
 // « Question 3 (2 points) » puis le titre de l'exercice, et ce qu'il faut savoir des
 // couleurs de la figure sur une copie en gris.
-std::string enteteQuestion(int numero, const TdonneesCommunes& d) {
+// L'en-tête d'une question : son numéro, ses points, le titre de l'exercice, et ce que la
+// feuille dit de ses couleurs ; cette note passe à la ligne quand l'en-tête déborderait.
+void ecrireEnteteQuestion(MiseEnPagePdf& page, int numero, const TdonneesCommunes& d) {
+    const std::string entete = "$gQuestion " + std::to_string(numero) + "$N  (" + points(d.bareme) +
+                               ")  $Q" + balise(d.titreExercice);
     const std::string couleurs = noteDeCouleurs(d);
-    return "$gQuestion " + std::to_string(numero) + "$N  (" + points(d.bareme) + ")  $Q" +
-           balise(d.titreExercice) + (couleurs.empty() ? "" : "$N  $i(" + couleurs + ")");
+    if (couleurs.empty()) {
+        page.ecrireLigne(entete, 12, 11);
+        return;
+    }
+    const std::string note = "$i(" + couleurs + ")";
+    const std::string uneLigne = entete + "$N  " + note;
+    if (MiseEnPagePdf::largeurLigneTexte(uneLigne, 12, 11) <= MiseEnPagePdf::largeurUtile()) {
+        page.ecrireLigne(uneLigne, 12, 11);
+        return;
+    }
+    page.ecrireLigne(entete, 12, 11);
+    page.ecrireLigne(note, 11, 11, 0, 10);
 }
 
 std::uint64_t graineDeVersion(std::uint64_t graine, int version) {
@@ -174,7 +188,7 @@ std::vector<QuestionImprimee> ecrireEnonces(MiseEnPagePdf& page, const VersionFe
         imprimee.aPlacer = objetsLaissesAEleve(d);
         imprimee.enoncePapier = textesSurPapier(d);
         imprimees.push_back(std::move(imprimee));
-        page.ecrireLigne(enteteQuestion(++numero, d), 12, 11);
+        ecrireEnteteQuestion(page, ++numero, d);
         page.poser(enonce, 10);
         if (page.tient(lignes * MiseEnPagePdf::interligneReponse)) {
             page.lignesDeReponse(lignes, 20);
@@ -213,7 +227,7 @@ void ecrireReponseAttendue(MiseEnPagePdf& page, QuestionImprimee& rapport, bool 
         if (!page.tient(2 * ligne + MiseEnPagePdf::hauteurPosee(morceau, 20))) {
             page.nouvellePage();
         }
-        page.ecrireLigne(enteteQuestion(rapport.numero, d), 12, 11);
+        ecrireEnteteQuestion(page, rapport.numero, d);
         page.ecrireLigne("$iRéponse attendue\u00A0:", 11, 11, 0, 10);
         page.poser(morceau, 20);
     }
@@ -232,6 +246,7 @@ struct SolutionPosee {
         s.solutionsDemandees += 1;
         validerReponse(s);
         preparerPourLePapier(s);
+        expliquerLesCasesSurPapier(s);
     }
     QuestionPosee posee;
 };

@@ -133,6 +133,19 @@ std::string baliser(std::string_view t) {
 }
 
 // Un nombre à la française, sans zéros inutiles après la virgule.
+// x avec exactement `decimales` décimales, la virgule décimale.
+std::string nombreFixe(double x, int decimales) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
+    std::string s = tampon;
+    for (char& c : s) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return s == "-0" ? "0" : s;
+}
+
 std::string nombreFrancais(double x, int decimales) {
     char tampon[64];
     std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
@@ -162,6 +175,13 @@ std::string notationDeReponse(std::string_view tapee) {
 std::string intervalleAccepte(double valeur, double precision) {
     // Assez de décimales pour la précision (0,025 → 3), la borne arrondie au plus près.
     const int decimales = std::clamp(static_cast<int>(std::ceil(-std::log10(precision))) + 1, 0, 6);
-    return "de " + nombreFrancais(valeur - precision, decimales) + " à " +
-           nombreFrancais(valeur + precision, decimales);
+    // Les deux bornes avec autant de décimales (« de 1,20 à 1,25 »), sans zéro inutile.
+    const auto ecrites = [](const std::string& s) {
+        const auto virgule = s.find(',');
+        return virgule == std::string::npos ? 0 : static_cast<int>(s.size() - virgule - 1);
+    };
+    const int communes = std::max(ecrites(nombreFrancais(valeur - precision, decimales)),
+                                  ecrites(nombreFrancais(valeur + precision, decimales)));
+    return "de " + nombreFixe(valeur - precision, communes) + " à " +
+           nombreFixe(valeur + precision, communes);
 }

@@ -6,6 +6,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/casechoix.h"
 #include "core/exercice/cases.h"
+#include "core/exercice/enonce.h"
 #include "core/plateforme/plateforme.h"
 #include "display/figures/objetfigure.h"
 #include "display/tableaux/objetdiagramme.h"
@@ -492,6 +493,27 @@ void preparerPourLePapier(TdonneesCommunes& d) {
             if (auto* texte = dynamic_cast<Ttexte*>(objet.get())) {
                 retirerBleu(texte->texte);
             }
+        }
+    }
+}
+
+void expliquerLesCasesSurPapier(TdonneesCommunes& d) {
+    if (d.modeReponse != modeReponseCases || !d.zoneSolution) {
+        return;
+    }
+    for (const auto& objet : d.zoneSolution->objets) {
+        const auto* texte = dynamic_cast<const Ttexte*>(objet.get());
+        if (texte != nullptr && texte->visible && !texte->texte.empty()) {
+            return;
+        }
+    }
+    double ligne = 1.5;
+    const int dernier = std::min<int>(d.nombreCases, nombreMaxCases);
+    for (int a = 1; a <= dernier; ++a) {
+        if (d.cases[a].active && d.explicationsCases[a] != nullptr) {
+            ajouterLigneSolution(d, d.explicationsCases[a], ligne);
+            // Un peu plus d'une ligne : un exposant ne touche pas la ligne du dessus.
+            ligne += 1.2;
         }
     }
 }

@@ -43,6 +43,12 @@ int lignesDeReponse(const TdonneesCommunes& d, int hauteurSolution);
 // question posée (et, pour le corrigé, la réponse donnée), avant de dessiner.
 void preparerPourLePapier(TdonneesCommunes& d);
 
+// Une question à cases dont la solution n'écrit rien (l'écran n'explique qu'une case mal
+// choisie) reçoit sur le corrigé l'explication de chacune de ses cases, pour que
+// l'enseignant ait une solution à lire. À appeler sur la question dont la solution est
+// demandée, après preparerPourLePapier.
+void expliquerLesCasesSurPapier(TdonneesCommunes& d);
+
 // L'énoncé de la question posée, les champs remplacés par des lignes pointillées.
 MorceauDessin enonceSurPapier(TdonneesCommunes& d);
 

@@ -124,8 +124,11 @@ void poserLecture(TdonneesCommunes& d) {
         const double u = basDeLaCase(l.variante, donnee);
         question =
             std::string("de ") + nomRapport(l.variante) + nombres::texteReelVirgule(donnee) + "°.";
+        // Toute lecture dans la case du quadrillage est juste ; la réponse modèle est la
+        // valeur elle-même arrondie au centième, qui est dans cette case.
         attendreNombre(d, 1, u + 0.025);
         d.precision[1] = 0.025001;
+        d.reponseAttendue[1] = deuxDecimales(rapport(l.variante, donnee));
         d.texte1 = std::string("Selon le graphique, ") + nomRapport(l.variante) +
                    nombres::texteReelVirgule(donnee) + "° est compris entre " + deuxDecimales(u) +
                    " et " + deuxDecimales(u + 0.05) + ".";

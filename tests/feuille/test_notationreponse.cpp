@@ -37,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CasNotation>& info) { return std::string(info.param.nom); });
 
 TEST(IntervalleAccepte, BornesAuxDecimalesUtiles) {
-    EXPECT_EQ(intervalleAccepte(0.525, 0.025001), "de 0,5 à 0,55");
-    EXPECT_EQ(intervalleAccepte(1.225, 0.025001), "de 1,2 à 1,25");
+    EXPECT_EQ(intervalleAccepte(0.525, 0.025001), "de 0,50 à 0,55");
+    EXPECT_EQ(intervalleAccepte(1.225, 0.025001), "de 1,20 à 1,25");
+    EXPECT_EQ(intervalleAccepte(78, 1.8), "de 76,2 à 79,8");
     EXPECT_EQ(intervalleAccepte(12, 0.5), "de 11,5 à 12,5");
 }
 
