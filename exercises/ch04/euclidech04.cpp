@@ -95,10 +95,8 @@ void attendreEntier(TdonneesCommunes& d, int k, int64_t v) {
 }
 
 void attendreFraction(TdonneesCommunes& d, int k, int64_t a, int64_t b) {
-    const int64_t g = nombres::pgcd(a, b);
     d.typeReponse[k] = TgenreReponse::fraction;
-    d.valeurAttendue[k] = static_cast<double>(a) / static_cast<double>(b);
-    d.reponseAttendue[k] = t(a / g) + "/" + t(b / g);
+    attendreQuotient(d, k, a, b);
 }
 
 // Les champs larges des réponses en liste, étiquetés « Réponse a : »…

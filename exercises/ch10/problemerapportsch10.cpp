@@ -60,9 +60,10 @@ void poserRapportsAleatoires(TdonneesCommunes& d) {
     // sur deux lignes ; la donnée tirée vient dessous.
     ajouterLigneEnonce(d, "On donne :  $FBM;BA; = " + fraction(x.e, x.s), 4.3);
     ajouterRemarqueHasard(d, 8.5);
-    attendreNombre(d, 1, static_cast<double>(x.d) / static_cast<double>(x.s));
-    attendreNombre(d, 2, static_cast<double>(q - r) / static_cast<double>(q));
-    attendreNombre(d, 3, static_cast<double>(r) / static_cast<double>(q));
+    // Des rapports exacts : la réponse modèle est la fraction, comme la donnée.
+    attendreQuotient(d, 1, x.d, x.s);
+    attendreQuotient(d, 2, q - r, q);
+    attendreQuotient(d, 3, r, q);
     if (!d.zoneFigure) {
         return;
     }

@@ -1,11 +1,13 @@
 #include "exercises/commun/questionsaisie.h"
 
+#include "analysis/nombres/arithmetique.h"
 #include "analysis/nombres/ecriturenombre.h"
 #include "core/controles/champsaisie.h"
 #include "core/donneescommunes.h"
 #include "core/exercice/champsreponse.h"
 #include "exercises/commun/conduite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -45,6 +47,17 @@ void attendreNombre(TdonneesCommunes& d, int k, double v) {
         }
     }
     d.reponseAttendue[k] = nombres::texteReelVirgule(v);
+}
+
+void attendreQuotient(TdonneesCommunes& d, int k, std::int64_t a, std::int64_t b) {
+    if (b < 0) {
+        a = -a;
+        b = -b;
+    }
+    const std::int64_t g = std::max<std::int64_t>(1, nombres::pgcd(a, b));
+    d.valeurAttendue[k] = static_cast<double>(a) / static_cast<double>(b);
+    d.reponseAttendue[k] =
+        b / g == 1 ? std::to_string(a / g) : std::to_string(a / g) + "/" + std::to_string(b / g);
 }
 
 void attendreChamp(TdonneesCommunes& d, int k, const ChampAttendu& c) {

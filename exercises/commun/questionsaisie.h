@@ -14,6 +14,7 @@
 #include "exercises/commun/lignestexte.h"
 
 #include <cstddef>
+#include <cstdint>
 
 struct TdonneesCommunes;
 
@@ -80,6 +81,11 @@ void attendreChamp(TdonneesCommunes& d, int k, const ChampAttendu& c);
 // exacte, décimale à la française ou fraction irréductible (« 25/3 ») quand v n'a pas
 // d'écriture décimale finie.
 void attendreNombre(TdonneesCommunes& d, int k, double v);
+
+// Attend le quotient a/b (b ≠ 0) au champ k, écrit en fraction irréductible (« 7/16 »,
+// un entier si b divise a) là où l'énoncé parle de fractions : l'écriture décimale que
+// `attendreNombre` choisirait (« 0,4375 ») est juste aussi, mais n'est pas celle du modèle.
+void attendreQuotient(TdonneesCommunes& d, int k, std::int64_t a, std::int64_t b);
 
 // Pose la question : champs étiquetés selon l'exercice, attendus, lignes de l'énoncé et
 // barème propre.

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -270,6 +272,21 @@ TEST_F(Conduite, AttendusEtEcritureExacteDesNombres) {
     poserQuestion(d, true);
     EXPECT_EQ(d.reponseAttendue[1], "(x+1)^2-1");
     EXPECT_EQ(d.reponseAttendue[2], "4,5");
+}
+
+// Un quotient attendu en fraction : irréductible, le signe devant, un entier quand le
+// dénominateur divise le numérateur ; sa valeur est celle du quotient.
+TEST_F(Conduite, QuotientAttenduEnFractionIrreductible) {
+    struct Cas {
+        std::int64_t a, b;
+        const char* ecrit;
+    };
+    for (const Cas& c : {Cas{7, 16, "7/16"}, Cas{14, 32, "7/16"}, Cas{6, 3, "2"},
+                         Cas{-3, 6, "-1/2"}, Cas{3, -6, "-1/2"}, Cas{0, 5, "0"}}) {
+        attendreQuotient(d, 1, c.a, c.b);
+        EXPECT_EQ(d.reponseAttendue[1], c.ecrit) << c.a << "/" << c.b;
+        EXPECT_DOUBLE_EQ(d.valeurAttendue[1], static_cast<double>(c.a) / static_cast<double>(c.b));
+    }
 }
 
 // La réponse modèle met les attendus dans les champs, et la colonne `modele` là où
