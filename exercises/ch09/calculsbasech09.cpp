@@ -9,6 +9,7 @@
 #include "exercises/ch09/arrondisch09.h"
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/commun/conduite.h"
+#include "exercises/commun/questionsaisie.h"
 
 #include <cmath>
 #include <numbers>
@@ -113,7 +114,7 @@ void poserCalcul(TdonneesCommunes& d, int index) {
         ajouterLigneEnonce(d, donne + "  et  " + c.numerateur + " = " + virgule(t.second) + " cm.",
                            3.5);
         ajouterLigneEnonce(d, "Calculer $3C$1 $LPtroncarr;arrondi; à 0,1°.", 5);
-        attendreNombre(d, 1, t.attendu);
+        attendreArrondi(d, 1, t.attendu, 1);
         d.typeReponse[1] = TgenreReponse::angle180;
     } else {
         const char* demande =
@@ -121,7 +122,7 @@ void poserCalcul(TdonneesCommunes& d, int index) {
         ajouterLigneEnonce(d, donne + "  et  $3B$1 = " + std::to_string(a) + "°.", 3.5);
         ajouterLigneEnonce(
             d, std::string("Calculer ") + demande + " $LPtroncarr;arrondi; à 0,01 cm.", 5);
-        attendreNombre(d, 1, t.attendu);
+        attendreArrondi(d, 1, t.attendu, 2);
     }
     afficherCalculatrice(d);
     ajouterRemarqueHasard(d, 8);

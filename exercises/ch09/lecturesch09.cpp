@@ -12,6 +12,7 @@
 #include "exercises/ch09/figuresch09.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/lignestexte.h"
+#include "exercises/commun/questionsaisie.h"
 #include "exercises/commun/serie.h"
 
 #include <cmath>
@@ -221,9 +222,14 @@ void poserCalculatrice(TdonneesCommunes& d) {
         const double r = rapport(variante, a);
         const double v = arrondiRang(r, 3);
         question = std::string("à 0,001 de ") + nomRapport(variante) + std::to_string(a) + "°.";
-        attendreNombre(d, 1, v);
-        // cos 60°, sin 30° et tan 45° tombent juste : « = », pas « ≈ ».
+        // cos 60°, sin 30° et tan 45° tombent juste : « = », pas « ≈ », et la valeur
+        // exacte s'écrit sans zéros ajoutés.
         const bool juste = std::abs(r - v) < 1e-12;
+        if (juste) {
+            attendreNombre(d, 1, v);
+        } else {
+            attendreArrondi(d, 1, v, 3);
+        }
         d.texte1 = std::string(nomRapport(variante)) + std::to_string(a) +
                    (juste ? "° = " : "° $= ") + texteArrondiFixe(v, 3);
         d.texte2 = std::string(nomRapport(variante)) + std::to_string(a);
@@ -238,7 +244,7 @@ void poserCalculatrice(TdonneesCommunes& d) {
         const std::string phrase = std::string(dontLeRapport(variante)) + " $F" +
                                    std::to_string(n) + ";" + std::to_string(dd) + ";";
         question = "à 0,01° de l'angle " + phrase + ".";
-        attendreNombre(d, 1, v);
+        attendreArrondi(d, 1, v, 2);
         d.texte1 = "L'angle " + phrase + " mesure environ " + texteArrondiFixe(v, 2) + "°.";
         d.texte2 = std::string(nomRapport(variante)).substr(0, 3) + "$0-1$1 (" + std::to_string(n) +
                    "$:" + std::to_string(dd) + ")";

@@ -9,6 +9,7 @@
 #include "exercises/ch09/figuresproblemesch09.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/figurequestion.h"
+#include "exercises/commun/questionsaisie.h"
 
 #include <cmath>
 #include <numbers>
@@ -76,7 +77,8 @@ constexpr QuestionSaisie rectangle[] = {
                 {.texte = "a. Calculer la valeur exacte de tan $3AED$1."},
                 {.texte = "b. En déduire $3AED$1, arrondi à 0,1°."},
                 {.texte = "c. Calculer $3FEI$1, arrondi à 0,1°."}},
-     .champs = {nombreAttendu(5.0 / 3), nombreAttendu(59, angle180), nombreAttendu(16.7, angle180)},
+     .champs = {nombreAttendu(5.0 / 3), arrondiAttendu(59, "59,0", angle180),
+                nombreAttendu(16.7, angle180)},
      .solution =
          {{.texte = "a. Dans le triangle ADE rectangle en D\u00A0:   tan $3AED$1 = $FAD;DE; = "
                     "$F10;6; = $F5;3;"},
@@ -116,9 +118,9 @@ void poserPave(TdonneesCommunes& d) {
     preparerChamps(d, 3);
     d.typeReponse[1] = angle180;
     d.typeReponse[3] = angle180;
-    attendreNombre(d, 1, p.angleCFG);
-    attendreNombre(d, 2, p.longueurFC);
-    attendreNombre(d, 3, p.angleEFH);
+    attendreArrondi(d, 1, p.angleCFG, 1);
+    attendreArrondi(d, 2, p.longueurFC, 1);
+    attendreArrondi(d, 3, p.angleEFH, 1);
     ajouterLigneEnonce(d, "ABCDEFGH est un pavé droit tel que", 2);
     ajouterLigneEnonce(d,
                        "AB = " + std::to_string(a) + " cm, BC = " + std::to_string(b) +

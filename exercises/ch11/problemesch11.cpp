@@ -149,7 +149,7 @@ constexpr QuestionSaisie verre[] = {
                 // seul tenant, elle passerait dessous.
                 {.texte = "c. Calculer le volume de liquide"},
                 {.texte = "arrondi à 0,1 cm$03$1."}},
-     .champs = {nombreAttendu(261.8), nombreAttendu(0.53), nombreAttendu(39)},
+     .champs = {nombreAttendu(261.8), nombreAttendu(0.53), arrondiAttendu(39, "39,0")},
      .solution = {{.texte = "a. V = $F$~p * OM² * OS;3; = $F$~p * 5² * 10;3; $= 261,8 cm$03$1"},
                   {.texte = "b. Le liquide forme un cône, réduction du verre de rapport"},
                   {.texte = "k = $FO'S;OS; = $F5,3;10; = 0,53"},

@@ -49,6 +49,13 @@ void attendreNombre(TdonneesCommunes& d, int k, double v) {
     d.reponseAttendue[k] = nombres::texteReelVirgule(v);
 }
 
+void attendreArrondi(TdonneesCommunes& d, int k, double v, int decimales) {
+    const double echelle = std::pow(10.0, decimales);
+    const std::int64_t m = std::llround(v * echelle);
+    d.valeurAttendue[k] = static_cast<double>(m) / echelle;
+    d.reponseAttendue[k] = nombres::texteDecimalesFixes(m, decimales);
+}
+
 void attendreQuotient(TdonneesCommunes& d, int k, std::int64_t a, std::int64_t b) {
     if (b < 0) {
         a = -a;

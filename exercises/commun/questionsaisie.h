@@ -38,6 +38,13 @@ constexpr ChampAttendu nombreAttendu(double valeur, TgenreReponse genre = Tgenre
     return {.genre = genre, .valeur = valeur};
 }
 
+// Un nombre attendu arrondi à la précision que l'énoncé demande, avec pour réponse modèle
+// son écriture à autant de décimales (« 39,0 » pour « arrondi à 0,1 »).
+constexpr ChampAttendu arrondiAttendu(double valeur, const char* ecrit,
+                                      TgenreReponse genre = TgenreReponse::nombre) {
+    return {.genre = genre, .valeur = valeur, .modele = ecrit};
+}
+
 // Un texte attendu d'un genre donné ; les lettres pour une expression.
 constexpr ChampAttendu texteAttendu(TgenreReponse genre, const char* attendue,
                                     const char* lettres = nullptr) {
@@ -81,6 +88,10 @@ void attendreChamp(TdonneesCommunes& d, int k, const ChampAttendu& c);
 // exacte, décimale à la française ou fraction irréductible (« 25/3 ») quand v n'a pas
 // d'écriture décimale finie.
 void attendreNombre(TdonneesCommunes& d, int k, double v);
+
+// Attend au champ k la valeur v arrondie à `decimales` décimales, écrite avec toutes ses
+// décimales (« 59,0 » pour un angle arrondi à 0,1°) comme l'élève doit l'écrire.
+void attendreArrondi(TdonneesCommunes& d, int k, double v, int decimales);
 
 // Attend le quotient a/b (b ≠ 0) au champ k, écrit en fraction irréductible (« 7/16 »,
 // un entier si b divise a) là où l'énoncé parle de fractions : l'écriture décimale que

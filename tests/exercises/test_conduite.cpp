@@ -289,6 +289,23 @@ TEST_F(Conduite, QuotientAttenduEnFractionIrreductible) {
     }
 }
 
+// Une valeur arrondie attendue s'écrit avec toutes les décimales demandées (« 39,0 »,
+// « 76,60 ») et vaut son arrondi.
+TEST_F(Conduite, ArrondiAttenduAvecSesDecimales) {
+    struct Cas {
+        double v;
+        int decimales;
+        const char* ecrit;
+        double valeur;
+    };
+    for (const Cas& c : {Cas{39, 1, "39,0", 39}, Cas{76.6023905, 2, "76,60", 76.6},
+                         Cas{0.9510565, 3, "0,951", 0.951}, Cas{-2.25, 1, "-2,3", -2.3}}) {
+        attendreArrondi(d, 1, c.v, c.decimales);
+        EXPECT_EQ(d.reponseAttendue[1], c.ecrit) << c.v;
+        EXPECT_NEAR(d.valeurAttendue[1], c.valeur, 1e-12) << c.v;
+    }
+}
+
 // La réponse modèle met les attendus dans les champs, et la colonne `modele` là où
 // l'attendu n'est pas lui-même une réponse de la forme demandée ; elle est exacte et la
 // solution de la question s'écrit ensuite.
