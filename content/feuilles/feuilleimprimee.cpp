@@ -39,13 +39,31 @@ private:
     TsuiviProgres garde_;
 };
 
+// Ce qui distingue un exercice d'un autre sur une feuille : son titre, son nombre de
+// questions et les textes de sa première question pour la graine de la feuille. Un exercice
+// que plusieurs chapitres proposent a la même signature dans chacun.
+std::string signature(const TdonneesCommunes& d) {
+    std::string s = d.titreExercice + '\n' + std::to_string(d.nombreQuestions);
+    for (const std::string& texte : textesSurPapier(d)) {
+        s += '\n' + texte;
+    }
+    return s;
+}
+
 // Les exercices qui ont un énoncé, avec le nombre de questions de leur série ; pour une
-// feuille papier seulement, les questions sans forme papier sont écartées et comptées.
+// feuille papier seulement, les questions sans forme papier sont écartées et comptées. Un
+// exercice proposé par plusieurs chapitres ne compte qu'une fois : la feuille ne pose pas
+// deux fois la même question.
 void chercherCandidats(const DemandeFeuille& demande, PlanFeuille& plan) {
+    std::set<std::string> vus;
     for (const int index : demande.exercices) {
         QuestionPosee posee(index, 1, demande.graine);
         if (!questionPosee(posee.d())) {
             plan.sansEnonce.push_back(index);
+            continue;
+        }
+        if (!vus.insert(signature(posee.d())).second) {
+            plan.enDouble.push_back(index);
             continue;
         }
         ExerciceCandidat candidat{index, posee.d().nombreQuestions};
@@ -305,9 +323,16 @@ PlanFeuille planifierFeuille(const DemandeFeuille& demande) {
     const std::size_t nombre = plan.questions.size();
     if (static_cast<int>(nombre) < demande.questions) {
         plan.avertissements.push_back(
-            "les exercices demandés n'offrent que " + std::to_string(nombre) + " question" +
-            (nombre > 1 ? "s" : "") + " ; la feuille en a " + std::to_string(nombre) +
+            (nombre > 1 ? "les exercices demandés n'offrent que " + std::to_string(nombre) +
+                              " questions\u00A0; la feuille en a " + std::to_string(nombre)
+                        : std::string("les exercices demandés n'offrent qu'une question\u00A0; "
+                                      "la feuille en a une")) +
             " au lieu de " + std::to_string(demande.questions));
+    }
+    for (const int index : plan.enDouble) {
+        plan.avertissements.push_back("l'exercice " + std::to_string(index) +
+                                      " est proposé par un autre chapitre déjà choisi\u00A0: "
+                                      "il n'est posé qu'une fois");
     }
     for (int v = 1; v <= demande.versions; ++v) {
         VersionFeuille version{v, graineDeVersion(demande.graine, v), plan.questions};

@@ -56,6 +56,9 @@ struct PlanFeuille {
     std::vector<int> sansEnonce;
     // Les questions sans forme papier laissées hors d'une feuille papier seulement.
     int questionsEcartees = 0;
+    // Les exercices demandés qui sont le même exercice qu'un autre, proposé par plusieurs
+    // chapitres (200 et 247) : seul le premier dans l'ordre de l'arbre est gardé.
+    std::vector<int> enDouble;
     std::vector<QuestionChoisie> questions;
     std::vector<VersionFeuille> versions;
     // Non vide quand il n'y a pas de feuille à écrire : la raison, en français.

@@ -56,6 +56,8 @@ def verifier_corriges(nom, rapport):
         if not q["exacte"] or q["verdict"] != 1:
             echecs.append(f"{ou} : corrigé jugé {q['verdict']}")
             continue
+        if q.get("a_placer"):
+            continue  # des points à placer avant les champs : seule la feuille les place
         rejouer = ["exercice", str(q["index"]), "--graine", str(q["graine"]),
                    "--question", str(q["question"])]
         if q["reponses"]:
@@ -167,8 +169,18 @@ if texte.returncode != 0 or "  13  " not in texte.stdout or "questions" not in t
 
 # Moins de questions que demandé : la feuille les a toutes et le dit.
 r = banc("feuille", "--exercice", "52", "--questions", "50", "--pdf", str(DOSSIER / "peu.pdf"))
-if r.returncode != 0 or "n'offrent que" not in r.stderr:
+if r.returncode != 0 or "n'offrent qu" not in r.stderr:
     echecs.append(f"--exercice 52 --questions 50 : code {r.returncode}, « {r.stderr.strip()} »")
+
+# Un exercice proposé par deux chapitres (200 et 247) n'est posé qu'une fois, et la commande
+# le dit.
+r = banc("feuille", "--exercice", "200,247", "--questions", "3", "--pdf", str(DOSSIER / "double.pdf"))
+if r.returncode != 0 or "proposé par un autre chapitre" not in r.stderr:
+    echecs.append(f"--exercice 200,247 : code {r.returncode}, « {r.stderr.strip()} »")
+else:
+    indices = [q["index"] for q in json.loads(r.stdout.splitlines()[0])["questions"]]
+    if indices != [200]:
+        echecs.append(f"--exercice 200,247 : questions {indices}, attendu [200]")
 
 # Tassement : des questions courtes se partagent une page ; les questions se suivent dans
 # l'ordre tiré, chacune sur la page de la précédente ou sur la suivante, jamais plus loin.
