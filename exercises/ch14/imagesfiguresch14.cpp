@@ -3,11 +3,11 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
-#include "core/exercice/verdicts.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch14/rotationsreseauxch14.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/serie.h"
 
 #include <cmath>
@@ -239,10 +239,6 @@ Point lire(const TzoneAffichage& z, const char* nom) {
     return {abscisseObjet(z, nom), ordonneeObjet(z, nom)};
 }
 
-bool confondus(Point p, Point q) {
-    return std::hypot(p.x - q.x, p.y - q.y) < 1e-6;
-}
-
 double produitVectoriel(Point o, Point a, Point b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
@@ -279,14 +275,14 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
     const TzoneAffichage& z = *d.zoneFigure;
     const Genre& g = genreDe(d);
     const bool direct = questionFigure(d).angle > 0;
-    const Point b0 = lire(z, nomBleu(g, 0));
-    const Point b1 = lire(z, nomBleu(g, 1));
-    if (confondus(b0, b1)) {
-        verdictIncorrect(d);
-        ajouterMessage(d, std::string("Les points ") + nomBleu(g, 0) + " et " + nomBleu(g, 1) +
-                              " sont confondus.");
+    // Deux points bleus confondus ne définissent pas l'image : refus sans compter l'essai.
+    PlacementsAttendus distincts;
+    distincts.distincts.push_back({nomBleu(g, 0), nomBleu(g, 1), {}});
+    if (jugerPlacements(d, distincts) == Tverdict::illisible) {
         return Tverdict::illisible;
     }
+    const Point b0 = lire(z, nomBleu(g, 0));
+    const Point b1 = lire(z, nomBleu(g, 1));
     if (g.forme == Forme::droite) {
         const Point h0 = lire(z, cachesNoms[0]);
         const Point h1 = lire(z, cachesNoms[1]);
@@ -328,7 +324,7 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
             }
             continue;
         }
-        if (confondus(b, h)) {
+        if (surSaPlace(z, nomBleu(g, k), cachesNoms[k])) {
             continue;
         }
         const Point n = lire(z, nomNoir(g, k));
