@@ -248,7 +248,7 @@ double produitVectoriel(Point o, Point a, Point b) {
 void fautePoint(TdonneesCommunes& d, const char* image, const char* antecedent, Point pImage,
                 Point pAntecedent, bool sensDirect) {
     if (std::abs(std::hypot(pImage.x, pImage.y) - std::hypot(pAntecedent.x, pAntecedent.y)) <
-        1e-6) {
+        tolerancePlacement) {
         ajouterLigneSolution(d,
                              std::string("Actuellement, ") + image + " est l'image de " +
                                  antecedent + " par la rotation de centre O et d'angle " +
@@ -287,7 +287,7 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
         const Point h0 = lire(z, cachesNoms[0]);
         const Point h1 = lire(z, cachesNoms[1]);
         for (int k = 0; k < 2; ++k) {
-            if (std::abs(produitVectoriel(h0, h1, k == 0 ? b0 : b1)) > 1e-6) {
+            if (std::abs(produitVectoriel(h0, h1, k == 0 ? b0 : b1)) > tolerancePlacement) {
                 ajouterLigneSolution(d,
                                      std::string("Le point ") + nomBleu(g, k) +
                                          " n'est pas sur l'image de la droite (AB).",
@@ -305,7 +305,7 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
         const Point h = lire(z, cachesNoms[k]);
         if (k == 1 && g.forme == Forme::demiDroite) {
             const Point o = lire(z, cachesNoms[0]);
-            if (std::abs(produitVectoriel(o, h, b)) > 1e-6 ||
+            if (std::abs(produitVectoriel(o, h, b)) > tolerancePlacement ||
                 (b.x - o.x) * (h.x - o.x) + (b.y - o.y) * (h.y - o.y) <= 0) {
                 ajouterLigneSolution(
                     d, "Le point B' n'est pas sur l'image de la demi$-droite [AB).", 3);
@@ -317,7 +317,7 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
             const Point a = lire(z, "A");
             const Point bn = lire(z, "B");
             if (std::abs(std::hypot(b.x - b0.x, b.y - b0.y) - std::hypot(bn.x - a.x, bn.y - a.y)) >
-                1e-6) {
+                tolerancePlacement) {
                 ajouterLigneSolution(d, "Le cercle bleu n'a pas le même rayon que le cercle noir.",
                                      3);
                 return Tverdict::faux;

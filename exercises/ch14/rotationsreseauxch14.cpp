@@ -198,7 +198,7 @@ void fauteImagePoint(TdonneesCommunes& d, bool direct) {
     const double yA = ordonneeObjet(z, "A");
     const double xB = abscisseObjet(z, "B");
     const double yB = ordonneeObjet(z, "B");
-    if (std::abs(std::hypot(xB, yB) - std::hypot(xA, yA)) < 1e-6) {
+    if (std::abs(std::hypot(xB, yB) - std::hypot(xA, yA)) < tolerancePlacement) {
         ajouterLigneSolution(d,
                              "Actuellement, B est l'image de A par la rotation de centre O et "
                              "d'angle " +
