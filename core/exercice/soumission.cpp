@@ -280,21 +280,14 @@ void verifierUneReponse(TdonneesCommunes& d) {
     offrirSolutionSiFaux(d);
 }
 
-namespace {
-
-// Jugement de deux ou trois champs, dans l'ordre ; le premier champ illisible arrête le
-// jugement et n'est pas compté. Ensuite, tout exact : la question est finie ; un champ mal
-// écrit dont les précédents sont exacts et les suivants justes : non compté, reprise sur
-// lui ; sinon faux, avec « La réponse x est fausse. » pour chaque champ dont la valeur est
-// fausse.
-void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
+Tverdict jugerChamps(TdonneesCommunes& d, int n) {
+    n = std::clamp(n, 1, 3);
     TtableauUn<Tverdict, 3> r{Tverdict::aucun};
     for (int k = 1; k <= n; ++k) {
         r[k] = jugerChamp(d, k);
         if (r[k] == Tverdict::illisible) {
-            conclureQuestion(d, Tverdict::illisible, Tnotation::deuxPointsParEssai);
             d.champAReprendre = static_cast<std::uint8_t>(k);
-            return;
+            return Tverdict::illisible;
         }
     }
     bool toutExact = true;
@@ -302,8 +295,7 @@ void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
         toutExact = toutExact && r[k] == Tverdict::exact;
     }
     if (toutExact) {
-        conclureQuestion(d, Tverdict::exact, Tnotation::deuxPointsParEssai);
-        return;
+        return Tverdict::exact;
     }
     for (int k = 1; k <= n; ++k) {
         bool precedentsExacts = true;
@@ -313,13 +305,10 @@ void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
             suivantsJustes = suivantsJustes && (j <= k || valeurJuste(r[j]));
         }
         if (r[k] == Tverdict::malEcrit && precedentsExacts && suivantsJustes) {
-            conclureQuestion(d, Tverdict::malEcrit, Tnotation::deuxPointsParEssai);
             d.champAReprendre = static_cast<std::uint8_t>(k);
-            return;
+            return Tverdict::malEcrit;
         }
     }
-    conclureQuestion(d, Tverdict::faux, Tnotation::deuxPointsParEssai);
-    offrirSolutionSiFaux(d);
     d.champAReprendre = 0;
     static constexpr const char* messages[4] = {
         "", "La réponse a est fausse.", "La réponse b est fausse.", "La réponse c est fausse."};
@@ -332,7 +321,7 @@ void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
         for (int j = 1; j < k; ++j) {
             precedentFaux = precedentFaux || r[j] == Tverdict::faux;
         }
-        if (!(k == n && k > 1 && d.typeReponse[k] == TgenreReponse::vraiFaux && precedentFaux)) {
+        if (n > 1 && !(k == n && d.typeReponse[k] == TgenreReponse::vraiFaux && precedentFaux)) {
             ajouterMessage(d, messages[k]);
         }
         if (d.champAReprendre == 0) {
@@ -342,6 +331,20 @@ void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
             break;
         }
     }
+    return Tverdict::faux;
+}
+
+namespace {
+
+// Deux ou trois champs jugés par jugerChamps puis conclus avec deux points de moins par
+// essai ; faux, la solution est offerte au troisième essai.
+void verifierPlusieursReponses(TdonneesCommunes& d, int n) {
+    const Tverdict v = jugerChamps(d, n);
+    conclureQuestion(d, v, Tnotation::deuxPointsParEssai);
+    if (v != Tverdict::faux) {
+        return;
+    }
+    offrirSolutionSiFaux(d);
     // À deux champs, la reprise reste sur le champ a quand seul le champ b est faux.
     if (d.champAReprendre == 0 || n == 2) {
         d.champAReprendre = 1;

@@ -18,6 +18,15 @@ struct TdonneesCommunes;
 // nombre lu dans valeurDonnee[k] et le verdict dans verdictsChamps[k]. Hors de 1..3 : 6.
 Tverdict jugerChamp(TdonneesCommunes& d, int k);
 
+// Juge les n premiers champs (1 à 3), dans l'ordre, sans conclure : le premier champ
+// illisible arrête le jugement (6, reprise sur lui) ; tout exact : 1 ; un champ mal écrit dont
+// les précédents sont exacts et les suivants de valeur juste : 9, reprise sur lui ; sinon 3,
+// avec « La réponse x est fausse. » (à plusieurs champs) pour chaque champ de valeur fausse,
+// ou le premier seulement avec premierFauxSeulement, la reprise sur le premier d'entre eux.
+// Le jugement standard à plusieurs champs et les correcteurs qui jugent des champs après une
+// figure passent tous par lui.
+Tverdict jugerChamps(TdonneesCommunes& d, int n);
+
 // Les règles de points d'une question, selon l'essai compté où la réponse est exacte.
 enum class Tnotation {
     premierEssai,       // le barème au premier essai, rien ensuite : (2 − essai) × barème

@@ -1,12 +1,12 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
-#include "core/exercice/verdicts.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/figures/mesuresfigure.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch12/placementsch12.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/serie.h"
 
 #include <iterator>
@@ -281,29 +281,23 @@ void poserPlacement(TdonneesCommunes& d) {
 Tverdict jugerPlacement(TdonneesCommunes& d) {
     const ExercicePlacement* e = exercicePlacement(d.numeroExercice);
     const QuestionPlacement* q = questionPlacement(d);
-    if (e == nullptr || q == nullptr || !d.zoneFigure) {
+    if (e == nullptr || q == nullptr) {
         return Tverdict::faux;
     }
-    const TzoneAffichage& z = *d.zoneFigure;
-    if (q->interdit != nullptr && q->aPlacer[0].nom != nullptr &&
-        pointsConfondus(z, q->aPlacer[0].nom, q->interdit)) {
-        verdictIncorrect(d);
-        ajouterMessage(d, q->messageInterdit);
-        return Tverdict::illisible;
+    PlacementsAttendus attendus;
+    if (q->interdit != nullptr && q->aPlacer[0].nom != nullptr) {
+        attendus.distincts.push_back({q->aPlacer[0].nom, q->interdit, q->messageInterdit});
     }
     for (int k = 0; k < 9 && q->aPlacer[k].nom != nullptr; ++k) {
-        if (pointsConfondus(z, q->aPlacer[k].nom, q->cibles[k])) {
-            continue;
-        }
-        if (e->correction == Correction::generique) {
-            ajouterLigneSolution(
-                d, std::string("Le point ") + q->aPlacer[k].nom + " est mal placé.", 3);
-        } else {
-            montrerFauteImage(d, *e, *q, k);
-        }
-        return Tverdict::faux;
+        attendus.places.push_back({q->aPlacer[k].nom, q->cibles[k]});
     }
-    return Tverdict::exact;
+    return jugerPlacements(d, attendus, [e, q](TdonneesCommunes& dd, std::size_t k) {
+        if (e->correction == Correction::generique) {
+            ajouterLigneSolution(dd, messageMalPlace(q->aPlacer[k].nom), 3);
+        } else {
+            montrerFauteImage(dd, *e, *q, static_cast<int>(k));
+        }
+    });
 }
 
 void solutionPlacement(TdonneesCommunes& d) {

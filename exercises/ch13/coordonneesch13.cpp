@@ -6,6 +6,7 @@
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/repereoij.h"
 
 #include <algorithm>
@@ -16,8 +17,7 @@ namespace exo5ch13 {
 namespace {
 
 std::int64_t entier(double v) {
-    return std::isfinite(v) ? static_cast<std::int64_t>(std::llround(std::clamp(v, -1e9, 1e9)))
-                            : 0;
+    return std::isfinite(v) ? static_cast<std::int64_t>(std::llround(std::clamp(v, -1e9, 1e9))) : 0;
 }
 
 std::int64_t racineEntiere(std::int64_t n) {
@@ -61,21 +61,29 @@ PointEntier pointEntier(const TzoneAffichage& z, std::string_view nom) {
     return {entier(abscisseObjet(z, nom)), entier(ordonneeObjet(z, nom))};
 }
 
-bool surUnNoeud(const TzoneAffichage& z, std::string_view nom) {
-    const double x = abscisseObjet(z, nom);
-    const double y = ordonneeObjet(z, nom);
-    return std::isfinite(x) && std::isfinite(y) && std::abs(x - std::round(x)) < 1e-9 &&
-           std::abs(y - std::round(y)) < 1e-9;
+PlacementsAttendus placesCachees(std::initializer_list<const char*> noms) {
+    PlacementsAttendus p;
+    p.pasNoeuds = 1;
+    for (const char* nom : noms) {
+        p.places.push_back({nom, std::string(nom) + "0"});
+    }
+    return p;
 }
 
-const char* premierMalPlace(const TzoneAffichage& z, std::initializer_list<const char*> noms) {
-    for (const char* nom : noms) {
-        if (!(pointEntier(z, nom) == pointEntier(z, std::string(nom) + "0")) ||
-            !surUnNoeud(z, nom)) {
-            return nom;
-        }
-    }
-    return nullptr;
+Tverdict jugerPointsPuisChamps(TdonneesCommunes& d, std::initializer_list<const char*> noms,
+                               int n) {
+    const PlacementsAttendus p = placesCachees(noms);
+    const Tverdict figure = jugerPlacements(d, p, [&p](TdonneesCommunes& dd, std::size_t k) {
+        const std::string& nom = p.places[k].point;
+        ajouterMessage(dd, messageMalPlace(nom));
+        ajouterMessage(dd, lectureFigure(*dd.zoneFigure, nom));
+    });
+    return figure == Tverdict::exact ? jugerChamps(d, n) : figure;
+}
+
+std::string lectureFigure(const TzoneAffichage& z, std::string_view nom) {
+    return "On a sur cette figure " + std::string(nom) + texteCoordonnees(pointEntier(z, nom)) +
+           ".";
 }
 
 std::string texteCoordonnees(PointEntier p) {
@@ -99,50 +107,6 @@ std::string racineEcrite(std::int64_t n) {
 std::string racineAttendue(std::int64_t n) {
     const std::int64_t r = racineEntiere(std::max<std::int64_t>(n, 0));
     return r * r == n ? std::to_string(r) : "rac(" + std::to_string(n) + ")";
-}
-
-Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n) {
-    Tverdict r[4] = {Tverdict::aucun, Tverdict::aucun, Tverdict::aucun, Tverdict::aucun};
-    n = std::clamp(n, 1, 3);
-    for (int k = 1; k <= n; ++k) {
-        r[k] = jugerChamp(d, k);
-        if (r[k] == Tverdict::illisible) {
-            d.champAReprendre = static_cast<std::uint8_t>(k);
-            return Tverdict::illisible;
-        }
-    }
-    if (std::all_of(r + 1, r + n + 1, [](Tverdict v) { return v == Tverdict::exact; })) {
-        return Tverdict::exact;
-    }
-    // Mal écrit : le premier champ mal écrit dont les précédents sont exacts et les suivants
-    // de valeur juste, comme au jugement standard.
-    for (int k = 1; k <= n; ++k) {
-        const bool precedentsExacts =
-            std::all_of(r + 1, r + k, [](Tverdict v) { return v == Tverdict::exact; });
-        const bool suivantsJustes = std::all_of(r + k + 1, r + n + 1, valeurJuste);
-        if (r[k] == Tverdict::malEcrit && precedentsExacts && suivantsJustes) {
-            d.champAReprendre = static_cast<std::uint8_t>(k);
-            return Tverdict::malEcrit;
-        }
-    }
-    static constexpr const char* messages[4] = {
-        "", "La réponse a est fausse.", "La réponse b est fausse.", "La réponse c est fausse."};
-    d.champAReprendre = 0;
-    for (int k = 1; k <= n; ++k) {
-        if (valeurJuste(r[k])) {
-            continue;
-        }
-        if (n > 1) {
-            ajouterMessage(d, messages[k]);
-        }
-        if (d.champAReprendre == 0) {
-            d.champAReprendre = static_cast<std::uint8_t>(k);
-        }
-        if (d.premierFauxSeulement) {
-            break;
-        }
-    }
-    return Tverdict::faux;
 }
 
 TriangleRectangle examinerTriangle(PointEntier a, PointEntier b, PointEntier c) {

@@ -2,10 +2,11 @@
 
 // Ce que les exercices du chapitre 13 partagent : les coordonnées entières lues sur la
 // figure, leur écriture « (x ; y) », les écritures des calculs de la solution (une
-// soustraction, un carré, une racine carrée simplifiée si elle est entière), le jugement des
-// champs après celui de la figure et le contrôle du triangle rectangle des problèmes.
+// soustraction, un carré, une racine carrée simplifiée si elle est entière) et le contrôle du
+// triangle rectangle des problèmes.
 
 #include "analysis/jugement/verdict.h"
+#include "exercises/commun/placementsattendus.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -37,12 +38,16 @@ void placeCachee(TzoneAffichage& z, const std::string& nom, int x, int y);
 // Les coordonnées du point nommé, arrondies à l'entier (bornées, un nom absent lit 0).
 PointEntier pointEntier(const TzoneAffichage& z, std::string_view nom);
 
-// Vrai quand le point nommé est sur un nœud du quadrillage (coordonnées entières).
-bool surUnNoeud(const TzoneAffichage& z, std::string_view nom);
+// Les points nommés à placer chacun sur sa place cachée, sur un nœud du quadrillage.
+PlacementsAttendus placesCachees(std::initializer_list<const char*> noms);
 
-// Le premier des points nommés qui n'est pas sur sa place cachée (mêmes coordonnées
-// entières, sur un nœud), nul quand tous y sont.
-const char* premierMalPlace(const TzoneAffichage& z, std::initializer_list<const char*> noms);
+// Les points nommés d'abord, sur leurs places cachées : le premier mal placé est nommé
+// (« Le point A est mal placé. ») avec ses coordonnées lues sur la figure ; tous bien placés,
+// les n premiers champs sont jugés par le noyau.
+Tverdict jugerPointsPuisChamps(TdonneesCommunes& d, std::initializer_list<const char*> noms, int n);
+
+// « On a sur cette figure A(1 ; -6). »
+std::string lectureFigure(const TzoneAffichage& z, std::string_view nom);
 
 // « (2 ; -3) ».
 std::string texteCoordonnees(PointEntier p);
@@ -59,13 +64,6 @@ std::string racineEcrite(std::int64_t n);
 // La valeur exacte attendue d'une longueur de carré n : « 5 » si n est un carré parfait,
 // « rac(34) » sinon.
 std::string racineAttendue(std::int64_t n);
-
-// Les n premiers champs jugés après la figure, comme le jugement standard à plusieurs
-// champs mais sans conclure : illisible (le champ à reprendre marqué), exact, mal écrit au
-// premier champ mal écrit dont les précédents sont exacts et les suivants de valeur juste, ou
-// faux avec « La réponse x est fausse. » (à plusieurs champs) pour le premier champ faux,
-// ou pour chacun sans premierFauxSeulement.
-Tverdict jugerChampsApresFigure(TdonneesCommunes& d, int n);
 
 // Le triangle ABC des problèmes, de sommets entiers : le refus qu'il mérite (vide s'il est
 // rectangle en A, non isocèle, ses côtés de l'angle droit non parallèles aux axes) et, sinon,

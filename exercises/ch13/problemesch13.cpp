@@ -3,6 +3,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/reponsemodele.h"
+#include "core/exercice/soumission.h"
 #include "core/exercice/verdicts.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
@@ -144,7 +145,7 @@ Tverdict jugerTriangle(TdonneesCommunes& d, bool cercle) {
         return Tverdict::illisible;
     }
     attendreTriangle(d, s, t, cercle);
-    return jugerChampsApresFigure(d, 3);
+    return jugerChamps(d, 3);
 }
 
 Tverdict juger548(TdonneesCommunes& d) {
@@ -304,16 +305,7 @@ void poser552(TdonneesCommunes& d) {
 
 // Les quatre points d'abord, le premier mal placé nommé ; puis les champs.
 Tverdict jugerQuatrePoints(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return Tverdict::faux;
-    }
-    if (const char* nom = premierMalPlace(*d.zoneFigure, {"A", "B", "C", "D"})) {
-        ajouterMessage(d, std::string("Le point ") + nom + " est mal placé.");
-        ajouterMessage(d, std::string("On a sur cette figure ") + nom +
-                              texteCoordonnees(pointEntier(*d.zoneFigure, nom)) + ".");
-        return Tverdict::faux;
-    }
-    return jugerChampsApresFigure(d, d.nombreChamps);
+    return jugerPointsPuisChamps(d, {"A", "B", "C", "D"}, d.nombreChamps);
 }
 
 // Chaque point sur sa place ; `ecart` écarte C d'un carreau (réponse fausse).

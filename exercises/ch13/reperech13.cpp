@@ -3,6 +3,7 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/reponsemodele.h"
+#include "core/exercice/soumission.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
@@ -212,38 +213,22 @@ constexpr QuestionSaisie placerDeux[] = {
      .figure = deuxAPlacer<0, 6, -5, 1>},
 };
 
-// « On a sur cette figure A(1 ; -6). »
-std::string lectureFigure(const TzoneAffichage& z, const char* nom) {
-    return std::string("On a sur cette figure ") + nom + texteCoordonnees(pointEntier(z, nom)) +
-           ".";
-}
-
 Tverdict jugerPlacerA(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return Tverdict::faux;
-    }
-    if (premierMalPlace(*d.zoneFigure, {"A"}) == nullptr) {
-        return Tverdict::exact;
-    }
-    ajouterMessage(d, lectureFigure(*d.zoneFigure, "A"));
-    return Tverdict::faux;
+    return jugerPlacements(d, placesCachees({"A"}), [](TdonneesCommunes& dd, std::size_t) {
+        ajouterMessage(dd, lectureFigure(*dd.zoneFigure, "A"));
+    });
 }
 
 // Le vecteur lu sur la figure, après le point mal placé.
 Tverdict jugerRepresentant(TdonneesCommunes& d, const char* nom) {
-    if (!d.zoneFigure) {
-        return Tverdict::faux;
-    }
-    const TzoneAffichage& z = *d.zoneFigure;
-    if (premierMalPlace(z, {nom}) == nullptr) {
-        return Tverdict::exact;
-    }
-    const PointEntier a = pointEntier(z, "A");
-    const PointEntier b = pointEntier(z, "B");
-    ajouterMessage(d, lectureFigure(z, nom));
-    ajouterMessage(d, "et le vecteur $5AB$1 a pour coordonnées " +
-                          texteCoordonnees({b.x - a.x, b.y - a.y}) + ".");
-    return Tverdict::faux;
+    return jugerPlacements(d, placesCachees({nom}), [nom](TdonneesCommunes& dd, std::size_t) {
+        const TzoneAffichage& z = *dd.zoneFigure;
+        const PointEntier a = pointEntier(z, "A");
+        const PointEntier b = pointEntier(z, "B");
+        ajouterMessage(dd, lectureFigure(z, nom));
+        ajouterMessage(dd, "et le vecteur $5AB$1 a pour coordonnées " +
+                               texteCoordonnees({b.x - a.x, b.y - a.y}) + ".");
+    });
 }
 
 Tverdict jugerExtremite(TdonneesCommunes& d) {
@@ -256,15 +241,7 @@ Tverdict jugerOrigine(TdonneesCommunes& d) {
 
 // A et B d'abord, puis le champ du vecteur lu.
 Tverdict jugerDeuxPuisVecteur(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return Tverdict::faux;
-    }
-    if (const char* nom = premierMalPlace(*d.zoneFigure, {"A", "B"})) {
-        ajouterMessage(d, std::string("Le point ") + nom + " est mal placé.");
-        ajouterMessage(d, lectureFigure(*d.zoneFigure, nom));
-        return Tverdict::faux;
-    }
-    return jugerChampsApresFigure(d, 1);
+    return jugerPointsPuisChamps(d, {"A", "B"}, 1);
 }
 
 // Chaque point déplaçable sur sa place cachée ; `ecart` déplace le premier d'un carreau vers

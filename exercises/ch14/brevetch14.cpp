@@ -6,6 +6,7 @@
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/commun/placementsattendus.h"
 
 #include <cmath>
 #include <string>
@@ -200,26 +201,24 @@ Tverdict jugerBrevet(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
         return Tverdict::faux;
     }
-    const TzoneAffichage& z = *d.zoneFigure;
     const Brevet& b = brevetDe(d);
+    PlacementsAttendus attendus;
     for (int k = 0; k < 4; ++k) {
         for (int s = 0; s < b.sommets; ++s) {
-            const std::string p = nomPlace(k, s);
-            const std::string r = nomReponse(k, s);
-            if (std::hypot(abscisseObjet(z, p) - abscisseObjet(z, r),
-                           ordonneeObjet(z, p) - ordonneeObjet(z, r)) > 1e-6) {
-                ajouterLigneSolution(
-                    d,
-                    std::string(b.sommets == 3 ? "Le triangle " : "La figure ") +
-                        b.images[k].nomCouleur + " n'est pas l'image " +
-                        (b.sommets == 3 ? "du triangle ABC" : "de la figure noire") + " par",
-                    3);
-                ajouterLigneSolution(d, std::string(b.images[k].transformation) + ".", 4.2);
-                return Tverdict::faux;
-            }
+            attendus.places.push_back({nomPlace(k, s), nomReponse(k, s)});
         }
     }
-    return Tverdict::exact;
+    // La faute nomme l'image dont un sommet est mal placé.
+    return jugerPlacements(d, attendus, [&b](TdonneesCommunes& dd, std::size_t rang) {
+        const auto& image = b.images[rang / static_cast<std::size_t>(b.sommets)];
+        ajouterLigneSolution(dd,
+                             std::string(b.sommets == 3 ? "Le triangle " : "La figure ") +
+                                 image.nomCouleur + " n'est pas l'image " +
+                                 (b.sommets == 3 ? "du triangle ABC" : "de la figure noire") +
+                                 " par",
+                             3);
+        ajouterLigneSolution(dd, std::string(image.transformation) + ".", 4.2);
+    });
 }
 
 void brevetModele(TdonneesCommunes& d) {

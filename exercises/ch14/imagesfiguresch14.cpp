@@ -3,11 +3,11 @@
 #include "core/donneescommunes.h"
 #include "core/exercice/enonce.h"
 #include "core/exercice/placement.h"
-#include "core/exercice/verdicts.h"
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch14/rotationsreseauxch14.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/serie.h"
 
 #include <cmath>
@@ -239,10 +239,6 @@ Point lire(const TzoneAffichage& z, const char* nom) {
     return {abscisseObjet(z, nom), ordonneeObjet(z, nom)};
 }
 
-bool confondus(Point p, Point q) {
-    return std::hypot(p.x - q.x, p.y - q.y) < 1e-6;
-}
-
 double produitVectoriel(Point o, Point a, Point b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
@@ -252,7 +248,7 @@ double produitVectoriel(Point o, Point a, Point b) {
 void fautePoint(TdonneesCommunes& d, const char* image, const char* antecedent, Point pImage,
                 Point pAntecedent, bool sensDirect) {
     if (std::abs(std::hypot(pImage.x, pImage.y) - std::hypot(pAntecedent.x, pAntecedent.y)) <
-        1e-6) {
+        tolerancePlacement) {
         ajouterLigneSolution(d,
                              std::string("Actuellement, ") + image + " est l'image de " +
                                  antecedent + " par la rotation de centre O et d'angle " +
@@ -279,19 +275,19 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
     const TzoneAffichage& z = *d.zoneFigure;
     const Genre& g = genreDe(d);
     const bool direct = questionFigure(d).angle > 0;
-    const Point b0 = lire(z, nomBleu(g, 0));
-    const Point b1 = lire(z, nomBleu(g, 1));
-    if (confondus(b0, b1)) {
-        verdictIncorrect(d);
-        ajouterMessage(d, std::string("Les points ") + nomBleu(g, 0) + " et " + nomBleu(g, 1) +
-                              " sont confondus.");
+    // Deux points bleus confondus ne définissent pas l'image : refus sans compter l'essai.
+    PlacementsAttendus distincts;
+    distincts.distincts.push_back({nomBleu(g, 0), nomBleu(g, 1), {}});
+    if (jugerPlacements(d, distincts) == Tverdict::illisible) {
         return Tverdict::illisible;
     }
+    const Point b0 = lire(z, nomBleu(g, 0));
+    const Point b1 = lire(z, nomBleu(g, 1));
     if (g.forme == Forme::droite) {
         const Point h0 = lire(z, cachesNoms[0]);
         const Point h1 = lire(z, cachesNoms[1]);
         for (int k = 0; k < 2; ++k) {
-            if (std::abs(produitVectoriel(h0, h1, k == 0 ? b0 : b1)) > 1e-6) {
+            if (std::abs(produitVectoriel(h0, h1, k == 0 ? b0 : b1)) > tolerancePlacement) {
                 ajouterLigneSolution(d,
                                      std::string("Le point ") + nomBleu(g, k) +
                                          " n'est pas sur l'image de la droite (AB).",
@@ -309,7 +305,7 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
         const Point h = lire(z, cachesNoms[k]);
         if (k == 1 && g.forme == Forme::demiDroite) {
             const Point o = lire(z, cachesNoms[0]);
-            if (std::abs(produitVectoriel(o, h, b)) > 1e-6 ||
+            if (std::abs(produitVectoriel(o, h, b)) > tolerancePlacement ||
                 (b.x - o.x) * (h.x - o.x) + (b.y - o.y) * (h.y - o.y) <= 0) {
                 ajouterLigneSolution(
                     d, "Le point B' n'est pas sur l'image de la demi$-droite [AB).", 3);
@@ -321,14 +317,14 @@ Tverdict jugerImageFigure(TdonneesCommunes& d) {
             const Point a = lire(z, "A");
             const Point bn = lire(z, "B");
             if (std::abs(std::hypot(b.x - b0.x, b.y - b0.y) - std::hypot(bn.x - a.x, bn.y - a.y)) >
-                1e-6) {
+                tolerancePlacement) {
                 ajouterLigneSolution(d, "Le cercle bleu n'a pas le même rayon que le cercle noir.",
                                      3);
                 return Tverdict::faux;
             }
             continue;
         }
-        if (confondus(b, h)) {
+        if (surSaPlace(z, nomBleu(g, k), cachesNoms[k])) {
             continue;
         }
         const Point n = lire(z, nomNoir(g, k));

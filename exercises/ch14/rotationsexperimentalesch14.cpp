@@ -8,6 +8,7 @@
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch14/rotationsreseauxch14.h"
 #include "exercises/commun/conduite.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/serie.h"
 
 #include <cmath>
@@ -110,25 +111,21 @@ Tverdict jugerTourner(TdonneesCommunes& d) {
     if (!d.zoneFigure) {
         return Tverdict::faux;
     }
-    const TzoneAffichage& z = *d.zoneFigure;
     const Experience& e = experience(d);
-    const double xm = abscisseObjet(z, "M");
-    const double ym = ordonneeObjet(z, "M");
-    if (std::hypot(xm - abscisseObjet(z, "Mj"), ym - ordonneeObjet(z, "Mj")) < 1e-6) {
-        return Tverdict::exact;
-    }
-    ajouterLigneSolution(
-        d,
-        "Actuellement, la figure verte est l'image de la figure rose par la rotation de centre O",
-        3);
-    ajouterLigneSolution(
-        d,
-        "et d'angle " +
-            std::to_string(angleDansLeSens(abscisseObjet(z, "R"), ordonneeObjet(z, "R"), xm, ym,
-                                           e.sensDirect)) +
-            "° dans le sens de la flèche.",
-        4.5);
-    return Tverdict::faux;
+    return jugerPlacements(d, {.places = {{"M", "Mj"}}}, [&e](TdonneesCommunes& dd, std::size_t) {
+        const TzoneAffichage& z = *dd.zoneFigure;
+        ajouterLigneSolution(dd,
+                             "Actuellement, la figure verte est l'image de la figure rose par la "
+                             "rotation de centre O",
+                             3);
+        ajouterLigneSolution(dd,
+                             "et d'angle " +
+                                 std::to_string(angleDansLeSens(
+                                     abscisseObjet(z, "R"), ordonneeObjet(z, "R"),
+                                     abscisseObjet(z, "M"), ordonneeObjet(z, "M"), e.sensDirect)) +
+                                 "° dans le sens de la flèche.",
+                             4.5);
+    });
 }
 
 void tournerModele(TdonneesCommunes& d) {

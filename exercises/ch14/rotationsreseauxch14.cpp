@@ -7,6 +7,7 @@
 #include "display/figures/figures.h"
 #include "display/figures/pointfigure.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/commun/placementsattendus.h"
 #include "exercises/commun/serie.h"
 
 #include <algorithm>
@@ -189,24 +190,19 @@ void poserImagePoint(TdonneesCommunes& d) {
     flecheRotation(z, q.angle > 0);
 }
 
-Tverdict jugerImagePoint(TdonneesCommunes& d) {
-    if (!d.zoneFigure) {
-        return Tverdict::faux;
-    }
+// B n'est pas à sa place : l'angle obtenu quand il est à la distance OA de O, sinon le cercle
+// de centre O passant par A.
+void fauteImagePoint(TdonneesCommunes& d, bool direct) {
     TzoneAffichage& z = *d.zoneFigure;
-    const ImagePoint& q = questionImage(d);
     const double xA = abscisseObjet(z, "A");
     const double yA = ordonneeObjet(z, "A");
     const double xB = abscisseObjet(z, "B");
     const double yB = ordonneeObjet(z, "B");
-    if (std::hypot(xB - abscisseObjet(z, "A2"), yB - ordonneeObjet(z, "A2")) < 1e-6) {
-        return Tverdict::exact;
-    }
-    if (std::abs(std::hypot(xB, yB) - std::hypot(xA, yA)) < 1e-6) {
+    if (std::abs(std::hypot(xB, yB) - std::hypot(xA, yA)) < tolerancePlacement) {
         ajouterLigneSolution(d,
                              "Actuellement, B est l'image de A par la rotation de centre O et "
                              "d'angle " +
-                                 std::to_string(angleDansLeSens(xA, yA, xB, yB, q.angle > 0)) +
+                                 std::to_string(angleDansLeSens(xA, yA, xB, yB, direct)) +
                                  "° dans le sens de la flèche.",
                              3);
     } else {
@@ -216,7 +212,13 @@ Tverdict jugerImagePoint(TdonneesCommunes& d) {
             d, "B ne peut donc pas être l'image de A par une rotation de centre O.", 4.5);
         montrerObjet(z, "C1");
     }
-    return Tverdict::faux;
+}
+
+Tverdict jugerImagePoint(TdonneesCommunes& d) {
+    const bool direct = questionImage(d).angle > 0;
+    return jugerPlacements(
+        d, {.places = {{"B", "A2"}}},
+        [direct](TdonneesCommunes& dd, std::size_t) { fauteImagePoint(dd, direct); });
 }
 
 // Avant un nouvel essai, le cercle montré par le correcteur se cache de nouveau.

@@ -269,6 +269,61 @@ TEST_F(Soumission, IllisibleArreteLeJugement) {
     EXPECT_EQ(d.essai, 1);
 }
 
+// Le jugement des champs sans conclure, celui des correcteurs qui jugent des champs après une
+// figure : l'essai, le verdict de la question et sa fin restent ; à un champ, aucune ligne
+// « La réponse a est fausse. » ; la reprise va au premier champ faux, même à deux champs
+// ou plus (la reprise sur le champ a est celle de la conclusion standard).
+TEST_F(Soumission, JugerChampsSansConclure) {
+    struct Cas {
+        const char* nom;
+        std::vector<std::string> reponses;
+        int n;
+        Tverdict verdict;
+        std::vector<std::string> messages;
+        int reprise;
+    };
+    const Cas cas[] = {
+        {"unChampFaux", {"0", "2", "3"}, 1, Tverdict::faux, {}, 1},
+        {"troisExacts", {"1", "2", "3"}, 3, Tverdict::exact, {}, 0},
+        {"bEtCFaux",
+         {"1", "0", "0"},
+         3,
+         Tverdict::faux,
+         {"La réponse b est fausse.", "La réponse c est fausse."},
+         2},
+        {"bIllisible",
+         {"1", "?", "0"},
+         3,
+         Tverdict::illisible,
+         {"La réponse  $gb$N  n'a pas été comprise."},
+         2},
+        {"cMalEcrit",
+         {"1", "2", "6/2"},
+         3,
+         Tverdict::malEcrit,
+         {"Réponse simplifiable", "La réponse  $gc$N  peut être simplifiée."},
+         3},
+    };
+    lancerExercice(d, uniteessai::troisChamps);
+    const Tverdict avant = d.codeVerdict;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        effacerSolution(d);
+        for (int k = 1; k <= 3; ++k) {
+            d.reponseDonnee[k] = c.reponses[static_cast<std::size_t>(k - 1)];
+        }
+        d.champAReprendre = 0;
+        EXPECT_EQ(jugerChamps(d, c.n), c.verdict);
+        EXPECT_EQ(textesSolution(), c.messages);
+        if (c.reprise != 0) {
+            EXPECT_EQ(d.champAReprendre, c.reprise);
+        }
+        EXPECT_EQ(d.essai, 1);
+        EXPECT_EQ(d.codeVerdict, avant);
+        EXPECT_FALSE(d.questionTerminee);
+    }
+}
+
 TEST_F(Soumission, BoutonSolutionApresLaTroisiemeReponseFausse) {
     lancerExercice(d, uniteessai::bareme3);
     BoutonSolutionClick(d);
