@@ -33,12 +33,17 @@ QRect encreRelative(const std::string& texte, int taille) {
     return emprise;
 }
 
-// Les traits de la zone (ce qui peut traverser une étiquette), peints seuls.
+// Les traits de la zone (ce qui peut traverser une étiquette), peints seuls, et le repère :
+// ses axes et leurs nombres comptent, son quadrillage clair non (voir `encreDans`).
 QImage imageDesTraits(TzoneAffichage& zone, int largeur, int hauteur) {
     QImage image(largeur, hauteur, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter peintre(&image);
     Tcanevas canevas(peintre);
+    if (zone.repere.visible) {
+        zone.repere.peindre(canevas, zone);
+        canevas.pinceauVide();
+    }
     for (int i = 1; i <= zone.nombreObjets(); ++i) {
         TobjetZone& o = *zone.objet(i);
         if (o.indefini || !o.visible || !traceUnTrait(o) || traitClair(o.couleur)) {
@@ -56,7 +61,9 @@ int encreDans(const QImage& traits, const QRect& r) {
     for (int y = dedans.top(); y <= dedans.bottom(); ++y) {
         const auto* ligne = reinterpret_cast<const QRgb*>(traits.constScanLine(y));
         for (int x = dedans.left(); x <= dedans.right(); ++x) {
-            n += qAlpha(ligne[x]) >= 64 ? 1 : 0;
+            const QRgb c = qUnpremultiply(ligne[x]);
+            const bool clair = qRed(c) >= 0xB0 && qGreen(c) >= 0xB0 && qBlue(c) >= 0xB0;
+            n += qAlpha(c) >= 64 && !clair ? 1 : 0;
         }
     }
     return n;

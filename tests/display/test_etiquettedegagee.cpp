@@ -3,11 +3,16 @@
 // son point, et se replace quand un point qu'elle suit est déplacé.
 
 #include "display/figures/lisibilite.h"
+#include "display/texte/canevas.h"
 #include "tests/display/figure.h"
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -96,6 +101,32 @@ TEST_F(EtiquetteDegagee, SuitLePointDeplace) {
         placerPoint(*zone, "B", x, y);
         EXPECT_EQ(manquements(*zone), "") << "B en (" << x << " ; " << y << ")";
     }
+}
+
+// Le repère n'est pas un objet de la zone, mais ses axes barreraient le nom : l'étiquette d'un
+// point de l'axe des ordonnées, centrée sur l'axe par son décalage, le quitte.
+TEST_F(EtiquetteDegagee, HorsDesAxesDuRepere) {
+    zone->repere.visible = true;
+    const int p = point(*zone, "P", "P", 0, 2, -0.4, -0.5, 0, 0);
+    const int axe = xEcran(*zone, 0);
+    // L'encre de l'étiquette (le point n'a pas de marque) dans la colonne de l'axe.
+    const auto encreSurLAxe = [&] {
+        QImage image(boite.largeur, boite.hauteur, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter peintre(&image);
+            Tcanevas canevas(peintre);
+            zone->objet(p)->peindre(canevas, *zone);
+        }
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            n += qAlpha(image.pixel(axe, y)) >= 128 ? 1 : 0;
+        }
+        return n;
+    };
+    ASSERT_GT(encreSurLAxe(), 0);
+    degagerEtiquette(*zone, "P");
+    EXPECT_EQ(encreSurLAxe(), 0);
 }
 
 } // namespace
