@@ -226,6 +226,9 @@ void poserPlacement(TdonneesCommunes& d) {
     z.repere.visible = true;
     z.repere.pasX = 1;
     z.repere.pasY = 1;
+    // Une figure à lire, sans point à placer, n'a que faire des axes : leurs nombres
+    // tomberaient sur ses sommets et à côté de leurs noms.
+    z.repere.sansAxes = q->aPlacer[0].nom == nullptr;
     z.echelle /= e->diviseur;
     bornesZone(z);
     const double b = e->bornes;
