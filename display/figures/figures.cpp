@@ -570,6 +570,12 @@ void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille) {
     }
 }
 
+void degagerEtiquette(TzoneAffichage& zone, Tnom nom) {
+    if (TpointFigure* p = pointDeNom(zone, nom)) {
+        p->etiquetteDegagee = true;
+    }
+}
+
 void tournerEtiquette(TzoneAffichage& zone, Tnom nom) {
     if (TpointFigure* p = pointDeNom(zone, nom)) {
         p->etiquetteTournante = true;

@@ -123,6 +123,10 @@ void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille);
 // largeur du texte. Le décalage en caractères et en lignes est alors ignoré. Une direction
 // nulle rend le décalage ordinaire.
 void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, double ecart);
+// L'étiquette posée au dessin à l'une de seize places autour du point, la plus proche de celle
+// de son décalage où elle ne touche aucun trait, aucune autre marque ni étiquette (elle suit
+// le point déplacé et les traits qui bougent avec lui).
+void degagerEtiquette(TzoneAffichage& zone, Tnom nom);
 // L'étiquette d'une image par rotation tourne avec elle : donnée avec le décalage de
 // l'étiquette de l'antécédent, elle reste du même côté de la figure quel que soit l'angle.
 void tournerEtiquette(TzoneAffichage& zone, Tnom nom);

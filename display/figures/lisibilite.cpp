@@ -59,6 +59,8 @@ int hauteurZone(const TzoneAffichage& zone) {
     return zone.boite != nullptr ? zone.boite->hauteur : zone.hauteur;
 }
 
+} // namespace
+
 // Un trait gris très clair (quadrillage) ne gêne pas la lecture d'une étiquette.
 bool traitClair(Tcouleur c) {
     return ((c >> 16) & 0xFF) >= 0xB0 && ((c >> 8) & 0xFF) >= 0xB0 && (c & 0xFF) >= 0xB0;
@@ -86,6 +88,8 @@ bool traceUnTrait(const TobjetZone& o) {
         return false;
     }
 }
+
+namespace {
 
 void peindreSeul(TobjetZone& o, Tcanevas& canevas, TzoneAffichage& zone) {
     if (o.indefini || !o.visible) {

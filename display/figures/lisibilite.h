@@ -9,12 +9,15 @@
 // moins, sont cachées (tiretées) n'est pas posé sur une arête visible. Tout est mesuré en pixels
 // sur ce que les objets peignent, avec les mêmes polices que le dessin.
 
+#include "display/couleur.h"
+
 #include <QRect>
 
 #include <string>
 #include <vector>
 
 struct TzoneAffichage;
+class TobjetZone;
 
 struct TmanquementLisibilite {
     std::string objet; // nom de l'objet en faute (le point de l'étiquette, le polygone)
@@ -35,3 +38,9 @@ inline constexpr int pixelsDansCaractere = 4;
 // de la zone) dont aucune étiquette ne doit sortir.
 std::vector<TmanquementLisibilite> verifierLisibilite(TzoneAffichage& zone,
                                                       const QRect* bornes = nullptr);
+
+// Un trait gris très clair (quadrillage) ne gêne pas la lecture d'une étiquette.
+bool traitClair(Tcouleur c);
+// Un objet qui trace un trait. Une forme remplie (disque, secteur, polygone) est un fond :
+// une étiquette posée dessus se lit.
+bool traceUnTrait(const TobjetZone& o);

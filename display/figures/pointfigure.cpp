@@ -2,6 +2,7 @@
 
 #include "analysis/geometrie/constructions.h"
 #include "analysis/nombres/ecriturenombre.h"
+#include "display/figures/etiquettedegagee.h"
 #include "display/figures/figures.h"
 #include "display/figures/tracefigure.h"
 #include "display/texte/canevas.h"
@@ -234,7 +235,12 @@ void TpointFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
     canevas.definirTaillePolice(tailleEtiquette);
     double plume = pxDernier + largeurCaractere(canevas) * dxEtiquette;
     double haut = pyDernier + hauteurLigne(canevas) * dyEtiquette;
-    if (etiquetteEcartee) {
+    if (etiquetteDegagee) {
+        const QPointF coin =
+            coinEtiquetteDegagee(zone, *this, texte, QPointF(plume, haut), encreEtiquette);
+        plume = coin.x();
+        haut = coin.y();
+    } else if (etiquetteEcartee) {
         // La boîte (largeur mesurée, hauteur de la cellule de la police) est centrée sur le
         // point, puis poussée le long de la direction (y de l'écran vers le bas) de sa demi-
         // étendue dans cette direction plus l'écart : son bord le plus proche est à l'écart.

@@ -8,6 +8,8 @@
 
 #include "display/figures/objetfigure.h"
 
+#include <QRect>
+
 #include <string>
 
 class TpointFigure : public TobjetFigure {
@@ -68,6 +70,11 @@ public:
     double nxEtiquette = 0;
     double nyEtiquette = 0;
     double ecartEtiquette = 0;
+    // Étiquette dégagée (degagerEtiquette) : sa place est choisie au dessin parmi seize
+    // directions autour du point, loin des traits et des autres points.
+    bool etiquetteDegagee = false;
+    // Encre de l'étiquette au dernier dessin d'une étiquette dégagée, en pixels de la zone.
+    QRect encreEtiquette;
     // Angle de la rotation au dernier calcul (degrés, sens direct), pour l'étiquette.
     double angleRotation = 0;
     // Paramètres du genre : t (10) ; u, v (13) ; angle (14) ; xMin, xMax, pas (19) ; xMin,

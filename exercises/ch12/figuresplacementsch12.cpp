@@ -109,6 +109,7 @@ void preparerIndices(TzoneAffichage& z, const ExercicePlacement& e, const Questi
         } else if (e.correction == Correction::centrale) {
             const std::string i = std::string("I") + x;
             milieu(z, i, x, image, 0.3, 0.3, rouge);
+            degagerEtiquette(z, i);
             cacherObjet(z, i);
         }
     }
@@ -225,6 +226,9 @@ void poserPlacement(TdonneesCommunes& d) {
     z.repere.visible = true;
     z.repere.pasX = 1;
     z.repere.pasY = 1;
+    // Une figure à lire, sans point à placer, n'a que faire des axes : leurs nombres
+    // tomberaient sur ses sommets et à côté de leurs noms.
+    z.repere.sansAxes = q->aPlacer[0].nom == nullptr;
     z.echelle /= e->diviseur;
     bornesZone(z);
     const double b = e->bornes;
@@ -232,6 +236,7 @@ void poserPlacement(TdonneesCommunes& d) {
         if (p.nom != nullptr) {
             pointEtiquete(z, p.nom, noir, p.x, p.y, p.dx, p.dy);
             rendreFixe(z, p.nom);
+            degagerEtiquette(z, p.nom);
         }
     }
     for (const PointGrille& p : q->caches) {
@@ -249,11 +254,13 @@ void poserPlacement(TdonneesCommunes& d) {
     for (const PointGrille& p : q->etiquettes) {
         if (p.nom != nullptr) {
             point(z, std::string("Etiquette") + p.nom, p.nom, p.x, p.y, 0, 0, noir, 0);
+            degagerEtiquette(z, std::string("Etiquette") + p.nom);
         }
     }
     for (const PointGrille& p : q->etiquettesSolution) {
         if (p.nom != nullptr) {
             point(z, std::string("Etiquette") + p.nom, p.nom, p.x, p.y, 0, 0, noir, 0);
+            degagerEtiquette(z, std::string("Etiquette") + p.nom);
             cacherObjet(z, std::string("Etiquette") + p.nom);
         }
     }
@@ -261,11 +268,13 @@ void poserPlacement(TdonneesCommunes& d) {
         if (p.nom != nullptr) {
             pointSurGrille(z, p.nom, couleurDe(e->teinteAides), p.x, p.y, -b, b, 1, -b, b, 1, p.dx,
                            p.dy);
+            degagerEtiquette(z, p.nom);
         }
     }
     for (const PointGrille& p : q->aPlacer) {
         if (p.nom != nullptr) {
             pointSurGrille(z, p.nom, bleu, p.x, p.y, -b, b, 1, -b, b, 1, p.dx, p.dy);
+            degagerEtiquette(z, p.nom);
         }
     }
     for (const TraceFigure& t : q->traces) {

@@ -169,9 +169,12 @@ void poserTrouver(TdonneesCommunes& d) {
     polygone(z, "Rouge", "D E F", rouge);
     if (c == Cherche::centre) {
         pointSurGrille(z, "I", bleu, 6, 6, -7, 7, 1, -7, 7, 1, 0.3, 0.3);
+        degagerEtiquette(z, "I");
     } else {
         pointSurGrille(z, premierBleu(c), bleu, 5, 6, -7, 7, 1, -7, 7, 1, -0.8, 0.3);
         pointSurGrille(z, "V", bleu, 6, 6, -7, 7, 1, -7, 7, 1, 0.3, 0.3);
+        degagerEtiquette(z, premierBleu(c));
+        degagerEtiquette(z, "V");
         if (c == Cherche::axe) {
             droiteParPoints(z, "U", "V", bleu, 1, 1);
         } else {

@@ -70,6 +70,10 @@ void poserVecteurs(TdonneesCommunes& d) {
     segment(z, "A", "B", noir, 6, 1);
     pointSurGrille(z, "D", bleu, 6, 0, -7, 7, 1, -7, 7, 1, 0.3, 0.3);
     segment(z, "C", "D", bleu, 6, 1);
+    // D bouge : chaque nom se pose, au dessin, hors des flèches.
+    for (const char* nom : {"A", "B", "C", "D"}) {
+        degagerEtiquette(z, nom);
+    }
 }
 
 Tverdict jugerVecteurs(TdonneesCommunes& d) {

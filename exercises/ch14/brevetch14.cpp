@@ -145,9 +145,11 @@ void poserBrevet(TdonneesCommunes& d) {
     const std::string donnes = b.nomsDonnes;
     for (std::size_t k = 0; k < donnes.size() && k < 4; ++k) {
         pointEtiquete(z, donnes.substr(k, 1), noir, b.donnes[k].x, b.donnes[k].y, 0.3, -1.1);
+        degagerEtiquette(z, donnes.substr(k, 1));
     }
     if (b.index == 603) {
         pointEtiquete(z, "E", noir, -2, -5, 0.3, -1.1);
+        degagerEtiquette(z, "E");
         droiteParPoints(z, "O", "I", gris, 1, 1);
     } else {
         pointCache(z, "d1", noir, -1, -7);
@@ -162,6 +164,7 @@ void poserBrevet(TdonneesCommunes& d) {
             triangle ? std::string(1, static_cast<char>('A' + s)) : "F" + std::to_string(s);
         if (triangle) {
             pointEtiquete(z, nom, noir, b.figure[s].x, b.figure[s].y, -1.2, -0.6);
+            degagerEtiquette(z, nom);
         } else {
             pointCache(z, nom, noir, b.figure[s].x, b.figure[s].y);
         }

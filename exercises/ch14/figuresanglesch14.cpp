@@ -35,10 +35,12 @@ void surCercle(TzoneAffichage& z, const char* nom, double angle) {
     const double t = angle * std::numbers::pi / 180;
     pointEtiquete(z, nom, noir, rayon * std::cos(t), rayon * std::sin(t), -0.5 + 1.2 * std::cos(t),
                   -0.5 - std::sin(t));
+    degagerEtiquette(z, nom);
 }
 
 void cercleO(TzoneAffichage& z, const char* par) {
     pointEtiquete(z, "O", noir, 0, 0, -0.5, 0.2);
+    degagerEtiquette(z, "O");
     cercle(z, "cercle", "O", par, bleu, 1, 1);
 }
 
@@ -64,8 +66,11 @@ void figureIsocele(TdonneesCommunes& d) {
         return;
     }
     pointEtiquete(*z, "A", noir, 0, 6, -0.5, -1.3);
+    degagerEtiquette(*z, "A");
     pointEtiquete(*z, "B", noir, -3, -4, -1.5, -0.3);
+    degagerEtiquette(*z, "B");
     pointEtiquete(*z, "C", noir, 3, -4, 0.5, -0.3);
+    degagerEtiquette(*z, "C");
     polygone(*z, "ABC", "A B C", noir);
     milieu(*z, "I", "B", "C", -0.3, 0.1, noir);
     segment(*z, "A", "I", rouge, 1, 1);

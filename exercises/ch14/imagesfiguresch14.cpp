@@ -228,6 +228,12 @@ void poserImageFigure(TdonneesCommunes& d) {
         cacherObjet(z, cachesNoms[k]);
     }
     flecheRotation(z, q.angle > 0);
+    // Les points bleus bougent : chaque nom se pose, au dessin, hors des côtés et de la flèche.
+    degagerEtiquette(z, "O");
+    for (int k = 0; k < g.nombrePoints; ++k) {
+        degagerEtiquette(z, noirs[k]);
+        degagerEtiquette(z, bleus[k]);
+    }
 }
 
 struct Point {

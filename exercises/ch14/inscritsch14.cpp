@@ -40,6 +40,7 @@ void sommet(TzoneAffichage& z, const char* nom, int angle) {
     const double t = angle * std::numbers::pi / 180;
     pointEtiquete(z, nom, noir, 9 * std::cos(t), 9 * std::sin(t), -0.5 + 1.3 * std::cos(t),
                   -0.5 - 1.0 * std::sin(t));
+    degagerEtiquette(z, nom);
 }
 
 void poserInscrit(TdonneesCommunes& d) {
@@ -75,6 +76,7 @@ void poserInscrit(TdonneesCommunes& d) {
     z.echelle = z.largeur / 22.0;
     bornesZone(z);
     pointEtiquete(z, "O", noir, 0, 0, -1.5, 0.1);
+    degagerEtiquette(z, "O");
     sommet(z, "A", s);
     sommet(z, "B", s + a.aob);
     sommet(z, "C", s + a.aob + a.boc);
@@ -138,9 +140,13 @@ void poserTriangleAngles(TdonneesCommunes& d) {
     bornesZone(z);
     const double t = 10 * std::numbers::pi / 180;
     pointEtiquete(z, "O", noir, 0, 0, -1.5, 0.1);
+    degagerEtiquette(z, "O");
     pointDeplacable(z, "A", bleu, 5, 0);
+    degagerEtiquette(z, "A");
     pointDeplacable(z, "B", bleu, 7 * std::cos(t), 7 * std::sin(t));
+    degagerEtiquette(z, "B");
     pointDeplacable(z, "C", bleu, 9, 0);
+    degagerEtiquette(z, "C");
     polygone(z, "ABC", "A B C", noir);
     cercle(z, "C0", "O", "A", bleu, 1, 1);
     for (const char* s2 : {"A", "B", "C"}) {
@@ -308,9 +314,13 @@ void poserAngleDonne(TdonneesCommunes& d) {
     bornesZone(z);
     const double degre = std::numbers::pi / 180;
     pointEtiquete(z, "O", noir, 0, 0, -1.5, 0.1);
+    degagerEtiquette(z, "O");
     pointDeplacable(z, "A", bleu, 5, 0);
+    degagerEtiquette(z, "A");
     pointDeplacable(z, "B", bleu, 7 * std::cos(20 * degre), 7 * std::sin(20 * degre));
+    degagerEtiquette(z, "B");
     pointDeplacable(z, "M", bleu, -9, 0);
+    degagerEtiquette(z, "M");
     segment(z, "M", "A", noir, 1, 1);
     segment(z, "M", "B", noir, 1, 1);
 }

@@ -188,6 +188,10 @@ void poserImagePoint(TdonneesCommunes& d) {
     cercle(z, "C1", "O", "A", rouge, 3, 1);
     cacherObjet(z, "C1");
     flecheRotation(z, q.angle > 0);
+    // B bouge : chaque nom se pose, au dessin, hors des rayons et de la flèche.
+    for (const char* nom : {"O", "A", "B"}) {
+        degagerEtiquette(z, nom);
+    }
 }
 
 // B n'est pas à sa place : l'angle obtenu quand il est à la distance OA de O, sinon le cercle

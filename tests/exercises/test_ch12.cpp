@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Le point P est mal placé."},
                      {}},
         CasPlacement{"sommeTroisVecteurs", 502, 1, {{"H", 0, -6}}, Tverdict::exact, {}, {}},
-        CasPlacement{"rendrePossible", 486, 1, {{"D", 0, -2}, {"E", 7, 0}}, Tverdict::exact, {},
-                     {}},
+        CasPlacement{
+            "rendrePossible", 486, 1, {{"D", 0, -2}, {"E", 7, 0}}, Tverdict::exact, {}, {}},
         CasPlacement{"rendrePossibleEFaux",
                      569,
                      1,
@@ -217,8 +217,8 @@ TEST_F(ExercicesCh12, ReprendreCacheCeQueLeCorrecteurAMontre) {
 // figure : une construction dont un parent manque ne laisse aucun objet, et le point
 // absent se lirait (0 ; 0).
 TEST_F(ExercicesCh12, ChaqueCibleEstUnPointConstruit) {
-    for (int index : {474, 477, 480, 486, 487, 490, 491, 493, 494, 495, 499, 500, 501, 502, 503,
-                      507, 508, 509, 510, 511, 512, 513, 516, 519}) {
+    for (int index : {474, 477, 480, 486, 487, 490, 491, 493, 494, 495, 499, 500,
+                      501, 502, 503, 507, 508, 509, 510, 511, 512, 513, 516, 519}) {
         const exo5ch12::ExercicePlacement* e = exo5ch12::exercicePlacement(index);
         ASSERT_NE(e, nullptr) << index;
         for (std::size_t q = 0; q < e->questions.size(); ++q) {
@@ -226,11 +226,23 @@ TEST_F(ExercicesCh12, ChaqueCibleEstUnPointConstruit) {
             const exo5ch12::QuestionPlacement& question = e->questions[q];
             for (int k = 0; k < 9 && question.aPlacer[k].nom != nullptr; ++k) {
                 const TobjetZone* cible = objet(question.cibles[k]);
-                ASSERT_NE(cible, nullptr) << index << " question " << q + 1 << " "
-                                          << question.cibles[k];
+                ASSERT_NE(cible, nullptr)
+                    << index << " question " << q + 1 << " " << question.cibles[k];
                 EXPECT_FALSE(cible->visible) << index << " " << question.cibles[k];
             }
         }
+    }
+}
+
+// Les figures à lire (réponses tapées, aucun point à placer) se passent des axes, dont les
+// nombres tombaient sur leurs sommets ; celles où l'élève place des points les gardent.
+TEST_F(ExercicesCh12, AxesSeulementQuandOnPlaceDesPoints) {
+    for (const auto& [index, axes] :
+         {std::pair{474, true}, std::pair{519, true}, std::pair{484, false}, std::pair{485, false},
+          std::pair{518, false}, std::pair{568, false}}) {
+        lancer(index, 1);
+        ASSERT_TRUE(d.zoneFigure) << index;
+        EXPECT_EQ(!d.zoneFigure->repere.sansAxes, axes) << index;
     }
 }
 
