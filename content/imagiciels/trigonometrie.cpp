@@ -82,7 +82,8 @@ void construireQuart(TdonneesCommunes& d, Trapport r) {
     bornesZone(z);
 
     point(z, "O", "0", -5, -5, -0.5, 0.2, bleu, 0);
-    point(z, "A", "1", 5, -5, -0.5, 0.2, bleu, 0);
+    // Le « 1 » sous A, ou à sa gauche quand la tangente (AD) passe par A.
+    point(z, "A", "1", 5, -5, tan ? -1.3 : -0.5, 0.2, bleu, 0);
     // « 90° » au-dessus de B, à gauche des traits du rapporteur ; le « 1 » de l'axe vertical
     // (sinus, tangente) se place à gauche de B.
     point(z, "B", "90°", -5, 5, r == Trapport::cosinus ? -1.2 : -1.9, -1.4, noir, 0);

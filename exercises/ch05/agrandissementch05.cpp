@@ -75,12 +75,16 @@ void poser(TdonneesCommunes& d) {
     ajouterLigneEnonce(d, "configuration de Thalès avec (BC)//(B'C').", 3);
     ajouterLigneEnonce(d, "L'unité de longueur est le côté du quadrillage : AB = 8.", 4);
     ajouterLigneEnonce(
-        d, "Placer le point C de façon que l'aire de ABC soit " + std::to_string(t.aire()) + ".", 5.5);
+        d, "Placer le point C de façon que l'aire de ABC soit " + std::to_string(t.aire()) + ".",
+        5.5);
     ajouterLigneEnonce(d, "Placer le point B' de façon que l'aire du triangle AB'C'", 6.5);
-    ajouterLigneEnonce(d, "soit égale  à  " + texteRapportAires(t.k) + "  de l'aire du triangle ABC.",
-                       7.7);
+    ajouterLigneEnonce(
+        d, "soit égale  à  " + texteRapportAires(t.k) + "  de l'aire du triangle ABC.", 7.7);
     ajouterRemarqueHasard(d, 10);
 }
+
+// L'écart en pixels entre un point et son nom écarté de ses traits.
+constexpr double ecartNom = 3;
 
 // A et B fixes ; C et B' glissent de nœud en nœud, B' sur (AB). C' est sur (AC), sur la
 // parallèle à (BC) par B' (par le point P = B' + BC).
@@ -112,6 +116,11 @@ void figure(TdonneesCommunes& d) {
     pointIntersectionDroites(z, "C'", "(B'P)", "(AC)", 0.3, -0.5, rouge);
     segment(z, "A", "C'", rouge, 1, 1);
     segment(z, "B'", "C'", rouge, 1, 1);
+    // (AC) monte vers la droite, [BC] et [B'C'] descendent vers la droite : en haut à gauche
+    // de A, C et C', aucun trait ne passe.
+    for (const char* nom : {"A", "C", "C'"}) {
+        ecarterEtiquette(z, nom, -1, 1, ecartNom);
+    }
 }
 
 int arrondi(double v) {
@@ -158,15 +167,18 @@ void solution(TdonneesCommunes& d) {
     const Tirage t = tirageGarde(d);
     const std::string aire = std::to_string(t.aire());
     const std::string h = std::to_string(t.hauteur);
-    ajouterLigneSolution(d, "L'aire de ABC est $F1;2; * AB * h = 4 h, où h est la hauteur issue de C.",
-                         2.5);
-    ajouterLigneSolution(d, "4 h = " + aire + "  donc  h = $F" + aire + ";4; = " + h +
-                                "\u00A0: C est à " + h + " carreaux de la droite (AB).", 4.2);
-    ajouterLigneSolution(d, "Les longueurs de AB'C' sont celles de ABC multipliées par k = $FAB';AB;,",
-                         5.9);
-    ajouterLigneSolution(d, "son aire est multipliée par k². k² = " + texteRapportAires(t.k) +
-                                "  donc  k = " + texteRapport(t.k) + "  et  AB' = " +
-                                texteRapport(t.k) + " * 8 = " + std::to_string(t.distanceAB()) + ".",
+    ajouterLigneSolution(
+        d, "L'aire de ABC est $F1;2; * AB * h = 4 h, où h est la hauteur issue de C.", 2.5);
+    ajouterLigneSolution(d,
+                         "4 h = " + aire + "  donc  h = $F" + aire + ";4; = " + h +
+                             "\u00A0: C est à " + h + " carreaux de la droite (AB).",
+                         4.2);
+    ajouterLigneSolution(
+        d, "Les longueurs de AB'C' sont celles de ABC multipliées par k = $FAB';AB;,", 5.9);
+    ajouterLigneSolution(d,
+                         "son aire est multipliée par k². k² = " + texteRapportAires(t.k) +
+                             "  donc  k = " + texteRapport(t.k) + "  et  AB' = " +
+                             texteRapport(t.k) + " * 8 = " + std::to_string(t.distanceAB()) + ".",
                          7.6);
     if (d.solutionDemandee) {
         modele(d);
@@ -203,10 +215,9 @@ MessagesAgrandissement jugerAgrandissement(int aireDemandee, RapportAgrandisseme
         return m;
     }
     if (distanceAB * k.denominateur != longueurAB * k.numerateur) {
-        m.lignes[0] = "$FAB';AB; n'est pas égal à " + texteRapport(k) +
-                      " donc l'aire du triangle AB'C'";
-        m.lignes[1] =
-            "n'est pas égale à " + texteRapportAires(k) + " de l'aire du triangle ABC.";
+        m.lignes[0] =
+            "$FAB';AB; n'est pas égal à " + texteRapport(k) + " donc l'aire du triangle AB'C'";
+        m.lignes[1] = "n'est pas égale à " + texteRapportAires(k) + " de l'aire du triangle ABC.";
     }
     return m;
 }

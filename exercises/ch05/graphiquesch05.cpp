@@ -13,6 +13,7 @@
 #include "exercises/commun/questionsaisie.h"
 #include "exercises/commun/repereoij.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -128,6 +129,7 @@ void figureDroiteLue(TdonneesCommunes& d) {
     pointCache(*z, "K", noir, t.r, t.q);
     cacherObjet(*z, "K");
     droiteParPoints(*z, "O", "K", noir, 1, 2);
+    degagerRepereDeLaDroite(*z, static_cast<double>(t.q) / t.r);
 }
 
 constexpr LigneTexte consigneDroite[] = {
@@ -156,10 +158,14 @@ void solutionLecture(TdonneesCommunes& d) {
     const std::string y1 = std::to_string(t.m1 * t.q);
     const std::string x2 = std::to_string(t.m2 * t.r);
     const std::string y2 = std::to_string(t.m2 * t.q);
-    ajouterLigneSolution(d, "a. Le point de la droite d'abscisse " + x1 + " a pour ordonnée " + y1 +
-                                "\u00A0: f(" + x1 + ") = " + y1, 2.5);
-    ajouterLigneSolution(d, "b. Le point de la droite d'ordonnée " + y2 + " a pour abscisse " + x2 +
-                                "\u00A0: f(" + x2 + ") = " + y2, 4);
+    ajouterLigneSolution(d,
+                         "a. Le point de la droite d'abscisse " + x1 + " a pour ordonnée " + y1 +
+                             "\u00A0: f(" + x1 + ") = " + y1,
+                         2.5);
+    ajouterLigneSolution(d,
+                         "b. Le point de la droite d'ordonnée " + y2 + " a pour abscisse " + x2 +
+                             "\u00A0: f(" + x2 + ") = " + y2,
+                         4);
     ajouterLigneSolution(d, "    Le nombre dont l'image est " + y2 + " est " + x2 + ".", 5.2);
 }
 
@@ -179,8 +185,10 @@ void solutionCoefficient(TdonneesCommunes& d) {
     const DroiteTiree t = gardee(d);
     const std::string r = std::to_string(t.r);
     const std::string q = std::to_string(t.q);
-    ajouterLigneSolution(d, "La droite passe par l'origine et par le point de coordonnées (" + r +
-                                "\u00A0; " + q + ")\u00A0: f(" + r + ") = " + q + ".", 2.5);
+    ajouterLigneSolution(d,
+                         "La droite passe par l'origine et par le point de coordonnées (" + r +
+                             "\u00A0; " + q + ")\u00A0: f(" + r + ") = " + q + ".",
+                         2.5);
     if (t.r == 1) {
         ajouterLigneSolution(d, "f(x) = a x, donc a * 1 = " + q + " et a = " + q + ".", 4);
         return;
@@ -188,8 +196,9 @@ void solutionCoefficient(TdonneesCommunes& d) {
     // r vaut 2 ou 4 : le quotient a aussi une écriture décimale ; r = 3 : la fraction seule.
     const std::string decimale =
         t.r == 3 ? "" : " = " + nombres::texteReelVirgule(static_cast<double>(t.q) / t.r);
-    ajouterLigneSolution(d, "f(x) = a x, donc a * " + r + " = " + q + " et a = $F" + q + ";" + r +
-                                ";" + decimale + ".",
+    ajouterLigneSolution(d,
+                         "f(x) = a x, donc a * " + r + " = " + q + " et a = $F" + q + ";" + r +
+                             ";" + decimale + ".",
                          4);
 }
 
@@ -231,6 +240,9 @@ void figureTrace(TdonneesCommunes& d) {
     droiteParPoints(*z, "A", "B", bleu, 1, 2);
 }
 
+// L'écart en pixels entre un point de la droite tracée et son nom.
+constexpr double ecartNomDroite = 4;
+
 int coordonnee(double v) {
     return static_cast<int>(std::lround(v));
 }
@@ -259,26 +271,43 @@ Tverdict jugerTrace(TdonneesCommunes& d) {
     return Tverdict::faux;
 }
 
-// Un point à l'origine, l'autre en (r ; q) (ou à côté pour la réponse fausse) : celui dont
-// le nom s'écrit à gauche, A, va à droite, pour que les noms restent dans la figure.
-void placerTrace(TdonneesCommunes& d, int ecart) {
+// A et B de part et d'autre de l'origine sur la droite par O et K(r ; q) (pour la réponse
+// fausse, par un point voisin de K : une droite par l'origine de mauvaise pente, du même signe),
+// loin de l'origine mais à une unité au moins du bord quand c'est possible : aucun des deux sur
+// l'origine, où leurs noms couvriraient ceux de O, I et J. Chaque nom s'écarte de la droite en
+// revenant vers l'axe dont son point est le plus loin, pour rester dans la figure.
+void placerTrace(TdonneesCommunes& d, bool juste) {
     if (!d.zoneFigure) {
         return;
     }
+    TzoneAffichage& z = *d.zoneFigure;
     const DroiteTiree t = gardee(d);
-    const char* loin = t.r > 0 ? "A" : "B";
-    const char* origine = t.r > 0 ? "B" : "A";
-    placerPoint(*d.zoneFigure, origine, 0, 0);
-    placerPoint(*d.zoneFigure, loin, t.r, t.q + ecart);
+    int q = t.q;
+    if (!juste) {
+        // |q| monte d'une unité jusqu'à 8, ou descend depuis 8 ou 9 : jamais nul, et le point
+        // de la droite fausse ne va pas dans un coin du quadrillage.
+        q += (q > 0) == (std::abs(q) < 8) ? 1 : -1;
+    }
+    const int m = std::max(1, 8 / std::max(std::abs(t.r), std::abs(q)));
+    placerPoint(z, "A", m * t.r, m * q);
+    placerPoint(z, "B", -m * t.r, -m * q);
+    // La normale (−q ; r) ou son opposée pour A : quand A est plus loin de l'axe des
+    // ordonnées que de celui des abscisses, celle dont l'abscisse est du signe contraire à
+    // celle de A, sinon celle dont l'ordonnée est du signe contraire à celle de A.
+    const bool produitPositif = (q > 0) == (t.r > 0);
+    const double sens = (std::abs(t.r) >= std::abs(q)) == produitPositif ? 1 : -1;
+    ecarterEtiquette(z, "A", -sens * q, sens * t.r, ecartNomDroite);
+    ecarterEtiquette(z, "B", sens * q, -sens * t.r, ecartNomDroite);
+    degagerRepereDeLaDroite(z, static_cast<double>(q) / t.r);
 }
 
 void traceModele(TdonneesCommunes& d) {
-    placerTrace(d, 0);
+    placerTrace(d, true);
 }
 
 // Une droite par l'origine de mauvaise pente : le message « Sur ce graphique, on lit ».
 void traceFaux(TdonneesCommunes& d) {
-    placerTrace(d, gardee(d).q > 0 ? -1 : 1);
+    placerTrace(d, false);
 }
 
 void solutionTrace(TdonneesCommunes& d) {

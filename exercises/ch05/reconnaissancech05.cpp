@@ -10,6 +10,7 @@
 #include "exercises/commun/figurequestion.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace exo5ch05 {
@@ -26,6 +27,10 @@ struct Graphique {
     Trace trace = Trace::droite;
     double pente = 1;
     double ordonnee = 0;
+};
+
+struct Position2 {
+    double x, y;
 };
 
 struct QuatreGraphiques {
@@ -76,7 +81,46 @@ void tracer(TzoneAffichage& z, const Graphique& g, int i, double cx) {
     }
 }
 
-void repereNumerote(TzoneAffichage& z, int i, double cx) {
+// Un texte posé en (x ; y) du repère d'un graphique, décalé de (dx ; dy) caractères et
+// lignes, de `largeur` pixels d'encre sur les lignes 2 à 12 de sa ligne : la courbe y
+// passe-t-elle (un pixel de marge) ? La courbe est suivie par demi-pixels.
+bool courbeSousTexte(const TzoneAffichage& z, const Graphique& g, double x, double y, double dx,
+                     double dy, double largeur) {
+    const double e = z.echelle;
+    if (e <= 0) {
+        return false;
+    }
+    const double gauche = x + (8 * dx - 1) / e;
+    const double droite = x + (8 * dx + largeur + 1) / e;
+    const double haut = y - (15 * dy + 1) / e;
+    const double bas = y - (15 * dy + 13) / e;
+    for (double u = gauche; u <= droite; u += 0.5 / e) {
+        const double v = fonction(g, u);
+        if (u >= -borne && u <= borne && v >= -borne && v <= borne && v >= bas && v <= haut) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Decalage {
+    double dx, dy;
+};
+
+// La première place de la liste que la courbe ne traverse pas (la première sinon).
+Decalage placeLibre(const TzoneAffichage& z, const Graphique& g, double x, double y, double largeur,
+                    std::initializer_list<Decalage> places) {
+    for (const Decalage& p : places) {
+        if (!courbeSousTexte(z, g, x, y, p.dx, p.dy, largeur)) {
+            return p;
+        }
+    }
+    return *places.begin();
+}
+
+// Le repère du graphique i : ses axes, son origine O et son numéro en rouge dans un coin. O
+// va dans un coin des axes, et le numéro dans un coin du carré, que la courbe ne traverse pas.
+void repereNumerote(TzoneAffichage& z, int i, double cx, const Graphique& g) {
     const std::string n = std::to_string(i + 1);
     pointCache(z, "x" + n, noir, cx - demiRepere, 0);
     pointCache(z, "X" + n, noir, cx + demiRepere, 0);
@@ -87,8 +131,25 @@ void repereNumerote(TzoneAffichage& z, int i, double cx) {
     }
     segment(z, "x" + n, "X" + n, gris, 1, 1);
     segment(z, "y" + n, "Y" + n, gris, 1, 1);
-    point(z, "O" + n, "O", cx, 0, -1.2, 0.1, noir, 2);
-    point(z, "n" + n, n, cx - demiRepere + 0.2, demiRepere - 0.2, 0, 0, rouge, 0);
+    const Decalage o =
+        placeLibre(z, g, 0, 0, 11, {{-1.2, 0.1}, {0.3, 0.1}, {-1.2, -1.0}, {0.3, -1.0}});
+    point(z, "O" + n, "O", cx, 0, o.dx, o.dy, noir, 2);
+    // Le numéro en haut à gauche, sinon en haut à droite, en bas à gauche ou à droite.
+    const double coin = demiRepere - 0.2;
+    const double e = z.echelle > 0 ? z.echelle : 1;
+    const double versLaGauche = -8.0 / e - 0.4;
+    const Position2 coins[] = {{-coin, coin},
+                               {coin + versLaGauche, coin},
+                               {-coin, -coin + 15.0 / e},
+                               {coin + versLaGauche, -coin + 15.0 / e}};
+    Position2 choisi = coins[0];
+    for (const Position2& c : coins) {
+        if (!courbeSousTexte(z, g, c.x, c.y, 0, 0, 8)) {
+            choisi = c;
+            break;
+        }
+    }
+    point(z, "n" + n, n, cx + choisi.x, choisi.y, 0, 0, rouge, 0);
 }
 
 void bandeGraphiques(TdonneesCommunes& d, const QuatreGraphiques& q) {
@@ -101,7 +162,7 @@ void bandeGraphiques(TdonneesCommunes& d, const QuatreGraphiques& q) {
     bornesZone(z);
     for (int i = 0; i < nombreGraphiques; ++i) {
         const double cx = (i - 1.5) * ecart;
-        repereNumerote(z, i, cx);
+        repereNumerote(z, i, cx, q.g[i]);
         tracer(z, q.g[i], i, cx);
     }
 }
@@ -125,44 +186,54 @@ constexpr const char* nEstPas[] = {
     "Le graphique 2 n'est pas une droite passant par l'origine du repère.",
     "Le graphique 3 n'est pas une droite passant par l'origine du repère.",
     "Le graphique 4 n'est pas une droite passant par l'origine du repère."};
-constexpr const char* est[] = {
-    "Le graphique 1 est une droite passant par l'origine du repère.",
-    "Le graphique 2 est une droite passant par l'origine du repère.",
-    "Le graphique 3 est une droite passant par l'origine du repère.",
-    "Le graphique 4 est une droite passant par l'origine du repère."};
+constexpr const char* est[] = {"Le graphique 1 est une droite passant par l'origine du repère.",
+                               "Le graphique 2 est une droite passant par l'origine du repère.",
+                               "Le graphique 3 est une droite passant par l'origine du repère.",
+                               "Le graphique 4 est une droite passant par l'origine du repère."};
 
 constexpr CaseQuestion lineaire(int i) {
-    return {.etiquette = i == 0 ? "1" : i == 1 ? "2" : i == 2 ? "3" : "4",
+    return {.etiquette = i == 0   ? "1"
+                         : i == 1 ? "2"
+                         : i == 2 ? "3"
+                                  : "4",
             .juste = true,
             .explication = est[i]};
 }
 constexpr CaseQuestion pasLineaire(int i) {
-    return {.etiquette = i == 0 ? "1" : i == 1 ? "2" : i == 2 ? "3" : "4",
+    return {.etiquette = i == 0   ? "1"
+                         : i == 1 ? "2"
+                         : i == 2 ? "3"
+                                  : "4",
             .explication = nEstPas[i]};
 }
 
 constexpr QuestionCases reconnaitre[] = {
     {.cases = {lineaire(0), pasLineaire(1), pasLineaire(2), lineaire(3)},
-     .solution = {{2.5, "Les graphiques 1 et 4 sont des droites passant par l'origine du repère\u00A0:"},
-                  {3.7, "ils représentent des fonctions linéaires."},
-                  {4.9, "Le graphique 2 ne passe pas par l'origine, le graphique 3 n'est pas une droite."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(0.5), droite(1, 2),
-                                                     {Trace::parabole, 0.3, 0}, droite(-2)}},
-                                   &bandeGraphiques>},
+     .solution =
+         {{2.5, "Les graphiques 1 et 4 sont des droites passant par l'origine du repère\u00A0:"},
+          {3.7, "ils représentent des fonctions linéaires."},
+          {4.9, "Le graphique 2 ne passe pas par l'origine, le graphique 3 n'est pas une droite."}},
+     .figure = &figureDeLaQuestion<
+         QuatreGraphiques{{droite(0.5), droite(1, 2), {Trace::parabole, 0.3, 0}, droite(-2)}},
+         &bandeGraphiques>},
     {.cases = {pasLineaire(0), lineaire(1), pasLineaire(2), pasLineaire(3)},
-     .solution = {{2.5, "Seul le graphique 2 est une droite passant par l'origine du repère\u00A0:"},
+     .solution = {{2.5,
+                   "Seul le graphique 2 est une droite passant par l'origine du repère\u00A0:"},
                   {3.7, "il représente une fonction linéaire."},
-                  {4.9, "Les droites 1 et 4 ne passent pas par l'origine, le graphique 3 n'est pas une droite."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(0, 2), droite(-0.5),
-                                                     {Trace::brisee, 2, 0.5}, droite(-1, -2)}},
-                                   &bandeGraphiques>},
+                  {4.9, "Les droites 1 et 4 ne passent pas par l'origine, le graphique 3 n'est pas "
+                        "une droite."}},
+     .figure = &figureDeLaQuestion<
+         QuatreGraphiques{{droite(0, 2), droite(-0.5), {Trace::brisee, 2, 0.5}, droite(-1, -2)}},
+         &bandeGraphiques>},
     {.cases = {lineaire(0), pasLineaire(1), lineaire(2), pasLineaire(3)},
-     .solution = {{2.5, "Les graphiques 1 et 3 sont des droites passant par l'origine du repère\u00A0:"},
+     .solution = {{2.5,
+                   "Les graphiques 1 et 3 sont des droites passant par l'origine du repère\u00A0:"},
                   {3.7, "ils représentent des fonctions linéaires."},
-                  {4.9, "La droite 2 ne passe pas par l'origine, le graphique 4 n'est pas une droite."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(3), droite(1, -3), droite(-1),
-                                                     {Trace::cubique, 0.05, 0}}},
-                                   &bandeGraphiques>},
+                  {4.9,
+                   "La droite 2 ne passe pas par l'origine, le graphique 4 n'est pas une droite."}},
+     .figure = &figureDeLaQuestion<
+         QuatreGraphiques{{droite(3), droite(1, -3), droite(-1), {Trace::cubique, 0.05, 0}}},
+         &bandeGraphiques>},
 };
 
 // ---------------------------------------------------------------------------------------
@@ -182,23 +253,29 @@ constexpr CaseQuestion negatif(const char* n) {
 
 constexpr QuestionCases coefficients[] = {
     {.cases = {positif("1"), negatif("2"), positif("3"), negatif("4")},
-     .solution = {{2.5, "Les droites 1 et 3 montent de gauche à droite\u00A0: leurs fonctions ont"},
-                  {3.7, "un coefficient positif. Les droites 2 et 4 descendent\u00A0: coefficient négatif."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(2), droite(-1), droite(0.5),
-                                                     droite(-3)}},
-                                   &bandeGraphiques>},
+     .solution =
+         {{2.5, "Les droites 1 et 3 montent de gauche à droite\u00A0: leurs fonctions ont"},
+          {3.7,
+           "un coefficient positif. Les droites 2 et 4 descendent\u00A0: coefficient négatif."}},
+     .figure =
+         &figureDeLaQuestion<QuatreGraphiques{{droite(2), droite(-1), droite(0.5), droite(-3)}},
+                             &bandeGraphiques>},
     {.cases = {negatif("1"), positif("2"), negatif("3"), positif("4")},
-     .solution = {{2.5, "Les droites 2 et 4 montent de gauche à droite\u00A0: leurs fonctions ont"},
-                  {3.7, "un coefficient positif. Les droites 1 et 3 descendent\u00A0: coefficient négatif."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(-0.5), droite(1), droite(-2),
-                                                     droite(0.25)}},
-                                   &bandeGraphiques>},
+     .solution =
+         {{2.5, "Les droites 2 et 4 montent de gauche à droite\u00A0: leurs fonctions ont"},
+          {3.7,
+           "un coefficient positif. Les droites 1 et 3 descendent\u00A0: coefficient négatif."}},
+     .figure =
+         &figureDeLaQuestion<QuatreGraphiques{{droite(-0.5), droite(1), droite(-2), droite(0.25)}},
+                             &bandeGraphiques>},
     {.cases = {positif("1"), positif("2"), negatif("3"), negatif("4")},
-     .solution = {{2.5, "Les droites 1 et 2 montent de gauche à droite\u00A0: leurs fonctions ont"},
-                  {3.7, "un coefficient positif. Les droites 3 et 4 descendent\u00A0: coefficient négatif."}},
-     .figure = &figureDeLaQuestion<QuatreGraphiques{{droite(1.5), droite(3), droite(-1),
-                                                     droite(-0.25)}},
-                                   &bandeGraphiques>},
+     .solution =
+         {{2.5, "Les droites 1 et 2 montent de gauche à droite\u00A0: leurs fonctions ont"},
+          {3.7,
+           "un coefficient positif. Les droites 3 et 4 descendent\u00A0: coefficient négatif."}},
+     .figure =
+         &figureDeLaQuestion<QuatreGraphiques{{droite(1.5), droite(3), droite(-1), droite(-0.25)}},
+                             &bandeGraphiques>},
 };
 
 // Le premier graphique dont la case n'est pas dans l'état juste est nommé.

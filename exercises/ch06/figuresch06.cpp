@@ -17,12 +17,20 @@ using namespace couleurs;
 
 namespace {
 
+// Le « 0 » de l'origine dans un coin des axes, hors des deux axes : en bas à gauche ou à
+// droite, en haut à gauche ou à droite (décalages en caractères et en lignes).
+constexpr double dxZeroGauche = -0.9;
+constexpr double dxZeroDroite = 0.3;
+constexpr double dyZeroDessous = 0.1;
+constexpr double dyZeroDessus = -1.0;
+
 // Les axes nommés par leurs points : O « 0 », I et J avec leurs graduations. La graduation
 // de J est à gauche de l'axe, à la hauteur de son point ; celle de I sous l'axe, ou au-dessus
-// quand l'axe longe le bas de la zone.
+// quand l'axe longe le bas de la zone, et « 0 » de même, à gauche de l'axe des ordonnées.
 void axesOIJ(TzoneAffichage& z, Tcouleur couleur, double xI, double yJ, bool graduationXDessus) {
     const auto texte = [](double v) { return std::to_string(std::lround(v)); };
-    point(z, "O", "0", 0, 0, -0.9, -0.3, noir, 3);
+    point(z, "O", "0", 0, 0, dxZeroGauche, graduationXDessus ? dyZeroDessus : dyZeroDessous, noir,
+          3);
     point(z, "I", texte(xI), xI, 0, -0.3, graduationXDessus ? -1.2 : 0.2, noir, 3);
     point(z, "J", texte(yJ), 0, yJ, -1.2, -0.5, noir, 3);
     droiteParPoints(z, "O", "I", couleur, 1, 1);
@@ -105,7 +113,11 @@ void graduationsHorsDeLaDroite(TzoneAffichage& z,
                  {0.4, -0.1},
                  {-1.2, -1.3},
                  {0.4, -1.3}});
-    placer("I", {{-0.3, 0.2}, {-0.3, -1.2}});
+    placer("I", {{-0.3, 0.2}, {-0.3, -1.2}, {0.4, 0.2}, {-1.1, 0.2}, {0.4, -1.2}, {-1.1, -1.2}});
+    placer("O", {{dxZeroGauche, dyZeroDessous},
+                 {dxZeroDroite, dyZeroDessous},
+                 {dxZeroGauche, dyZeroDessus},
+                 {dxZeroDroite, dyZeroDessus}});
 }
 
 bool surLaDroite(double x, double y, std::int64_t num, std::int64_t den, std::int64_t b) {

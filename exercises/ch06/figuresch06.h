@@ -24,10 +24,11 @@ TzoneAffichage* repereGradue(TdonneesCommunes& d, Tcouleur couleurAxes);
 // I (5 ; 0) et J (0 ; 5) ; nulle sans zone.
 TzoneAffichage* repereProbleme(TdonneesCommunes& d, double etendue);
 
-// Les graduations « 5 » de I et de J mises du côté de leur axe que les droites données (par
-// deux points nommés chacune) ne traversent pas : J à gauche ou à droite de l'axe des
-// ordonnées, à la hauteur de son point ou un peu plus haut ou plus bas ; I sous ou sur l'axe des
-// abscisses.
+// Les graduations « 5 » de I et de J et le « 0 » de l'origine mis du côté de leur axe que les
+// droites données (par deux points nommés chacune) ne traversent pas : J à gauche ou à droite
+// de l'axe des ordonnées, à la hauteur de son point ou un peu plus haut ou plus bas ; I sous
+// ou sur l'axe des abscisses, sous son point ou à côté ; « 0 » dans le coin des axes le plus loin
+// des droites.
 void graduationsHorsDeLaDroite(TzoneAffichage& z,
                                std::initializer_list<std::pair<const char*, const char*>> droites);
 

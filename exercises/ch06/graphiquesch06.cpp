@@ -119,6 +119,7 @@ void construireModele(TdonneesCommunes& d) {
     if (d.zoneFigure) {
         placerPoint(*d.zoneFigure, "A", 0, t.b);
         placerPoint(*d.zoneFigure, "B", t.q, t.y);
+        graduationsHorsDeLaDroite(*d.zoneFigure, {{"A", "B"}});
     }
 }
 
@@ -128,6 +129,7 @@ void construireFaux(TdonneesCommunes& d) {
     if (d.zoneFigure) {
         placerPoint(*d.zoneFigure, "A", 0, t.b);
         placerPoint(*d.zoneFigure, "B", t.q, t.y < 9 ? t.y + 1 : t.y - 1);
+        graduationsHorsDeLaDroite(*d.zoneFigure, {{"A", "B"}});
     }
 }
 
@@ -187,6 +189,11 @@ void poserAssociee(TdonneesCommunes& d) {
     ajouterRemarqueHasard(d, 8);
 }
 
+// Les graduations hors de la droite noire (AC) et de la verte (OB), à chaque place de A et B.
+void graduationsAssociee(TzoneAffichage& z) {
+    graduationsHorsDeLaDroite(z, {{"A", "C"}, {"O", "B"}});
+}
+
 void figureAssociee(TdonneesCommunes& d) {
     TzoneAffichage* z = repereGradue(d, noir);
     if (z == nullptr) {
@@ -200,7 +207,7 @@ void figureAssociee(TdonneesCommunes& d) {
     quatriemeSommet(*z, "C", "O", "A", "B", 0, 0, noir);
     cacherObjet(*z, "C");
     droiteParPoints(*z, "A", "C", noir, 1, 1);
-    graduationsHorsDeLaDroite(*z, {{"A", "C"}});
+    graduationsAssociee(*z);
 }
 
 Tverdict jugerAssociee(TdonneesCommunes& d) {
@@ -247,6 +254,7 @@ void associeeModele(TdonneesCommunes& d) {
     if (d.zoneFigure) {
         placerPoint(*d.zoneFigure, "A", 0, t.b);
         placerPoint(*d.zoneFigure, "B", t.q, t.p);
+        graduationsAssociee(*d.zoneFigure);
     }
 }
 
@@ -257,6 +265,7 @@ void associeeFausse(TdonneesCommunes& d) {
     if (d.zoneFigure) {
         placerPoint(*d.zoneFigure, "A", 0,
                     t.b > 0 ? t.b + (t.b < 9 ? 1 : -1) : t.b - (t.b > -9 ? 1 : -1));
+        graduationsAssociee(*d.zoneFigure);
     }
 }
 
@@ -405,7 +414,7 @@ void figureDeterminer(TdonneesCommunes& d) {
     }
     droiteParPoints(*z, "O", "Q", vert, 1, 1);
     droiteParPoints(*z, "P", "R", noir, 1, 1);
-    graduationsHorsDeLaDroite(*z, {{"P", "R"}});
+    graduationsHorsDeLaDroite(*z, {{"P", "R"}, {"O", "Q"}});
     segmentPointille(*z, "S", "Q", bleu);
     segmentPointille(*z, "Q", "T", bleu);
 }

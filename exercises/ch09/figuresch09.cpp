@@ -225,11 +225,16 @@ void texteFigure(TzoneAffichage& z, const std::string& nom, const std::string& t
 
 // La légende « a° » du rapporteur, écrite au-delà de l'arc dans la direction `position`
 // (celle de son trait, ou à côté quand un rayon passe par ce trait).
-void legendeRapporteur(TzoneAffichage& z, int a, double position) {
+Position decalageLegende(double position) {
+    return {-0.5 + 0.9 * std::cos(radians(position)) - 0.9,
+            -0.5 - 0.6 * std::sin(radians(position))};
+}
+
+// La légende est à `distance` fois le rayon du centre (1,12 : juste au-delà des traits).
+void legendeRapporteur(TzoneAffichage& z, int a, double position, double distance = 1.12) {
     const std::string nom = "t" + std::to_string(a) + "c";
-    const Position p = surCercle(position, rayon * 1.12);
-    const Position dec{-0.5 + 0.9 * std::cos(radians(position)) - 0.9,
-                       -0.5 - 0.6 * std::sin(radians(position))};
+    const Position p = surCercle(position, rayon * distance);
+    const Position dec = decalageLegende(position);
     if (indiceObjet(z, nom) != 0) {
         placerPoint(z, nom, p.x, p.y);
         decalerEtiquette(z, nom, dec.x, dec.y);
@@ -247,6 +252,70 @@ void ecarterLegendesDuRayon(TzoneAffichage& z, double angle) {
         }
         const double ecart = angle - a;
         legendeRapporteur(z, a, std::abs(ecart) < 6 ? angle + (ecart > 0 ? -6 : 6) : a);
+    }
+}
+
+// L'encre d'une légende « a° » (trois caractères de 8 pixels, l'encre dans les lignes 2 à 13
+// de sa ligne de 15 pixels) écrite dans la direction `position`, en pixels de la zone.
+struct BoiteLegende {
+    double gauche, haut, droite, bas;
+};
+
+BoiteLegende boiteLegende(const TzoneAffichage& z, double position, double distance) {
+    const Position p = surCercle(position, rayon * distance);
+    const Position dec = decalageLegende(position);
+    const double x = xEcran(z, p.x) + 8 * dec.x;
+    const double y = yEcran(z, p.y) + 15 * dec.y;
+    return {x, y + 2, x + 22, y + 13};
+}
+
+// Un trait du monde de a à b passe-t-il dans la boîte (un pixel de marge) ? Il est suivi
+// pixel par pixel.
+bool traitDansLaBoite(const TzoneAffichage& z, const BoiteLegende& boite, Position a, Position b) {
+    const double xa = xEcran(z, a.x), ya = yEcran(z, a.y);
+    const double xb = xEcran(z, b.x), yb = yEcran(z, b.y);
+    const int pas = std::max(1, static_cast<int>(std::hypot(xb - xa, yb - ya)));
+    for (int i = 0; i <= pas; ++i) {
+        const double x = xa + (xb - xa) * i / pas;
+        const double y = ya + (yb - ya) * i / pas;
+        if (x >= boite.gauche - 1 && x <= boite.droite + 1 && y >= boite.haut - 1 &&
+            y <= boite.bas + 1) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// La lecture d'une tangente trace le rayon [OT), le segment vertical [AT] et le trait
+// horizontal [TQ] : chaque légende qu'un de ces traits traverserait s'éloigne de l'arc dans
+// sa direction (au-delà du segment vertical), ou glisse de quelques degrés au plus le long de
+// l'arc, jusqu'à une place libre : elle reste en face de son trait.
+void ecarterLegendesDesTraits(TzoneAffichage& z, double angle, Position t, Position q) {
+    const Position a{ox + rayon, oy};
+    const Position loin = surCercle(angle, rayon * 3);
+    const Position o{ox, oy};
+    const auto libre = [&](double position, double distance) {
+        const BoiteLegende b = boiteLegende(z, position, distance);
+        return !traitDansLaBoite(z, b, o, loin) && !traitDansLaBoite(z, b, a, t) &&
+               !traitDansLaBoite(z, b, t, q);
+    };
+    for (int l = 15; l < 90; l += 15) {
+        if (indiceObjet(z, "t" + std::to_string(l) + "c") == 0) {
+            continue;
+        }
+        struct Place {
+            double ecart, distance;
+        };
+        Place choisie{0, 1.12};
+        for (const Place p :
+             {Place{0, 1.12}, Place{0, 1.22}, Place{0, 1.32}, Place{3, 1.12}, Place{-3, 1.12},
+              Place{3, 1.22}, Place{-3, 1.22}, Place{6, 1.12}, Place{-6, 1.12}}) {
+            if (libre(l + p.ecart, p.distance)) {
+                choisie = p;
+                break;
+            }
+        }
+        legendeRapporteur(z, l, l + choisie.ecart, choisie.distance);
     }
 }
 
@@ -338,7 +407,9 @@ void marquerLecture(TzoneAffichage& z, int rapport, double angle) {
     if (indiceObjet(z, "W") != 0) {
         placerPoint(z, "W", angle, 0);
     }
-    ecarterLegendesDuRayon(z, angle);
+    if (rapport != 3) {
+        ecarterLegendesDuRayon(z, angle);
+    }
     const Position n = surCercle(angle, rayon);
     point(z, "N", "", n.x, n.y, 0, 0, rouge, 5);
     if (rapport != 3) {
@@ -356,6 +427,7 @@ void marquerLecture(TzoneAffichage& z, int rapport, double angle) {
         segment(z, "M", "N", rouge, 1, 2);
     } else {
         const double t = std::tan(radians(std::clamp(angle, 0.0, 60.0)));
+        ecarterLegendesDesTraits(z, angle, {ox + rayon, oy + rayon * t}, {ox, oy + rayon * t});
         point(z, "T", "", ox + rayon, oy + rayon * t, 0, 0, rouge, 5);
         point(z, "Q", "", ox, oy + rayon * t, 0, 0, rouge, 5);
         segment(z, "O", "T", bleu, 1, 1);

@@ -14,11 +14,20 @@ namespace {
 
 using namespace couleurs;
 
-// La bande de la droite dans l'onglet, en pixels.
+// La bande de la droite dans l'onglet, en pixels. Elle monte au-dessus de l'axe de quoi
+// loger le crochet d'une borne entier et, sous son pied, les nombres des graduations : un
+// crochet posé sur une graduation ne barre plus son nombre. Le bas de la bande ne bouge pas
+// (le champ de réponse est juste dessous).
 constexpr int bandeGauche = 100;
-constexpr int bandeHaut = 190;
+constexpr int bandeHaut = 176;
 constexpr int bandeLargeur = 590;
-constexpr int bandeHauteur = 50;
+constexpr int bandeHauteur = 64;
+// L'axe à 24 pixels du haut de la bande ; 10 pixels par unité.
+constexpr double axeDepuisLeHaut = 24;
+constexpr double pixelsParUnite = 10;
+// Le haut du texte d'une graduation, en hauteurs de ligne sous l'axe : son encre commence
+// quelques pixels sous le pied du crochet (1,8 unité sous l'axe).
+constexpr double nombreSousLAxe = 1.3;
 
 // Les bornes glissent de 1 en 1 un peu au-delà des graduations extrêmes (-25 et 25).
 constexpr double abscisseMinimum = -28;
@@ -70,7 +79,8 @@ TzoneAffichage* placerDroiteGraduee(TdonneesCommunes& d) {
     z.repere.sansAxes = true;
     z.repere.grillePolaire = false;
     z.repere.grilleTriangulaire = false;
-    z.echelle *= 2;
+    z.echelle = pixelsParUnite;
+    z.origineY = axeDepuisLeHaut;
     bornesZone(z);
     // Les vecteurs des crochets : la demi-barre verticale j et le bout du trait du haut j1.
     pointCache(z, "j", bleu, 0, 1.8);
@@ -81,8 +91,8 @@ TzoneAffichage* placerDroiteGraduee(TdonneesCommunes& d) {
         const int valeur = -25 + 5 * i;
         std::string nom = "A";
         nom += std::to_string(i);
-        point(z, nom, std::to_string(valeur), valeur, 0, decalageGraduation(valeur), 0.25, rouge,
-              5);
+        point(z, nom, std::to_string(valeur), valeur, 0, decalageGraduation(valeur), nombreSousLAxe,
+              rouge, 5);
     }
     droiteParPoints(z, "A0", "A10", gris, 1, 1);
     return &z;

@@ -9,6 +9,7 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "analysis/nombres/hasard.h"
 #include "core/exercice/cases.h"
+#include "core/exercice/reponsemodele.h"
 #include "display/figures/figures.h"
 #include "exercises/ch05/agrandissementch05.h"
 #include "exercises/ch05/graphiquesch05.h"
@@ -96,12 +97,12 @@ TEST_P(Hausse220, DouzePourCentSur45Euros) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pourcentages, Hausse220,
-    testing::Values(CasHausse220{"exacte", {"112", "1,12x", "45"}, Tverdict::exact, ""},
-                    CasHausse220{"pointEtEspace", {"112", "1.12 x", "45"}, Tverdict::exact, ""},
-                    CasHausse220{"nonReduite", {"112", "x+0,12x", "45"}, Tverdict::malEcrit,
-                              "peut être réduite."},
-                    CasHausse220{"nouveauPrixAuLieuDeLAncien", {"112", "1,12x", "50,4"},
-                              Tverdict::faux, ""}),
+    testing::Values(
+        CasHausse220{"exacte", {"112", "1,12x", "45"}, Tverdict::exact, ""},
+        CasHausse220{"pointEtEspace", {"112", "1.12 x", "45"}, Tverdict::exact, ""},
+        CasHausse220{
+            "nonReduite", {"112", "x+0,12x", "45"}, Tverdict::malEcrit, "peut être réduite."},
+        CasHausse220{"nouveauPrixAuLieuDeLAncien", {"112", "1,12x", "50,4"}, Tverdict::faux, ""}),
     [](const testing::TestParamInfo<CasHausse220>& info) { return std::string(info.param.nom); });
 
 // Sur beaucoup de graines, l'énoncé de 221 et ses attendus disent la même baisse.
@@ -161,30 +162,64 @@ TEST_P(Droite, MessagesDuCorrecteur) {
 
 INSTANTIATE_TEST_SUITE_P(
     Trace, Droite,
-    testing::Values(
-        CasDroite{"juste", 2, 3, 0, 0, 3, 2, false, true, {}},
-        // A et B ailleurs que O et K, mais sur la droite : juste aussi.
-        CasDroite{"justeParMoinsK", 2, 3, -3, -2, 6, 4, false, true, {}},
-        CasDroite{"confondus",
-                  2, 3, 4, 1, 4, 1, true, false,
-                  {"Les points sont confondus, la droite n'est pas définie."}},
-        CasDroite{"axeDesOrdonnees",
-                  2, 3, 0, 0, 0, 5, false, false,
-                  {"La droite est parallèle à l'axe des ordonnées.",
-                   "Elle ne représente pas une fonction."}},
-        CasDroite{"pasParLOrigine",
-                  2, 3, 0, 1, 3, 3, false, false,
-                  {"La droite ne passe pas par l'origine du repère.",
-                   "Elle ne représente donc pas une fonction linéaire."}},
-        CasDroite{"mauvaisePente",
-                  2, 3, 3, 5, 6, 10, false, false,
-                  {"Sur ce graphique, on lit : f( 3 ) = 5", "",
-                   "Or  3 * $F2;3; n'est pas égal à 5   f est donc mal représentée."}},
-        // A à l'origine : le point lu est B ; un coefficient négatif entre parenthèses.
-        CasDroite{"lueSurB",
-                  -4, 1, 0, 0, -2, 3, false, false,
-                  {"Sur ce graphique, on lit : f( -2 ) = 3", "",
-                   "Or  -2 * (-4) n'est pas égal à 3   f est donc mal représentée."}}),
+    testing::Values(CasDroite{"juste", 2, 3, 0, 0, 3, 2, false, true, {}},
+                    // A et B ailleurs que O et K, mais sur la droite : juste aussi.
+                    CasDroite{"justeParMoinsK", 2, 3, -3, -2, 6, 4, false, true, {}},
+                    CasDroite{"confondus",
+                              2,
+                              3,
+                              4,
+                              1,
+                              4,
+                              1,
+                              true,
+                              false,
+                              {"Les points sont confondus, la droite n'est pas définie."}},
+                    CasDroite{"axeDesOrdonnees",
+                              2,
+                              3,
+                              0,
+                              0,
+                              0,
+                              5,
+                              false,
+                              false,
+                              {"La droite est parallèle à l'axe des ordonnées.",
+                               "Elle ne représente pas une fonction."}},
+                    CasDroite{"pasParLOrigine",
+                              2,
+                              3,
+                              0,
+                              1,
+                              3,
+                              3,
+                              false,
+                              false,
+                              {"La droite ne passe pas par l'origine du repère.",
+                               "Elle ne représente donc pas une fonction linéaire."}},
+                    CasDroite{"mauvaisePente",
+                              2,
+                              3,
+                              3,
+                              5,
+                              6,
+                              10,
+                              false,
+                              false,
+                              {"Sur ce graphique, on lit : f( 3 ) = 5", "",
+                               "Or  3 * $F2;3; n'est pas égal à 5   f est donc mal représentée."}},
+                    // A à l'origine : le point lu est B ; un coefficient négatif entre parenthèses.
+                    CasDroite{"lueSurB",
+                              -4,
+                              1,
+                              0,
+                              0,
+                              -2,
+                              3,
+                              false,
+                              false,
+                              {"Sur ce graphique, on lit : f( -2 ) = 3", "",
+                               "Or  -2 * (-4) n'est pas égal à 3   f est donc mal représentée."}}),
     [](const testing::TestParamInfo<CasDroite>& info) { return std::string(info.param.nom); });
 
 TEST(Droite, CoefficientEcrit) {
@@ -204,8 +239,8 @@ TEST_F(Chapitre5, TraceJoue) {
     const int q = d.zoneEnonce->entiers[1];
     ASSERT_NE(r, 0);
     ASSERT_NE(q, 0);
-    EXPECT_EQ(d.texte1, "Cette droite représente bien la fonction x $d " + texteCoefficient(q, r) +
-                            " x");
+    EXPECT_EQ(d.texte1,
+              "Cette droite représente bien la fonction x $d " + texteCoefficient(q, r) + " x");
     TzoneAffichage& z = *d.zoneFigure;
     placerPoint(z, "B", abscisseObjet(z, "A"), ordonneeObjet(z, "A"));
     validerReponse(d);
@@ -217,8 +252,8 @@ TEST_F(Chapitre5, TraceJoue) {
     placerPoint(z, "B", 0, 0);
     validerReponse(d);
     EXPECT_EQ(d.codeVerdict, Tverdict::faux);
-    EXPECT_TRUE(solutionContient("Sur ce graphique, on lit : f( " + std::to_string(r) + " ) = " +
-                                 std::to_string(q + 1)));
+    EXPECT_TRUE(solutionContient("Sur ce graphique, on lit : f( " + std::to_string(r) +
+                                 " ) = " + std::to_string(q + 1)));
     BoutonReessayerClick(d);
     placerPoint(z, "A", -r, -q);
     placerPoint(z, "B", 0, 0);
@@ -240,6 +275,40 @@ TEST_F(Chapitre5, TraceTirageValide) {
             a = std::exchange(b, a % b);
         }
         EXPECT_EQ(a, 1) << r << " " << q;
+    }
+}
+
+// Les réponses fausse et modèle de 227 tracent une droite par l'origine, de mauvaise pente
+// puis juste (message « on lit »), sans poser A ni B sur l'origine (leurs noms
+// couvriraient O, I, J) ni hors du quadrillage, sur toutes les graines, coefficients ±9 compris.
+TEST_F(Chapitre5, TraceModeleEtFauxLoinDeLOrigine) {
+    for (std::uint64_t graine = 1; graine <= 200; ++graine) {
+        nombres::initialiserHasard(graine);
+        lancer(227);
+        TzoneAffichage& z = *d.zoneFigure;
+        for (const bool juste : {false, true}) {
+            if (juste) {
+                BoutonReessayerClick(d);
+                donnerReponseModele(d);
+            } else {
+                donnerReponseFausse(d);
+            }
+            for (const char* nom : {"A", "B"}) {
+                const double x = abscisseObjet(z, nom);
+                const double y = ordonneeObjet(z, nom);
+                EXPECT_GT(std::max(std::abs(x), std::abs(y)), 1.5) << graine << nom;
+                EXPECT_LE(std::max(std::abs(x), std::abs(y)), 9) << graine << nom;
+            }
+            const long xA = std::lround(abscisseObjet(z, "A"));
+            const long yA = std::lround(ordonneeObjet(z, "A"));
+            validerReponse(d);
+            EXPECT_EQ(d.codeVerdict, juste ? Tverdict::exact : Tverdict::faux) << graine;
+            if (!juste) {
+                EXPECT_TRUE(solutionContient("Sur ce graphique, on lit : f( " + std::to_string(xA) +
+                                             " ) = " + std::to_string(yA)))
+                    << graine;
+            }
+        }
     }
 }
 
@@ -266,17 +335,34 @@ INSTANTIATE_TEST_SUITE_P(
     Plan, Agrandissement,
     testing::Values(
         CasAgrandissement{"juste", 20, {3, 4}, 5, 6, "", ""},
-        CasAgrandissement{"hauteurFausse", 20, {3, 4}, 4, 6,
+        CasAgrandissement{"hauteurFausse",
+                          20,
+                          {3, 4},
+                          4,
+                          6,
                           "L'aire de ABC est : $F1;2; * 8 * 4 = 16",
                           "Elle n'est pas égale à 20."},
         // C sur (AB) : un triangle aplati, d'aire nulle.
-        CasAgrandissement{"cSurAB", 12, {1, 2}, 0, 4, "L'aire de ABC est : $F1;2; * 8 * 0 = 0",
+        CasAgrandissement{"cSurAB",
+                          12,
+                          {1, 2},
+                          0,
+                          4,
+                          "L'aire de ABC est : $F1;2; * 8 * 0 = 0",
                           "Elle n'est pas égale à 12."},
-        CasAgrandissement{"rapportFaux", 12, {1, 2}, 3, 5,
+        CasAgrandissement{"rapportFaux",
+                          12,
+                          {1, 2},
+                          3,
+                          5,
                           "$FAB';AB; n'est pas égal à $F1;2; donc l'aire du triangle AB'C'",
                           "n'est pas égale à $F1;4; de l'aire du triangle ABC."},
         // B' sur A : AB' = 0.
-        CasAgrandissement{"bPrimeSurA", 28, {3, 2}, 7, 0,
+        CasAgrandissement{"bPrimeSurA",
+                          28,
+                          {3, 2},
+                          7,
+                          0,
                           "$FAB';AB; n'est pas égal à $F3;2; donc l'aire du triangle AB'C'",
                           "n'est pas égale à $F9;4; de l'aire du triangle ABC."}),
     [](const testing::TestParamInfo<CasAgrandissement>& info) {

@@ -37,9 +37,9 @@ protected:
 TEST_F(DroiteGraduee, BandeSousLaConsigneEtGraduationsDeMoins25A25) {
     const Trectangle r = plateforme.rectangleBoite(*zone->boite);
     EXPECT_EQ(r.gauche, 100);
-    EXPECT_EQ(r.haut, 190);
+    EXPECT_EQ(r.haut, 176);
     EXPECT_EQ(r.largeur, 590);
-    EXPECT_EQ(r.hauteur, 50);
+    EXPECT_EQ(r.hauteur, 64);
     for (int i = 0; i <= 10; ++i) {
         const std::string nom = "A" + std::to_string(i);
         EXPECT_DOUBLE_EQ(abscisseObjet(*zone, nom), -25 + 5 * i) << nom;
