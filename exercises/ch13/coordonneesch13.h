@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TdonneesCommunes;
 struct TzoneAffichage;
@@ -43,6 +44,15 @@ bool surUnNoeud(const TzoneAffichage& z, std::string_view nom);
 // Le premier des points nommés qui n'est pas sur sa place cachée (mêmes coordonnées
 // entières, sur un nœud), nul quand tous y sont.
 const char* premierMalPlace(const TzoneAffichage& z, std::initializer_list<const char*> noms);
+
+// Les noms qu'un tracé du repère ne doit pas barrer : `trace` est la ligne brisée dessinée
+// (fermée à partir de trois sommets), à ses places finales (la place cible d'un point à
+// placer) ; `noms[i]` est le point qui finit en `trace[i]` (vide : son nom reste où il est).
+// Chaque nom se pose du côté libre de son sommet, le plus près de l'extérieur du tracé ;
+// ceux de O, I et J, quand les axes sont montrés, s'écartent aussi du tracé, des axes et des
+// noms déjà posés.
+void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
+                       const std::vector<std::string>& noms);
 
 // « (2 ; -3) ».
 std::string texteCoordonnees(PointEntier p);
