@@ -79,6 +79,12 @@ void poserPlacerM(TdonneesCommunes& d) {
     droiteParPoints(z, "A", "C", noir, 1, 1);
     pointIntersectionDroites(z, "N", "(MP)", "(AC)", 0.3, -1.2, bleu);
     segment(z, "M", "N", bleu, 1, 1);
+    // Les noms hors des traits qui partent de leur point : M au-dessus de l'axe, [MN]
+    // descendant vers (AC) ; N de l'autre côté de (AC) que M ; C à gauche de (AC), [BC]
+    // descendant vers la droite.
+    ecarterEtiquette(z, "M", 0, 1, 3);
+    ecarterEtiquette(z, "N", 0.8, -0.6, 3);
+    ecarterEtiquette(z, "C", -0.8, 0.6, 3);
 }
 
 Tverdict jugerPlacerM(TdonneesCommunes& d) {
@@ -183,6 +189,11 @@ void poserRapport(TdonneesCommunes& d) {
         z->repere.visible = false;
         pointEtiquete(*z, "A", noir, c.xA, c.yA, -1.8, -0.5);
         pointEtiquete(*z, "B", noir, c.xB, c.yB, 0.5, -0.5);
+        // A et B sont sur (AB) et sur leur parallèle graduée : leur nom dans un angle libre,
+        // sous (AB), à gauche de A et à droite de B, loin de (PQ) qui part du haut de la
+        // parallèle de A.
+        ecarterEtiquette(*z, "A", -1, -1, 3);
+        ecarterEtiquette(*z, "B", 1, -1, 3);
         pointCache(*z, "G1", noir, c.xA, -6);
         pointCache(*z, "G2", noir, c.xA, -5);
         pointCache(*z, "G3", noir, c.xA + 0.3, -6);
