@@ -123,6 +123,11 @@ void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille);
 // largeur du texte. Le décalage en caractères et en lignes est alors ignoré. Une direction
 // nulle rend le décalage ordinaire.
 void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, double ecart);
+// L'étiquette d'un point que des traits traversent ou d'où ils partent (segments, droites,
+// demi-droites visibles qui passent par lui) : à chaque dessin, elle est écartée de `ecart`
+// pixels dans la bissectrice du plus grand angle que ces traits laissent libre autour du
+// point, qui suit le point quand il bouge. Sans trait par le point, elle va en haut à droite.
+void etiquetteDansAngleLibre(TzoneAffichage& zone, Tnom nom, double ecart);
 // L'étiquette d'une image par rotation tourne avec elle : donnée avec le décalage de
 // l'étiquette de l'antécédent, elle reste du même côté de la figure quel que soit l'angle.
 void tournerEtiquette(TzoneAffichage& zone, Tnom nom);

@@ -68,6 +68,10 @@ public:
     double nxEtiquette = 0;
     double nyEtiquette = 0;
     double ecartEtiquette = 0;
+    // Étiquette posée dans l'angle libre (etiquetteDansAngleLibre) : la direction est
+    // recalculée à chaque dessin, d'après les traits qui passent alors par le point ; l'écart
+    // est `ecartEtiquette`.
+    bool etiquetteAngleLibre = false;
     // Angle de la rotation au dernier calcul (degrés, sens direct), pour l'étiquette.
     double angleRotation = 0;
     // Paramètres du genre : t (10) ; u, v (13) ; angle (14) ; xMin, xMax, pas (19) ; xMin,

@@ -180,6 +180,8 @@ void poserRapport(TdonneesCommunes& d) {
     if (grille) {
         pointEtiquete(*z, "A", noir, c.xA, c.yA, -0.5, 0.2);
         pointEtiquete(*z, "B", noir, c.xB, c.yB, -0.5, 0.2);
+        // Q se place près de B : le nom de B s'écarte lui aussi des traits qui passent par B.
+        etiquetteDansAngleLibre(*z, "B", 3);
         pointSurGrille(*z, "P", rouge, -6, 2, -7, 7, 1, -7, 7, 1, -1.5, -1);
         // Au départ, (PQ) coupe (AB) dans la vue, loin de tout point cherché.
         pointSurGrille(*z, "Q", rouge, 1, -6, -7, 7, 1, -7, 7, 1, 0.5, -1);
@@ -217,6 +219,11 @@ void poserRapport(TdonneesCommunes& d) {
     segmentPointille(*z, "B", "Q", rouge);
     droiteParPoints(*z, "P", "Q", bleu, 1, 1);
     pointIntersectionDroites(*z, "M", "(PQ)", "(AB)", 0.3, 0.2, bleu);
+    // P, Q et M bougent avec les réponses et (PQ) tourne avec eux : leur nom se pose à chaque
+    // dessin dans le plus grand angle que les traits qui passent par eux laissent libre.
+    for (const char* nom : {"P", "Q", "M"}) {
+        etiquetteDansAngleLibre(*z, nom, 3);
+    }
 }
 
 namespace {
