@@ -667,6 +667,11 @@ void figureParallele(TdonneesCommunes& d, int latitude) {
     for (const char* nom : {"O", "E", "M", "H"}) {
         rendreFixe(z, nom);
     }
+    // Près du pôle, le cercle de la Terre passe juste au-dessus de H : son nom descend sous
+    // l'avant du parallèle, à gauche de l'axe.
+    if (latitude > 55) {
+        ecarterEtiquette(z, "H", -0.45, -1, 0.25 * w * z.echelle + 3);
+    }
     cercle(z, "terre", "O", "E", noir, plein, 1);
     base(z, "equateur", "O", 0, 0, r, 0.25 * r, true);
     base(z, "parallele", "H", 0, y, w, 0.25 * w, true, bleu);
@@ -676,8 +681,12 @@ void figureParallele(TdonneesCommunes& d, int latitude) {
     trait(z, "H", "M", false, rouge);
     angleDroit(z, "droit", "H", "M", "O", 0.25, noir, 0);
     arcMarqueAngle(z, "latitude", "O", "E", "M", 0.9, rouge, 1);
-    longueur(z, "angle", std::to_string(latitude) + "°", 1.0, 0.35 * y / std::max(w, 0.1), 0.3,
-             -0.4);
+    // La mesure juste au-dessus de [OE], au-delà de l'arc, assez loin de O pour que [OM] passe
+    // au-dessus d'elle (18 pixels au bord gauche de son texte, d'environ 21 pixels de large).
+    const double e = std::max(z.echelle, 1.0);
+    const double gauche = std::max(1.15, 18 / std::tan(a) / e);
+    longueur(z, "angle", std::to_string(latitude) + "°", gauche + 11 / e, 0, 0, 0);
+    ecarterEtiquette(z, "angle", 0, 1, 3);
 }
 
 } // namespace exo5ch11
