@@ -564,6 +564,14 @@ void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, doub
     }
 }
 
+void etiquetteDansAngleLibre(TzoneAffichage& zone, Tnom nom, double ecart) {
+    if (TpointFigure* p = pointDeNom(zone, nom)) {
+        p->etiquetteAngleLibre = true;
+        p->etiquetteEcartee = false;
+        p->ecartEtiquette = ecart;
+    }
+}
+
 void tailleEtiquette(TzoneAffichage& zone, Tnom nom, int taille) {
     if (TpointFigure* p = pointDeNom(zone, nom)) {
         p->tailleEtiquette = taille;

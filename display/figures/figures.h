@@ -127,6 +127,11 @@ void ecarterEtiquette(TzoneAffichage& zone, Tnom nom, double nx, double ny, doub
 // de son décalage où elle ne touche aucun trait, aucune autre marque ni étiquette (elle suit
 // le point déplacé et les traits qui bougent avec lui).
 void degagerEtiquette(TzoneAffichage& zone, Tnom nom);
+// L'étiquette d'un point que des traits traversent ou d'où ils partent (segments, droites,
+// demi-droites visibles qui passent par lui) : à chaque dessin, elle est écartée de `ecart`
+// pixels dans la bissectrice du plus grand angle que ces traits laissent libre autour du
+// point, qui suit le point quand il bouge. Sans trait par le point, elle va en haut à droite.
+void etiquetteDansAngleLibre(TzoneAffichage& zone, Tnom nom, double ecart);
 // L'étiquette d'une image par rotation tourne avec elle : donnée avec le décalage de
 // l'étiquette de l'antécédent, elle reste du même côté de la figure quel que soit l'angle.
 void tournerEtiquette(TzoneAffichage& zone, Tnom nom);

@@ -4,6 +4,7 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "display/figures/etiquettedegagee.h"
 #include "display/figures/figures.h"
+#include "display/figures/lignefigure.h"
 #include "display/figures/tracefigure.h"
 #include "display/texte/canevas.h"
 #include "display/texte/textemarque.h"
@@ -16,6 +17,8 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +212,86 @@ void TpointFigure::recalculer(const TzoneAffichage& zone) {
     y = resultat->y;
 }
 
+namespace {
+
+// La direction (unitaire, y du monde vers le haut) de la bissectrice du plus grand angle
+// libre autour de (x ; y) que laissent les segments, droites et demi-droites visibles de la
+// zone qui passent par ce point ; (1 ; 1)/√2 quand aucun n'y passe.
+std::pair<double, double> directionAngleLibre(const TzoneAffichage& zone, double x, double y) {
+    const double tolerance = 1e-6 * std::max(1.0, std::hypot(x, y));
+    std::vector<double> angles;
+    const auto ajouter = [&](double dx, double dy) {
+        if (std::hypot(dx, dy) > tolerance) {
+            angles.push_back(std::atan2(dy, dx));
+        }
+    };
+    for (const auto& o : zone.objets) {
+        const auto* l = dynamic_cast<const TligneFigure*>(o.get());
+        if (l == nullptr || l->indefini || l->cache || !l->visible ||
+            l->genre == TligneFigure::genreCote) {
+            continue;
+        }
+        if (l->genre == TligneFigure::genreSegment) {
+            // Par le point : sur le segment, à la tolérance près.
+            const double ux = l->b.x - l->a.x, uy = l->b.y - l->a.y;
+            const double n = std::hypot(ux, uy);
+            if (n <= tolerance) {
+                continue;
+            }
+            const double t = ((x - l->a.x) * ux + (y - l->a.y) * uy) / (n * n);
+            const double ecart = std::abs((x - l->a.x) * uy - (y - l->a.y) * ux) / n;
+            if (ecart > tolerance * 10 || t < -1e-9 || t > 1 + 1e-9) {
+                continue;
+            }
+            ajouter(l->a.x - x, l->a.y - y);
+            ajouter(l->b.x - x, l->b.y - y);
+            continue;
+        }
+        const double ecart =
+            std::abs((x - l->origine.x) * l->direction.y - (y - l->origine.y) * l->direction.x);
+        if (ecart > tolerance * 10) {
+            continue;
+        }
+        const double t = (x - l->origine.x) * l->direction.x + (y - l->origine.y) * l->direction.y;
+        if (l->genre == TligneFigure::genreDemiDroite) {
+            if (t < -tolerance) {
+                continue;
+            }
+            ajouter(l->direction.x, l->direction.y);
+            if (t > tolerance) {
+                ajouter(-l->direction.x, -l->direction.y);
+            }
+        } else {
+            ajouter(l->direction.x, l->direction.y);
+            ajouter(-l->direction.x, -l->direction.y);
+        }
+    }
+    if (angles.empty()) {
+        return {std::numbers::sqrt2 / 2, std::numbers::sqrt2 / 2};
+    }
+    std::sort(angles.begin(), angles.end());
+    // Le plus grand angle libre ; à égalité, celui dont la bissectrice est la plus proche du
+    // haut à droite, la place habituelle d'un nom.
+    const auto ecartAuHautDroit = [](double a) {
+        return std::abs(std::remainder(a - std::numbers::pi / 4, 2 * std::numbers::pi));
+    };
+    double bissectrice = 0, meilleurLargeur = -1;
+    for (std::size_t i = 0; i < angles.size(); ++i) {
+        const double debut = angles[i];
+        const double fin = i + 1 < angles.size() ? angles[i + 1] : angles[0] + 2 * std::numbers::pi;
+        const double largeur = fin - debut, milieu = debut + largeur / 2;
+        if (largeur > meilleurLargeur + 1e-6 ||
+            (largeur > meilleurLargeur - 1e-6 &&
+             ecartAuHautDroit(milieu) < ecartAuHautDroit(bissectrice))) {
+            meilleurLargeur = std::max(meilleurLargeur, largeur);
+            bissectrice = milieu;
+        }
+    }
+    return {std::cos(bissectrice), std::sin(bissectrice)};
+}
+
+} // namespace
+
 std::string TpointFigure::texteEtiquette() const {
     if (modeEtiquette == 1) {
         return etiquette + "(" + texteCoordonnee(x) + "," + texteCoordonnee(y) + ")";
@@ -240,13 +323,15 @@ void TpointFigure::peindre(Tcanevas& canevas, TzoneAffichage& zone) {
             coinEtiquetteDegagee(zone, *this, texte, QPointF(plume, haut), encreEtiquette);
         plume = coin.x();
         haut = coin.y();
-    } else if (etiquetteEcartee) {
+    } else if (etiquetteEcartee || etiquetteAngleLibre) {
         // La boîte (largeur mesurée, hauteur de la cellule de la police) est centrée sur le
         // point, puis poussée le long de la direction (y de l'écran vers le bas) de sa demi-
         // étendue dans cette direction plus l'écart : son bord le plus proche est à l'écart.
         const double largeur = largeurEtiquette(texte, tailleEtiquette);
         const double hauteur = canevas.hauteurTexte();
-        const double sx = nxEtiquette, sy = -nyEtiquette;
+        const auto [nx, ny] = etiquetteAngleLibre ? directionAngleLibre(zone, x, y)
+                                                  : std::pair{nxEtiquette, nyEtiquette};
+        const double sx = nx, sy = -ny;
         const double pousse =
             ecartEtiquette + std::abs(sx) * largeur / 2 + std::abs(sy) * hauteur / 2;
         plume = pxDernier + sx * pousse - largeur / 2;

@@ -75,6 +75,10 @@ public:
     bool etiquetteDegagee = false;
     // Encre de l'étiquette au dernier dessin d'une étiquette dégagée, en pixels de la zone.
     QRect encreEtiquette;
+    // Étiquette posée dans l'angle libre (etiquetteDansAngleLibre) : la direction est
+    // recalculée à chaque dessin, d'après les traits qui passent alors par le point ; l'écart
+    // est `ecartEtiquette`.
+    bool etiquetteAngleLibre = false;
     // Angle de la rotation au dernier calcul (degrés, sens direct), pour l'étiquette.
     double angleRotation = 0;
     // Paramètres du genre : t (10) ; u, v (13) ; angle (14) ; xMin, xMax, pas (19) ; xMin,

@@ -97,6 +97,21 @@ void figureThales(TdonneesCommunes& d, const FigureThales& f) {
     const Position decB = decalageVers(k > 0 ? Position{dd.x + 3, dd.y} : s, b);
     pointSurDroite(z, nA, nS, nC, k, decA.x, decA.y, noir);
     pointSurDroite(z, nB, nS, nD, k, decB.x, decB.y, noir);
+    if (k > 0) {
+        // Triangles emboîtés : A et B sont sur les côtés [SC] et [SD] ; leur nom s'écarte de
+        // son côté perpendiculairement, hors du triangle, pour que [SA] ou [SB] ne le barre pas.
+        const auto horsDuCote = [&](const std::string& nom, Position bout, Position autre) {
+            const double ux = bout.x - s.x, uy = bout.y - s.y;
+            double nx = -uy, ny = ux;
+            if (nx * (autre.x - s.x) + ny * (autre.y - s.y) > 0) {
+                nx = -nx;
+                ny = -ny;
+            }
+            ecarterEtiquette(z, nom, nx, ny, 3);
+        };
+        horsDuCote(nA, c, dd);
+        horsDuCote(nB, dd, c);
+    }
     segment(z, nA, nC, noir, 1, 1);
     segment(z, nB, nD, noir, 1, 1);
     if (k > 0) {

@@ -79,6 +79,12 @@ void poserPlacerM(TdonneesCommunes& d) {
     droiteParPoints(z, "A", "C", noir, 1, 1);
     pointIntersectionDroites(z, "N", "(MP)", "(AC)", 0.3, -1.2, bleu);
     segment(z, "M", "N", bleu, 1, 1);
+    // Les noms hors des traits qui partent de leur point : M au-dessus de l'axe, [MN]
+    // descendant vers (AC) ; N de l'autre côté de (AC) que M ; C à gauche de (AC), [BC]
+    // descendant vers la droite.
+    ecarterEtiquette(z, "M", 0, 1, 3);
+    ecarterEtiquette(z, "N", 0.8, -0.6, 3);
+    ecarterEtiquette(z, "C", -0.8, 0.6, 3);
 }
 
 Tverdict jugerPlacerM(TdonneesCommunes& d) {
@@ -174,6 +180,8 @@ void poserRapport(TdonneesCommunes& d) {
     if (grille) {
         pointEtiquete(*z, "A", noir, c.xA, c.yA, -0.5, 0.2);
         pointEtiquete(*z, "B", noir, c.xB, c.yB, -0.5, 0.2);
+        // Q se place près de B : le nom de B s'écarte lui aussi des traits qui passent par B.
+        etiquetteDansAngleLibre(*z, "B", 3);
         pointSurGrille(*z, "P", rouge, -6, 2, -7, 7, 1, -7, 7, 1, -1.5, -1);
         // Au départ, (PQ) coupe (AB) dans la vue, loin de tout point cherché.
         pointSurGrille(*z, "Q", rouge, 1, -6, -7, 7, 1, -7, 7, 1, 0.5, -1);
@@ -183,6 +191,11 @@ void poserRapport(TdonneesCommunes& d) {
         z->repere.visible = false;
         pointEtiquete(*z, "A", noir, c.xA, c.yA, -1.8, -0.5);
         pointEtiquete(*z, "B", noir, c.xB, c.yB, 0.5, -0.5);
+        // A et B sont sur (AB) et sur leur parallèle graduée : leur nom dans un angle libre,
+        // sous (AB), à gauche de A et à droite de B, loin de (PQ) qui part du haut de la
+        // parallèle de A.
+        ecarterEtiquette(*z, "A", -1, -1, 3);
+        ecarterEtiquette(*z, "B", 1, -1, 3);
         pointCache(*z, "G1", noir, c.xA, -6);
         pointCache(*z, "G2", noir, c.xA, -5);
         pointCache(*z, "G3", noir, c.xA + 0.3, -6);
@@ -206,6 +219,11 @@ void poserRapport(TdonneesCommunes& d) {
     segmentPointille(*z, "B", "Q", rouge);
     droiteParPoints(*z, "P", "Q", bleu, 1, 1);
     pointIntersectionDroites(*z, "M", "(PQ)", "(AB)", 0.3, 0.2, bleu);
+    // P, Q et M bougent avec les réponses et (PQ) tourne avec eux : leur nom se pose à chaque
+    // dessin dans le plus grand angle que les traits qui passent par eux laissent libre.
+    for (const char* nom : {"P", "Q", "M"}) {
+        etiquetteDansAngleLibre(*z, nom, 3);
+    }
 }
 
 namespace {

@@ -141,14 +141,21 @@ Pave pave(TzoneAffichage& z, double a, double b, double c) {
     return p;
 }
 
-// Un point de la figure au barycentre de deux points déjà placés : P + t (Q − P).
+// Un point de la figure au barycentre de deux points déjà placés : P + t (Q − P). Son nom
+// s'écarte de l'arête [PQ] qui le porte, perpendiculairement, du côté opposé au centre du
+// solide (l'origine de la zone) : le long de l'arête, il serait barré par elle.
 void entre(TzoneAffichage& z, const char* nom, const char* p, const char* q, double t, double dx,
            double dy, bool visible = true) {
-    const double x = abscisseObjet(z, p) + t * (abscisseObjet(z, q) - abscisseObjet(z, p));
-    const double y = ordonneeObjet(z, p) + t * (ordonneeObjet(z, q) - ordonneeObjet(z, p));
+    const double ex = abscisseObjet(z, q) - abscisseObjet(z, p);
+    const double ey = ordonneeObjet(z, q) - ordonneeObjet(z, p);
+    const double x = abscisseObjet(z, p) + t * ex;
+    const double y = ordonneeObjet(z, p) + t * ey;
     if (visible) {
         pointEtiquete(z, nom, bleu, x, y, dx, dy);
         rendreFixe(z, nom);
+        const double n2 = ex * ex + ey * ey;
+        const double projection = n2 > 0 ? (x * ex + y * ey) / n2 : 0;
+        ecarterEtiquette(z, nom, x - projection * ex, y - projection * ey, 3);
     } else {
         auxiliaire(z, nom, bleu, x, y);
     }
@@ -236,7 +243,9 @@ void figureCone(TdonneesCommunes& d, const std::string& hauteur, const std::stri
         return;
     }
     TzoneAffichage& z = *zone;
-    constexpr double rx = 2.6, ry = 0.8, bas = -2.4, haut = 3.2;
+    // Le cône est assez large pour que h tienne à droite de la hauteur, juste au-dessus de la
+    // base, sans toucher la génératrice [SA].
+    constexpr double rx = 3.4, ry = 0.8, bas = -2.4, haut = 3.2;
     pointEtiquete(z, "O", noir, 0, bas, -0.6, 0.2);
     pointEtiquete(z, "S", noir, 0, haut, -0.5, -1.3);
     auxiliaire(z, "A", noir, rx, bas);
@@ -247,8 +256,12 @@ void figureCone(TdonneesCommunes& d, const std::string& hauteur, const std::stri
     trait(z, "S", "O", true, bleu);
     trait(z, "O", "A", false, bleu);
     angleDroit(z, "droit", "O", "A", "S", 0.3, noir, 0);
-    longueur(z, "coteH", hauteur, 0, 0.4, 0.4, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, 0.7);
+    // h à droite de [SO], là où le cône est le plus large ; r sous la base, hors de son
+    // ellipse.
+    longueur(z, "coteH", hauteur, 0, bas + ry + 0.3, 0, 0);
+    ecarterEtiquette(z, "coteH", 1, 0, 2);
+    longueur(z, "coteR", rayon, rx / 2, bas - ry, 0, 0);
+    ecarterEtiquette(z, "coteR", 0, -1, 3);
 }
 
 void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,
@@ -282,11 +295,21 @@ void figureConeSection(TdonneesCommunes& d, double k, const std::string& so,
     segment(z, "O", base_, noir, plein, 1);
     trait(z, "O'", "A'", false, bleu);
     angleDroit(z, "droit", "O", base_, "S", 0.3, noir, 0);
-    // SO à gauche du cône, à mi-hauteur ; SO' sur l'axe, entre S et O'.
+    // SO à gauche du cône, à mi-hauteur ; SO' à droite du cône, à la hauteur du milieu de
+    // [SO'] : le cône y est trop étroit pour l'écrire contre l'axe, et le nom de la longueur
+    // dit de quel segment il s'agit. Le rayon sous la base, hors de son ellipse (au-dessus du
+    // verre, dans l'ellipse du haut).
     longueur(z, "coteSO", so, -0.5 * rx - 0.2, (bas + haut) / 2,
              -0.95 * static_cast<double>(so.size()), -0.5);
-    longueur(z, "coteSOprime", soPrime, 0, (y + haut) / 2, 0.3, -0.5);
-    longueur(z, "coteR", rayon, rx / 2, bas, -1.2, pointeEnBas ? -1.2 : 0.3);
+    const double yMilieu = (y + haut) / 2;
+    longueur(z, "coteSOprime", soPrime, rx * (yMilieu - haut) / (bas - haut), yMilieu, 0, 0);
+    ecarterEtiquette(z, "coteSOprime", 1, 0, 4);
+    if (pointeEnBas) {
+        longueur(z, "coteR", rayon, rx / 2, bas, -1.2, -1.2);
+    } else {
+        longueur(z, "coteR", rayon, rx / 2, bas - ry, 0, 0);
+        ecarterEtiquette(z, "coteR", 0, -1, 3);
+    }
 }
 
 void figureEmpreinte(TdonneesCommunes& d, double demiCorde, double profondeur) {
@@ -307,6 +330,18 @@ void figureEmpreinte(TdonneesCommunes& d, double demiCorde, double profondeur) {
     for (const char* nom : {"O", "A", "B", "H", "M"}) {
         rendreFixe(z, nom);
     }
+    // A et B sur le cercle et sur le sol : leur nom hors du cercle, sous le sol. H du côté
+    // de [HA] opposé à O, hors de l'angle droit marqué entre [HB] et [HO] ; O à l'opposé de
+    // [OA] et [OH].
+    const double ux = -k * demiCorde, uy = yh - yo, u = std::hypot(ux, uy);
+    ecarterEtiquette(z, "A", ux / u - 0.6, uy / u - 1, 3);
+    ecarterEtiquette(z, "B", -ux / u + 0.6, uy / u - 1, 3);
+    // H du côté du sol où il y a le plus de place : vers O quand [OH] est plus long que
+    // [HM], vers M sinon.
+    const double versO = yo > yh ? 1 : -1;
+    const double versH = std::abs(yo - yh) > k * profondeur ? versO : -versO;
+    ecarterEtiquette(z, "H", -1, versH, 3);
+    ecarterEtiquette(z, "O", -ux / u, versO - uy / u, 3);
     cercle(z, "tronc", "O", "M", noir, plein, 1);
     auxiliaire(z, "solG", noir, -4.4, yh);
     auxiliaire(z, "solD", noir, 4.4, yh);
@@ -503,6 +538,15 @@ void figurePyramideReguliere(TdonneesCommunes& d, double k) {
     entre(z, "F", "S", "B", k, 0.3, -0.2);
     entre(z, "G", "S", "C", k, 0.3, -0.7);
     entre(z, "H", "S", "D", k, -1.4, -0.9);
+    // F entre [FB], qui descend, et [FG], qui fuit vers la droite ; H, sommet du fond, entre
+    // [HG] et [HS], loin de [SA] qui passe à sa gauche.
+    ecarterEtiquette(z, "F", 0.94, -0.34, 3);
+    ecarterEtiquette(z, "H", 0.8, 0.6, 2);
+    // Quand [EF] passe à la hauteur de D, le nom de D descend dans la base, entre [DA] et
+    // [DB].
+    if (const double e = ordonneeObjet(z, "E") - Y(s, 0); e > -0.15 && e < 0.5) {
+        ecarterEtiquette(z, "D", 0, -1, 3);
+    }
     trait(z, "E", "F", false, bleu);
     trait(z, "F", "G", false, bleu);
     trait(z, "G", "H", true, bleu);
@@ -526,6 +570,8 @@ void figureSphereSection(TdonneesCommunes& d, double rapport) {
     for (const char* nom : {"O", "N", "S", "I", "A"}) {
         rendreFixe(z, nom);
     }
+    // A est sur le contour de la sphère : son nom hors d'elle, dans le prolongement de [OA].
+    ecarterEtiquette(z, "A", w, yi, 3);
     cercle(z, "sphere", "O", "N", noir, plein, 1);
     base(z, "equateur", "O", 0, 0, r, 0.25 * r, true, gris);
     base(z, "section", "I", 0, yi, w, 0.25 * w, true, bleu);
@@ -578,6 +624,18 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     for (const char* nom : {"O", "O'", "A", "B", "C", "D", "I"}) {
         rendreFixe(z, nom);
     }
+    // Les sommets de la section sont sur les ellipses des bases : chaque nom s'écarte vers
+    // l'extérieur de son ellipse, sous la base du bas (A, B) ou au-dessus de celle du haut (C,
+    // D), hors des côtés [AD] et [BC] qui vont de l'une à l'autre ; I, sur la corde [AB], du
+    // côté opposé à O.
+    const auto hors = [&](const char* nom, double x, double sens) {
+        ecarterEtiquette(z, nom, x / (rx * rx), sens / ry, 3);
+    };
+    hors("A", xi - ex, -1);
+    hors("B", xi + ex, -1);
+    hors("C", xi + ex, 1);
+    hors("D", xi - ex, 1);
+    ecarterEtiquette(z, "I", xi, yi, 3);
     base(z, "bas", "O", 0, bas, rx, ry, true);
     base(z, "haut", "O'", 0, haut, rx, ry, false);
     trait(z, "P", "P'");
@@ -609,6 +667,11 @@ void figureParallele(TdonneesCommunes& d, int latitude) {
     for (const char* nom : {"O", "E", "M", "H"}) {
         rendreFixe(z, nom);
     }
+    // Près du pôle, le cercle de la Terre passe juste au-dessus de H : son nom descend sous
+    // l'avant du parallèle, à gauche de l'axe.
+    if (latitude > 55) {
+        ecarterEtiquette(z, "H", -0.45, -1, 0.25 * w * z.echelle + 3);
+    }
     cercle(z, "terre", "O", "E", noir, plein, 1);
     base(z, "equateur", "O", 0, 0, r, 0.25 * r, true);
     base(z, "parallele", "H", 0, y, w, 0.25 * w, true, bleu);
@@ -618,8 +681,12 @@ void figureParallele(TdonneesCommunes& d, int latitude) {
     trait(z, "H", "M", false, rouge);
     angleDroit(z, "droit", "H", "M", "O", 0.25, noir, 0);
     arcMarqueAngle(z, "latitude", "O", "E", "M", 0.9, rouge, 1);
-    longueur(z, "angle", std::to_string(latitude) + "°", 1.0, 0.35 * y / std::max(w, 0.1), 0.3,
-             -0.4);
+    // La mesure juste au-dessus de [OE], au-delà de l'arc, assez loin de O pour que [OM] passe
+    // au-dessus d'elle (18 pixels au bord gauche de son texte, d'environ 21 pixels de large).
+    const double e = std::max(z.echelle, 1.0);
+    const double gauche = std::max(1.15, 18 / std::tan(a) / e);
+    longueur(z, "angle", std::to_string(latitude) + "°", gauche + 11 / e, 0, 0, 0);
+    ecarterEtiquette(z, "angle", 0, 1, 3);
 }
 
 } // namespace exo5ch11

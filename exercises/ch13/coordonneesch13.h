@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct TdonneesCommunes;
 struct TzoneAffichage;
@@ -48,6 +49,15 @@ Tverdict jugerPointsPuisChamps(TdonneesCommunes& d, std::initializer_list<const 
 
 // « On a sur cette figure A(1 ; -6). »
 std::string lectureFigure(const TzoneAffichage& z, std::string_view nom);
+
+// Les noms qu'un tracé du repère ne doit pas barrer : `trace` est la ligne brisée dessinée
+// (fermée à partir de trois sommets), à ses places finales (la place cible d'un point à
+// placer) ; `noms[i]` est le point qui finit en `trace[i]` (vide : son nom reste où il est).
+// Chaque nom se pose du côté libre de son sommet, le plus près de l'extérieur du tracé ;
+// ceux de O, I et J, quand les axes sont montrés, s'écartent aussi du tracé, des axes et des
+// noms déjà posés.
+void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
+                       const std::vector<std::string>& noms);
 
 // « (2 ; -3) ».
 std::string texteCoordonnees(PointEntier p);

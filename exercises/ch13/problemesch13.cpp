@@ -124,11 +124,22 @@ void poser549(TdonneesCommunes& d) {
     poserTriangle(d, true);
 }
 
-void figureTriangle(TdonneesCommunes& d) {
+// Les noms des sommets suivent l'élève ; ceux de O, I et J s'écartent du triangle modèle,
+// que la réponse modèle et la solution dessinent.
+void figureTriangle(TdonneesCommunes& d, bool cercle) {
     if (TzoneAffichage* z = repereDuChapitre(d)) {
         pointsEnLigne(*z, {"A", "B", "C"});
         polygone(*z, "ABC", "A B C", bleu);
+        const PointEntier* m = triangleModele(cercle);
+        degagerEtiquettes(*z, {m[0], m[1], m[2]}, {});
     }
+}
+
+void figure548(TdonneesCommunes& d) {
+    figureTriangle(d, false);
+}
+void figure549(TdonneesCommunes& d) {
+    figureTriangle(d, true);
 }
 
 // Un triangle impossible est refusé sans compter l'essai ; sinon les champs sont jugés sur
@@ -371,7 +382,7 @@ constexpr Texercice exercices[] = {
      .titre = "Problème - Calculer trois longueurs, une aire et un angle",
      .bareme = 10,
      .premierFauxSeulement = true,
-     .figure = &figureTriangle,
+     .figure = &figure548,
      .poserEnonce = &poser548,
      .jugerReponse = &juger548,
      .notation = Tnotation::deuxPointsParEssai,
@@ -382,7 +393,7 @@ constexpr Texercice exercices[] = {
      .titre = "Problème - Calculer trois longueurs et le cercle circonscrit",
      .bareme = 10,
      .premierFauxSeulement = true,
-     .figure = &figureTriangle,
+     .figure = &figure549,
      .poserEnonce = &poser549,
      .jugerReponse = &juger549,
      .notation = Tnotation::deuxPointsParEssai,

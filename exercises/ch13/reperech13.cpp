@@ -7,10 +7,10 @@
 #include "display/couleur.h"
 #include "display/figures/figures.h"
 #include "display/zones/zoneaffichage.h"
+#include "exercises/ch13/coordonneesch13.h"
 #include "exercises/commun/aides.h"
 #include "exercises/commun/conduite.h"
 #include "exercises/commun/figurequestion.h"
-#include "exercises/ch13/coordonneesch13.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -60,16 +60,32 @@ void figureLirePoint(TdonneesCommunes& d, DeuxPoints p) {
     }
 }
 
-template <int x, int y> constexpr auto pointLu = &figureDeLaQuestion<DeuxPoints{x, y}, &figureLirePoint>;
+template <int x, int y>
+constexpr auto pointLu = &figureDeLaQuestion<DeuxPoints{x, y}, &figureLirePoint>;
 
 constexpr LigneTexte consigneLirePoint[] = {{2, "Lire les coordonnées de A dans ce repère."}};
 
 constexpr QuestionSaisie pointsLus[] = {
-    {.enonce = {}, .champs = {pointDeA("2;-3")}, .solution = {{3, "On lit : A (2 ; -3)"}}, .figure = pointLu<2, -3>},
-    {.enonce = {}, .champs = {pointDeA("-3;-4")}, .solution = {{3, "On lit : A (-3 ; -4)"}}, .figure = pointLu<-3, -4>},
-    {.enonce = {}, .champs = {pointDeA("5;0")}, .solution = {{3, "On lit : A (5 ; 0)"}}, .figure = pointLu<5, 0>},
-    {.enonce = {}, .champs = {pointDeA("0;-3")}, .solution = {{3, "On lit : A (0 ; -3)"}}, .figure = pointLu<0, -3>},
-    {.enonce = {}, .champs = {pointDeA("-4;5")}, .solution = {{3, "On lit : A (-4 ; 5)"}}, .figure = pointLu<-4, 5>},
+    {.enonce = {},
+     .champs = {pointDeA("2;-3")},
+     .solution = {{3, "On lit : A (2 ; -3)"}},
+     .figure = pointLu<2, -3>},
+    {.enonce = {},
+     .champs = {pointDeA("-3;-4")},
+     .solution = {{3, "On lit : A (-3 ; -4)"}},
+     .figure = pointLu<-3, -4>},
+    {.enonce = {},
+     .champs = {pointDeA("5;0")},
+     .solution = {{3, "On lit : A (5 ; 0)"}},
+     .figure = pointLu<5, 0>},
+    {.enonce = {},
+     .champs = {pointDeA("0;-3")},
+     .solution = {{3, "On lit : A (0 ; -3)"}},
+     .figure = pointLu<0, -3>},
+    {.enonce = {},
+     .champs = {pointDeA("-4;5")},
+     .solution = {{3, "On lit : A (-4 ; 5)"}},
+     .figure = pointLu<-4, 5>},
 };
 
 // Les projections de A sur les axes, quand A n'est sur aucun d'eux, puis la lecture.
@@ -104,6 +120,7 @@ void figureExtremite(TdonneesCommunes& d, DeuxPoints p) {
         placeCachee(*z, "B", p.xb, p.yb);
         pointAPlacer(*z, "B", -6, -6);
         segment(*z, "A", "B", bleu, 1, 1);
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
     }
 }
 
@@ -113,6 +130,7 @@ void figureOrigine(TdonneesCommunes& d, DeuxPoints p) {
         placeCachee(*z, "A", p.xa, p.ya);
         pointAPlacer(*z, "A", -6, -6);
         segment(*z, "A", "B", bleu, 1, 1);
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
     }
 }
 
@@ -123,6 +141,7 @@ void figureDeuxAPlacer(TdonneesCommunes& d, DeuxPoints p) {
         pointAPlacer(*z, "A", -6, -6);
         pointAPlacer(*z, "B", -4, -6);
         segment(*z, "A", "B", bleu, 1, 1);
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
     }
 }
 
@@ -293,9 +312,10 @@ void solutionPlacerA(TdonneesCommunes& d) {
     }
     const PointEntier a = pointEntier(*d.zoneFigure, "A0");
     ajouterLigneSolution(d, "Le point A est bien placé.", 3);
-    ajouterLigneSolution(d, "A" + texteCoordonnees(a) + "\u00A0: abscisse " + std::to_string(a.x) +
-                                " sur l'axe horizontal, ordonnée " + std::to_string(a.y) +
-                                " sur l'axe vertical.",
+    ajouterLigneSolution(d,
+                         "A" + texteCoordonnees(a) + "\u00A0: abscisse " + std::to_string(a.x) +
+                             " sur l'axe horizontal, ordonnée " + std::to_string(a.y) +
+                             " sur l'axe vertical.",
                          4.2);
 }
 
@@ -321,15 +341,17 @@ void solutionRepresentant(TdonneesCommunes& d, bool extremiteCherchee) {
                              "\u00A0; " + vy + ")",
                          2.5);
     if (extremiteCherchee) {
-        ajouterLigneSolution(d, "x$2B$1 " + moins(a.x) + " = " + vx + "     x$2B$1 = " +
-                                    std::to_string(b.x) + "        y$2B$1 " + moins(a.y) + " = " +
-                                    vy + "     y$2B$1 = " + std::to_string(b.y),
+        ajouterLigneSolution(d,
+                             "x$2B$1 " + moins(a.x) + " = " + vx +
+                                 "     x$2B$1 = " + std::to_string(b.x) + "        y$2B$1 " +
+                                 moins(a.y) + " = " + vy + "     y$2B$1 = " + std::to_string(b.y),
                              4);
         ajouterLigneSolution(d, "B" + texteCoordonnees(b), 5.5);
     } else {
-        ajouterLigneSolution(d, std::to_string(b.x) + " - x$2A$1 = " + vx + "     x$2A$1 = " +
-                                    std::to_string(a.x) + "        " + std::to_string(b.y) +
-                                    " - y$2A$1 = " + vy + "     y$2A$1 = " + std::to_string(a.y),
+        ajouterLigneSolution(d,
+                             std::to_string(b.x) + " - x$2A$1 = " + vx + "     x$2A$1 = " +
+                                 std::to_string(a.x) + "        " + std::to_string(b.y) +
+                                 " - y$2A$1 = " + vy + "     y$2A$1 = " + std::to_string(a.y),
                              4);
         ajouterLigneSolution(d, "A" + texteCoordonnees(a), 5.5);
     }
@@ -344,17 +366,18 @@ void solutionOrigine(TdonneesCommunes& d) {
 
 // Les lignes du vecteur $5AB$1 et, pour 543, de la longueur AB, avec les nombres de la figure
 // (les places cachées de 527, les points fixes sinon).
-void ecrireVecteurEtLongueur(TdonneesCommunes& d, const char* nomA, const char* nomB,
-                             bool longueur, double ligne = 2.5) {
+void ecrireVecteurEtLongueur(TdonneesCommunes& d, const char* nomA, const char* nomB, bool longueur,
+                             double ligne = 2.5) {
     if (!d.zoneFigure) {
         return;
     }
     const PointEntier a = pointEntier(*d.zoneFigure, nomA);
     const PointEntier b = pointEntier(*d.zoneFigure, nomB);
     const std::string prefixe = longueur ? "a. " : "";
-    ajouterLigneSolution(d, prefixe + "$5AB$1 (" + std::to_string(b.x) + " " + moins(a.x) + " ; " +
-                                std::to_string(b.y) + " " + moins(a.y) + ")     $5AB$1 " +
-                                texteCoordonnees({b.x - a.x, b.y - a.y}),
+    ajouterLigneSolution(d,
+                         prefixe + "$5AB$1 (" + std::to_string(b.x) + " " + moins(a.x) + " ; " +
+                             std::to_string(b.y) + " " + moins(a.y) + ")     $5AB$1 " +
+                             texteCoordonnees({b.x - a.x, b.y - a.y}),
                          ligne);
     if (!longueur) {
         return;
@@ -362,9 +385,10 @@ void ecrireVecteurEtLongueur(TdonneesCommunes& d, const char* nomA, const char* 
     const std::int64_t vx = b.x - a.x;
     const std::int64_t vy = b.y - a.y;
     const std::int64_t carre = vx * vx + vy * vy;
-    ajouterLigneSolution(d, "b. AB² = " + carreEcrit(vx) + " + " + carreEcrit(vy) + " = " +
-                                std::to_string(vx * vx) + " + " + std::to_string(vy * vy) + " = " +
-                                std::to_string(carre),
+    ajouterLigneSolution(d,
+                         "b. AB² = " + carreEcrit(vx) + " + " + carreEcrit(vy) + " = " +
+                             std::to_string(vx * vx) + " + " + std::to_string(vy * vy) + " = " +
+                             std::to_string(carre),
                          4);
     ajouterLigneSolution(d, "    AB = " + racineEcrite(carre), 5.5);
 }
@@ -374,9 +398,10 @@ void solutionDeux(TdonneesCommunes& d) {
         placerSurLesCibles(d, {"A", "B"}, 0);
     }
     if (d.zoneFigure) {
-        ajouterLigneSolution(d, "A" + texteCoordonnees(pointEntier(*d.zoneFigure, "A0")) + " et B" +
-                                    texteCoordonnees(pointEntier(*d.zoneFigure, "B0")) +
-                                    " se placent avec leurs coordonnées.",
+        ajouterLigneSolution(d,
+                             "A" + texteCoordonnees(pointEntier(*d.zoneFigure, "A0")) + " et B" +
+                                 texteCoordonnees(pointEntier(*d.zoneFigure, "B0")) +
+                                 " se placent avec leurs coordonnées.",
                              2.5);
     }
     ecrireVecteurEtLongueur(d, "A0", "B0", false, 4);
@@ -390,6 +415,7 @@ void figureVecteur(TdonneesCommunes& d, DeuxPoints p) {
         pointEtiquete(*z, "A", noir, p.xa, p.ya, 0.3, 0.2);
         pointEtiquete(*z, "B", noir, p.xb, p.yb, 0.3, 0.2);
         segment(*z, "A", "B", bleu, 1, 2);
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
     }
 }
 

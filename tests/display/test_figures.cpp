@@ -4,6 +4,7 @@
 
 #include "display/figures/cerclefigure.h"
 #include "display/figures/courbefigure.h"
+#include "display/figures/lisibilite.h"
 #include "display/figures/pointfigure.h"
 #include "tests/display/figure.h"
 
@@ -749,5 +750,64 @@ TEST_F(Figure, EtiquetteEcarteeDeSonCote) {
         EXPECT_LE(plusPres, ecart + 8);
     }
 }
+
+// Un nom posé dans l'angle libre : au décalage donné, le trait le barre ; dans l'angle libre,
+// aucun trait ne le touche, et il le reste quand un point déplacé fait tourner une droite.
+struct CasAngleLibre {
+    const char* nom;
+    std::function<void(TzoneAffichage&)> poser;
+    const char* point;
+    const char* deplace;
+    double x, y;
+};
+
+const CasAngleLibre casAngleLibre[] = {
+    {"intersection_de_deux_droites",
+     [](TzoneAffichage& z) {
+         point(z, "A", "A", -4, 0, -1.2, -1.3, 0, 4);
+         point(z, "B", "B", 4, 0, 0.3, -1.3, 0, 4);
+         point(z, "P", "P", -2, 3, -1.2, -0.5, 0, 4);
+         point(z, "Q", "Q", 2, -3, 0.3, -0.5, 0, 4);
+         droiteParPoints(z, "A", "B", 0, 1, 1);
+         droiteParPoints(z, "P", "Q", 0, 1, 1);
+         pointIntersectionDroites(z, "M", "(PQ)", "(AB)", 0.3, 0.2, 0);
+     },
+     "M", "P", -2, -3},
+    {"bout_de_deux_segments",
+     [](TzoneAffichage& z) {
+         point(z, "O", "O", 0, 0, 0.3, -0.5, 0, 4);
+         point(z, "A", "A", 4, 1, 0.3, -1.0, 0, 4);
+         point(z, "B", "B", 4, -1, 0.3, 0, 0, 4);
+         segment(z, "O", "A", 0, 1, 1);
+         segment(z, "O", "B", 0, 1, 1);
+     },
+     "O", "A", -4, 1},
+};
+
+class EtiquetteAngleLibre : public Figure, public testing::WithParamInterface<CasAngleLibre> {};
+
+TEST_P(EtiquetteAngleLibre, AucunTraitNeLaTouche) {
+    const CasAngleLibre& c = GetParam();
+    c.poser(*zone);
+    const auto fautes = [&] {
+        std::string lu;
+        for (const TmanquementLisibilite& m : verifierLisibilite(*zone)) {
+            if (m.objet == c.point) {
+                lu += m.objet + " : " + m.regle + "\n";
+            }
+        }
+        return lu;
+    };
+    EXPECT_NE(fautes(), "") << "le décalage donné devait être barré";
+    etiquetteDansAngleLibre(*zone, c.point, 3);
+    EXPECT_EQ(fautes(), "");
+    placerPoint(*zone, c.deplace, c.x, c.y);
+    EXPECT_EQ(fautes(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, EtiquetteAngleLibre, testing::ValuesIn(casAngleLibre),
+                         [](const testing::TestParamInfo<CasAngleLibre>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 } // namespace

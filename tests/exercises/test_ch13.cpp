@@ -5,7 +5,9 @@
 
 #include "analysis/jugement/verdict.h"
 #include "core/exercice/soumission.h"
+#include "display/couleur.h"
 #include "display/figures/figures.h"
+#include "display/figures/lisibilite.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch13/coordonneesch13.h"
 #include "tests/exercises/exercicesessai.h"
@@ -303,6 +305,45 @@ TEST_F(ExercicesEssai, RepereDuChapitreDeMoinsHuitAHuit) {
     EXPECT_GT(yEcran(z, 7), z.echelle / 2);
     EXPECT_LT(yEcran(z, -7), z.hauteur - z.echelle / 2);
 }
+
+// Un vecteur [AB] tracé dans le repère : avec les noms posés à leur décalage habituel, le
+// trait barre O, J ou le nom d'un de ses bouts ; une fois dégagés, aucun nom n'est barré,
+// ne touche une marque ni un autre nom.
+struct CasDegager {
+    const char* nom;
+    exo5ch13::PointEntier a, b;
+};
+
+class DegagerCh13 : public ExercicesEssai, public testing::WithParamInterface<CasDegager> {};
+
+TEST_P(DegagerCh13, AucunNomBarre) {
+    const CasDegager& c = GetParam();
+    lancer(522, 1);
+    TzoneAffichage& z = *d.zoneFigure;
+    placerPoint(z, "A", static_cast<double>(c.a.x), static_cast<double>(c.a.y));
+    pointEtiquete(z, "B", couleurs::noir, static_cast<double>(c.b.x), static_cast<double>(c.b.y),
+                  0.3, 0.2);
+    segment(z, "A", "B", couleurs::bleu, 1, 2);
+    const auto lire = [&] {
+        std::string lu;
+        for (const TmanquementLisibilite& m : verifierLisibilite(z)) {
+            lu += m.objet + " : " + m.regle + "\n";
+        }
+        return lu;
+    };
+    EXPECT_FALSE(lire().empty()) << "le cas ne montre aucun nom barré avant le dégagement";
+    exo5ch13::degagerEtiquettes(z, {c.a, c.b}, {"A", "B"});
+    EXPECT_EQ(lire(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ch13, DegagerCh13,
+                         testing::Values(CasDegager{"par_o", {-3, -2}, {2, 1}},
+                                         CasDegager{"a_gauche_de_j", {-4, 3}, {3, -1}},
+                                         CasDegager{"bout_descendant", {-5, 2}, {1, -4}},
+                                         CasDegager{"o_et_bout", {-4, 2}, {2, -2}}),
+                         [](const testing::TestParamInfo<CasDegager>& i) {
+                             return std::string(i.param.nom);
+                         });
 
 // ---- Les écritures et le contrôle du triangle, hors de toute figure ----
 
