@@ -90,7 +90,16 @@ void construireFigure(TzoneAffichage& zone) {
     }
 }
 
-void BM_GlisserPointFigure(benchmark::State& etat) {
+// Le même glisser, les noms des points posés au dessin loin des traits (degagerEtiquette) :
+// chaque nom dégagé repeint les traits de la zone pour choisir sa place.
+void construireFigureEtiquettesDegagees(TzoneAffichage& zone) {
+    construireFigure(zone);
+    for (const char* nom : {"B", "C", "H", "I", "J"}) {
+        degagerEtiquette(zone, nom);
+    }
+}
+
+void glisserPoint(benchmark::State& etat, void (*construire)(TzoneAffichage&)) {
     QImage image(500, 360, QImage::Format_RGB32);
     TboitePeinture boite;
     boite.largeur = 500;
@@ -101,7 +110,7 @@ void BM_GlisserPointFigure(benchmark::State& etat) {
         QPainter peintre(&image);
         dessinerZone(*zone, peintre);
     };
-    construireFigure(*zone);
+    construire(*zone);
     sourisZone(*zone, xEcran(*zone, -3), yEcran(*zone, -2), 1);
     if (zone->objetSaisi != 1) {
         etat.SkipWithError("le point A n'est pas saisi");
@@ -118,7 +127,18 @@ void BM_GlisserPointFigure(benchmark::State& etat) {
     etat.counters["objets_dependants"] = zone->nombreObjets() - 3;
     libererZone(zone);
 }
+void BM_GlisserPointFigure(benchmark::State& etat) {
+    glisserPoint(etat, &construireFigure);
+}
 BENCHMARK(BM_GlisserPointFigure)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_GlisserPointEtiquettesDegagees(benchmark::State& etat) {
+    glisserPoint(etat, &construireFigureEtiquettesDegagees);
+}
+BENCHMARK(BM_GlisserPointEtiquettesDegagees)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
