@@ -11,6 +11,7 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace exo5ch11 {
 
@@ -88,30 +89,80 @@ double ecartSommetCache(const Pave& p, double a, double b, double c) {
     return distanceAuSegment(p.X(0, b), p.Y(b, 0), p.X(0, 0), p.Y(0, c), p.X(a, 0), p.Y(0, c));
 }
 
+// Écart, en unités de la zone, entre les points cachés de la pyramide de sommet D (D et les
+// sommets de sa section au rapport k, sur [DE], [DF], [DG], [DH]) et ce qui se voit : les
+// arêtes pleines du pavé et [EG], et les sommets E, F, G, H. Sous une fuite mal choisie, un
+// sommet de la section tombe sur [AE], [BF] ou [CG] (quand fx AD ≈ AB, [DF] se confond avec
+// [BF]) ou tout près d'un sommet du dessus, et son nom se lit mal.
+double ecartSection(const Pave& p, double a, double b, double c, double k) {
+    struct Point3 {
+        double x, y, z;
+    };
+    const Point3 A{0, 0, 0}, B{a, 0, 0}, C{a, b, 0}, D{0, b, 0}, E{0, 0, c}, F{a, 0, c}, G{a, b, c},
+        H{0, b, c};
+    const auto vers = [&](const Point3& q) {
+        return Point3{D.x + k * (q.x - D.x), D.y + k * (q.y - D.y), D.z + k * (q.z - D.z)};
+    };
+    const Point3 caches[] = {D, vers(E), vers(F), vers(G), vers(H)};
+    const std::pair<Point3, Point3> aretes[] = {{A, B}, {B, C}, {E, F}, {F, G}, {G, H},
+                                                {H, E}, {A, E}, {B, F}, {C, G}, {E, G}};
+    double ecart = 1e9;
+    for (const Point3& q : caches) {
+        const double qx = p.X(q.x, q.y), qy = p.Y(q.y, q.z);
+        for (const auto& [u, v] : aretes) {
+            ecart = std::min(ecart, distanceAuSegment(qx, qy, p.X(u.x, u.y), p.Y(u.y, u.z),
+                                                      p.X(v.x, v.y), p.Y(v.y, v.z)));
+        }
+        for (const Point3& sommet : {E, F, G, H}) {
+            ecart = std::min(
+                ecart, std::hypot(qx - p.X(sommet.x, sommet.y), qy - p.Y(sommet.y, sommet.z)));
+        }
+    }
+    return ecart;
+}
+
 // La fuite habituelle (0,5 ; 0,4), sauf quand elle pose le sommet caché D sur l'arête vue
-// [EF] : on prend alors la première fuite voisine qui l'en écarte.
-Pave paveLisible(double a, double b, double c) {
-    constexpr double ecartMinimal = 0.45;
+// [EF] (ou, avec une section de rapport k > 0, un point caché de la pyramide sur une arête
+// vue ou près d'un sommet du dessus) : on prend alors la première fuite voisine qui l'en
+// écarte, sinon celle qui l'en écarte le plus.
+Pave paveLisible(double a, double b, double c, double k = 0) {
+    constexpr double ecartMinimal = 0.45, ecartSectionMinimal = 0.6;
     constexpr double fuites[][2] = {{0.5, 0.4}, {0.5, 0.3}, {0.5, 0.5}, {0.4, 0.3},
                                     {0.6, 0.5}, {0.4, 0.5}, {0.6, 0.3}};
+    constexpr double fuitesSection[][2] = {{0.7, 0.4}, {0.3, 0.4},  {0.7, 0.55}, {0.3, 0.25},
+                                           {0.8, 0.5}, {0.25, 0.5}, {0.8, 0.3}};
+    const auto marge = [&](const Pave& p) {
+        const double e = ecartSommetCache(p, a, b, c) / ecartMinimal;
+        return k > 0 ? std::min(e, ecartSection(p, a, b, c, k) / ecartSectionMinimal) : e;
+    };
     Pave meilleur = paveFuyant(a, b, c, fuites[0][0], fuites[0][1]);
-    double meilleurEcart = ecartSommetCache(meilleur, a, b, c);
-    for (const auto& [fx, fy] : fuites) {
+    double meilleureMarge = marge(meilleur);
+    const auto essayer = [&](double fx, double fy) {
         const Pave p = paveFuyant(a, b, c, fx, fy);
-        const double e = ecartSommetCache(p, a, b, c);
-        if (e >= ecartMinimal) {
-            return p;
-        }
-        if (e > meilleurEcart) {
+        const double m = marge(p);
+        if (m > meilleureMarge) {
             meilleur = p;
-            meilleurEcart = e;
+            meilleureMarge = m;
+        }
+        return m >= 1;
+    };
+    for (const auto& [fx, fy] : fuites) {
+        if (essayer(fx, fy)) {
+            return paveFuyant(a, b, c, fx, fy);
+        }
+    }
+    if (k > 0) {
+        for (const auto& [fx, fy] : fuitesSection) {
+            if (essayer(fx, fy)) {
+                return paveFuyant(a, b, c, fx, fy);
+            }
         }
     }
     return meilleur;
 }
 
-Pave pave(TzoneAffichage& z, double a, double b, double c) {
-    const Pave p = paveLisible(a, b, c);
+Pave pave(TzoneAffichage& z, double a, double b, double c, double k = 0) {
+    const Pave p = paveLisible(a, b, c, k);
     const auto sommet = [&](const char* nom, double x, double y, double h, double dx, double dy) {
         pointEtiquete(z, nom, noir, p.X(x, y), p.Y(y, h), dx, dy);
         rendreFixe(z, nom);
@@ -388,7 +439,10 @@ void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double 
         return;
     }
     TzoneAffichage& z = *zone;
-    const Pave pv = pave(z, a, b, c);
+    // Au-delà de 0,7, les sommets de la section tombent tout près de E, F, G, H, et [DG]
+    // passe près de F : la section est dessinée à 0,7 au plus.
+    k = std::min(k, 0.7);
+    const Pave pv = pave(z, a, b, c, k);
     // Le sommet D de la pyramide : son nom sous [DC], dans la face du dessous, loin des arêtes
     // [DE], [DG] (et [EG]) qui partent vers le haut, quand cette face est assez haute à
     // l'écran pour le tenir au-dessus de [AB].
@@ -422,6 +476,14 @@ void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double 
         trait(z, "I", "J", true, bleu);
         trait(z, "J", "K", true, bleu);
         trait(z, "K", "I", true, bleu);
+    }
+    // Dans un pavé étroit, les sommets de la section sont serrés entre les arêtes vues, près de
+    // D et des sommets du dessus : chacun de ces noms prend, au dessin, la place libre la plus
+    // proche de celle que lui donne son décalage.
+    for (const char* nom : {"D", "E", "F", "G", "H", "I", "J", "K", "L"}) {
+        if (rect || nom[0] != 'L') {
+            degagerEtiquette(z, nom);
+        }
     }
 }
 
@@ -534,6 +596,9 @@ void figurePyramideReguliere(TdonneesCommunes& d, double k) {
     if (k <= 0) {
         return;
     }
+    // Sous 0,3, la section est trop petite près du sommet pour que ses quatre noms se lisent :
+    // elle est dessinée à 0,3 au moins.
+    k = std::max(k, 0.3);
     entre(z, "E", "S", "A", k, -1.4, -0.5);
     entre(z, "F", "S", "B", k, 0.3, -0.2);
     entre(z, "G", "S", "C", k, 0.3, -0.7);
@@ -589,26 +654,36 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     }
     TzoneAffichage& z = *zone;
     constexpr double rx = 2.6, ry = 0.9, bas = -2.6, haut = 2.4;
-    // Le plan coupe la base selon une corde vue de biais : sa normale fuit vers l'avant
-    // droit. Une corde prise dans la profondeur serait verticale à l'écran et écraserait le
-    // rectangle ABCD sur un segment. Parmi quelques directions, la première garde les côtés
-    // [AD] et [BC] loin de l'axe (OO') et des deux génératrices du contour.
-    const double demi = std::sqrt(std::max(0.0, 1 - rapport * rapport));
-    double cosN = 0.82, sinN = -0.57;
-    for (const double degres : {-35.0, -50.0, -20.0, -65.0}) {
+    // Le plan coupe la base selon une corde vue de biais : sa normale fuit vers l'avant.
+    // Une corde prise dans la profondeur serait verticale à l'écran et écraserait le
+    // rectangle ABCD sur un segment. La distance OI est dessinée entre 0,15 et 0,28 rayon,
+    // ou entre 0,48 et 0,8 : plus près du bord, la corde presque tangente empilerait A, I et
+    // B sur la génératrice du contour ; entre les deux, aucune vue ne garde [AD] hors du nom
+    // de O. La direction retenue, de 2,5° en 2,5°, laisse le plus de place aux côtés [AD] et
+    // [BC] loin de l'axe (OO'), du nom de O à sa gauche et des deux génératrices du contour,
+    // avec [AB] assez long et ABCD assez large à l'écran.
+    const double t =
+        rapport < 0.38 ? std::clamp(rapport, 0.15, 0.28) : std::clamp(rapport, 0.48, 0.8);
+    const double demi = std::sqrt(1 - t * t);
+    const auto marge = [&](double degres) {
         const double c = std::cos(degres * std::numbers::pi / 180);
         const double s = std::sin(degres * std::numbers::pi / 180);
-        const double xa = rx * (rapport * c + demi * s), xb = rx * (rapport * c - demi * s);
+        const double xa = rx * (t * c + demi * s), xb = rx * (t * c - demi * s);
         const auto loin = [&](double x) {
-            return std::abs(x) > 0.45 && std::abs(std::abs(x) - rx) > 0.4;
+            return std::min(x > 0 ? x - 0.45 : -x - 0.75, rx - std::abs(x) - 0.4);
         };
-        if (loin(xa) && loin(xb)) {
-            cosN = c;
-            sinN = s;
-            break;
+        const double ab = std::hypot(xb - xa, 2 * ry * demi * c);
+        return std::min({loin(xa), loin(xb), ab - 1.2, std::abs(xb - xa) - 0.9});
+    };
+    double degres = -35;
+    for (double essai = -85; essai < 0; essai += 2.5) {
+        if (marge(essai) > marge(degres)) {
+            degres = essai;
         }
     }
-    const double xi = rx * rapport * cosN, yi = ry * rapport * sinN;
+    const double cosN = std::cos(degres * std::numbers::pi / 180);
+    const double sinN = std::sin(degres * std::numbers::pi / 180);
+    const double xi = rx * t * cosN, yi = ry * t * sinN;
     const double ex = rx * demi * -sinN, ey = ry * demi * cosN;
     pointEtiquete(z, "O", noir, 0, bas, -1.3, -0.2);
     pointEtiquete(z, "O'", noir, 0, haut, -1.6, -0.6);
@@ -642,7 +717,9 @@ void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport) {
     trait(z, "Q", "Q'");
     trait(z, "O", "O'", true);
     trait(z, "A", "B", true, bleu);
-    trait(z, "B", "C", true, bleu);
+    // [BC] est sur la face latérale : vu quand B est sur l'avant de la base (A y est
+    // toujours), caché sinon.
+    trait(z, "B", "C", yi + ey > 0, bleu);
     trait(z, "C", "D", false, bleu);
     trait(z, "D", "A", false, bleu);
     trait(z, "O", "I", true, rouge);

@@ -39,7 +39,7 @@ void figureJouet(TdonneesCommunes& d);
 // Le pavé ABCDEFGH (AB = a, AD = b, AE = c, à l'échelle) avec l'une des pyramides de
 // sommet D : DEFGH (base rectangulaire) ou DEGH (base triangulaire). k > 0 : la section
 // IJKL (ou IJK) par le plan parallèle à la base qui passe par le point M de [DH] tel que
-// DM = k DH.
+// DM = k DH, dessinée à k = 0,7 au plus.
 enum class PyramideDuPave { rectangulaire, triangulaire };
 void figurePyramidePave(TdonneesCommunes& d, PyramideDuPave p, double a, double b, double c,
                         double k);
@@ -54,7 +54,7 @@ void figurePaveSectionArete(TdonneesCommunes& d, double a, double b, double c, d
                             double aj);
 
 // La pyramide régulière SABCD de hauteur SO ; k > 0 : la section EFGH parallèle à la base
-// (E sur [SA], SE = k SA).
+// (E sur [SA], SE = k SA), dessinée à k = 0,3 au moins.
 void figurePyramideReguliere(TdonneesCommunes& d, double k);
 
 // La sphère de centre O et de diamètre [SN], coupée par le plan perpendiculaire en I à
@@ -62,7 +62,8 @@ void figurePyramideReguliere(TdonneesCommunes& d, double k);
 void figureSphereSection(TdonneesCommunes& d, double rapport);
 
 // Le cylindre coupé par un plan parallèle à son axe : la section ABCD (AB corde de la base
-// du bas, à la distance OI de l'axe).
+// du bas, à la distance OI = rapport × rayon de l'axe, dessinée entre 0,15 et 0,8 rayon pour
+// que A, I, B et O restent distincts et lisibles).
 void figureCylindreSectionAxe(TdonneesCommunes& d, double rapport);
 
 // La Terre, l'équateur et le parallèle de latitude donnée (en degrés).

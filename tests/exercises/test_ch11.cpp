@@ -10,9 +10,11 @@
 #include "analysis/nombres/ecriturenombre.h"
 #include "analysis/nombres/hasard.h"
 #include "core/donneescommunes.h"
+#include "display/figures/lisibilite.h"
 #include "display/zones/objetzone.h"
 #include "display/zones/zoneaffichage.h"
 #include "exercises/ch11/ecriturech11.h"
+#include "exercises/ch11/figuresch11.h"
 #include "exercises/ch11/problemesch11.h"
 #include "exercises/ch11/sectionsch11.h"
 #include "exercises/ch11/spheresch11.h"
@@ -154,6 +156,61 @@ TEST_F(ExercicesCh11, TiragesDesReductionsLisibles) {
         }
     }
 }
+
+// ---- Figures lisibles aux données extrêmes ----
+
+// Chaque figure de section redessinée, zone vidée, aux données qui la faisaient échouer : une
+// corde presque tangente (A, I, B empilés sur la génératrice), une corde à mi-chemin (le côté
+// [AD] sur le nom de O), une corde passant près de l'axe ; une section de pyramide au rapport
+// 0,8 (ses sommets près de E, F, G, H) dans un pavé étroit ou dont [DF] se confond avec [BF] ;
+// la section minuscule d'une pyramide régulière près de son sommet.
+struct CasFigureSection {
+    const char* nom;
+    int index;
+    std::vector<double> donnees;
+};
+
+class FiguresSectionsCh11 : public ExercicesCh11,
+                            public testing::WithParamInterface<CasFigureSection> {};
+
+TEST_P(FiguresSectionsCh11, AucunManquementDeLisibilite) {
+    const CasFigureSection& c = GetParam();
+    nombres::initialiserHasard(1);
+    lancer(c.index);
+    ASSERT_TRUE(d.zoneFigure);
+    viderZone(*d.zoneFigure);
+    const std::vector<double>& v = c.donnees;
+    if (c.index == 456) {
+        figureCylindreSectionAxe(d, v[0]);
+    } else if (c.index == 461 || c.index == 462) {
+        figurePyramidePave(
+            d, c.index == 461 ? PyramideDuPave::rectangulaire : PyramideDuPave::triangulaire, v[0],
+            v[1], 10, v[2]);
+    } else {
+        figurePyramideReguliere(d, v[0]);
+    }
+    std::string lu;
+    for (const TmanquementLisibilite& m : verifierLisibilite(*d.zoneFigure)) {
+        lu += m.objet + " : " + m.regle + "\n";
+    }
+    EXPECT_EQ(lu, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapitre11, FiguresSectionsCh11,
+    testing::Values(CasFigureSection{"corde_presque_tangente", 456, {0.99}},
+                    CasFigureSection{"corde_tangente_1_sur_12", 456, {11.0 / 12}},
+                    CasFigureSection{"corde_a_mi_chemin", 456, {0.4}},
+                    CasFigureSection{"corde_a_0_63", 456, {0.63}},
+                    CasFigureSection{"corde_pres_de_l_axe", 456, {1.0 / 12}},
+                    CasFigureSection{"pave_large_rapport_0_8", 461, {12, 8, 0.8}},
+                    CasFigureSection{"pave_etroit_rapport_0_8", 461, {3, 3, 0.8}},
+                    CasFigureSection{"pave_df_sur_bf", 461, {3, 7, 0.8}},
+                    CasFigureSection{"pave_peu_profond", 461, {9, 3, 0.8}},
+                    CasFigureSection{"triangle_etroit", 462, {3, 4, 0.8}},
+                    CasFigureSection{"triangle_rapport_0_8", 462, {6, 7, 0.8}},
+                    CasFigureSection{"pyramide_reguliere_rapport_0_2", 463, {0.2}}),
+    [](const testing::TestParamInfo<CasFigureSection>& i) { return std::string(i.param.nom); });
 
 // ---- Chaque tirage, graine par graine ----
 
