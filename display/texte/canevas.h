@@ -70,6 +70,9 @@ public:
         emprise_ = emprise;
         encres_ = encres;
     }
+    // Le suivi en cours, pour le reprendre après une mesure imbriquée.
+    QRect* empriseSuivie() const { return emprise_; }
+    std::vector<QRect>* encresSuivies() const { return encres_; }
     // Ajoute au suivi le rectangle d'une forme que l'appelant trace lui-même avec le peintre
     // (un arc de figure).
     void noterForme(const QRect& r);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <array>
@@ -164,6 +165,9 @@ private:
     // La partie imbriquée dessinée en (x, y) ; pendant une lecture, ce qu'elle pose est rendu
     // dans `lu` au lieu d'être noté à la suite. Rend la position de la plume.
     int imbriquerLu(Vue texte, int x, int y, Texte& lu);
+    // De même, en mesurant l'encre de la partie (rectangle en pixels, vide sans encre) ; le
+    // suivi d'emprise en cours la reçoit aussi.
+    int imbriquerMesure(Vue texte, int x, int y, Texte& lu, QRect& encre);
     void course(Vue run);
     void ligne(int x1, int y1, int x2, int y2) {
         c_.definirCrayon(c_.couleurPolice(), 1);
@@ -248,6 +252,19 @@ int Rendu::imbriquerLu(Vue texte, int x, int y, Texte& lu) {
     const int fin = imbriquer(texte, x, y);
     lu = std::move(lecture->lu32);
     lecture->lu32 = std::move(avant);
+    return fin;
+}
+
+int Rendu::imbriquerMesure(Vue texte, int x, int y, Texte& lu, QRect& encre) {
+    QRect* suivi = c_.empriseSuivie();
+    std::vector<QRect>* encres = c_.encresSuivies();
+    encre = QRect();
+    c_.suivreEmprise(&encre, encres);
+    const int fin = imbriquerLu(texte, x, y, lu);
+    c_.suivreEmprise(suivi, encres);
+    if (suivi != nullptr) {
+        *suivi |= encre;
+    }
     return fin;
 }
 
@@ -447,15 +464,20 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
             haut = y_ - 5;
         }
         const Tcouleur trait = c_.couleurPolice();
-        ligne(x_, y_ + 8, x_ + 4, pied);
-        ligne(x_ + 8, haut, x_ + 4, pied);
         imbrique = true;
         Texte lu;
-        const int fin = imbriquerLu(texte, x_ + 10, y_, lu);
+        QRect encre;
+        const int fin = imbriquerMesure(texte, x_ + 10, y_, lu, encre);
         imbrique = false;
         noter(U"√");
         noterGroupe(lu);
+        // Un exposant, une lettre haute du radicande laissent un pixel libre sous la barre.
+        if (!encre.isEmpty()) {
+            haut = std::min(haut, encre.top() - 2);
+        }
         c_.definirCrayon(trait, 1);
+        c_.ligne(x_, y_ + 8, x_ + 4, pied);
+        c_.ligne(x_ + 8, haut, x_ + 4, pied);
         c_.ligne(x_ + 8, haut, fin, haut);
         x_ = fin;
         break;
@@ -545,18 +567,25 @@ void Rendu::executer(char32_t code, const Texte& s, std::size_t& i) {
         enFraction = code == U'F';
         imbrique = true;
         Texte luNum;
-        const int finNum = imbriquerLu(num, x_, yNum, luNum);
+        QRect encre;
+        const int finNum = imbriquerMesure(num, x_, yNum, luNum, encre);
         enFraction = code == U'F';
         imbrique = true;
         Texte luDen;
-        const int finDen = imbriquerLu(den, x_, yDen, luDen);
+        QRect encreDen;
+        const int finDen = imbriquerMesure(den, x_, yDen, luDen, encreDen);
+        encre |= encreDen;
         enFraction = false;
         imbrique = false;
         noterGroupe(luNum);
         noter(U"/");
         noterGroupe(luDen);
         const int fin = std::max(finNum, finDen);
-        ligne(x_, y_ + k + 1, fin, y_ + k + 1);
+        // La barre couvre toute l'encre des deux parties, un pixel de plus de chaque côté (une
+        // lettre penchée ou un « s » final dépassent de leur avance).
+        const int gauche = encre.isEmpty() ? x_ : std::min(x_, encre.left() - 1);
+        const int droite = encre.isEmpty() ? fin : std::max(fin, encre.right() + 2);
+        ligne(gauche, y_ + k + 1, droite, y_ + k + 1);
         x_ = fin;
         break;
     }

@@ -117,9 +117,13 @@ void figure(TdonneesCommunes& d) {
     segment(z, "A", "C'", rouge, 1, 1);
     segment(z, "B'", "C'", rouge, 1, 1);
     // (AC) monte vers la droite, [BC] et [B'C'] descendent vers la droite : en haut à gauche
-    // de A, C et C', aucun trait ne passe.
-    for (const char* nom : {"A", "C", "C'"}) {
-        ecarterEtiquette(z, nom, -1, 1, ecartNom);
+    // de A, aucun trait ne passe. C' peut tomber presque sur C (rapport proche de 1) : leurs
+    // noms, préférés en haut à gauche, sont placés au dessin loin des traits et l'un de
+    // l'autre.
+    ecarterEtiquette(z, "A", -1, 1, ecartNom);
+    for (const char* nom : {"C", "C'"}) {
+        decalerEtiquette(z, nom, -1.5, -1);
+        degagerEtiquette(z, nom);
     }
 }
 

@@ -247,15 +247,16 @@ std::int64_t arrondi(double x) {
     return static_cast<std::int64_t>(std::llround(x));
 }
 
-// P = A + p·v et Q = B ± q·v ; `ecartQ` allonge BQ pour une réponse fausse.
-void placerPQ(TdonneesCommunes& d, int ecartQ) {
+// P = A + p·v et Q = B ± q·v ; `ecartP` et `ecartQ` allongent AP et BQ pour une réponse
+// fausse.
+void placerPQ(TdonneesCommunes& d, int ecartP, int ecartQ) {
     if (!d.zoneFigure) {
         return;
     }
     TzoneAffichage& z = *d.zoneFigure;
     const Construction c = construction(d);
     const double sens = c.memeCote ? 1 : -1;
-    placerPoint(z, "P", z.entiers[1], z.entiers[2] + c.p);
+    placerPoint(z, "P", z.entiers[1], z.entiers[2] + c.p + ecartP);
     placerPoint(z, "Q", z.entiers[3], z.entiers[4] + sens * (c.q + ecartQ));
 }
 
@@ -328,14 +329,21 @@ Tverdict jugerRapport(TdonneesCommunes& d) {
 }
 
 void rapportModele(TdonneesCommunes& d) {
-    placerPQ(d, 0);
+    placerPQ(d, 0, 0);
 }
 
 // BQ d'une unité de trop, ou de moins quand M est au-delà de B : le point M faux se
-// rapproche de [AB] et reste dans la vue.
+// rapproche de [AB] et reste dans la vue. Quand BQ ne vaut qu'une unité, Q tomberait sur B
+// (et M avec lui) : AP perd une unité à la place.
 void rapportFaux(TdonneesCommunes& d) {
     const Construction c = construction(d);
-    placerPQ(d, c.memeCote && c.p > c.q ? -1 : 1);
+    if (!(c.memeCote && c.p > c.q)) {
+        placerPQ(d, 0, 1);
+    } else if (c.q > 1) {
+        placerPQ(d, 0, -1);
+    } else {
+        placerPQ(d, -1, 0);
+    }
 }
 
 void solutionRapport(TdonneesCommunes& d) {

@@ -130,7 +130,7 @@ std::string lectureFigure(const TzoneAffichage& z, std::string_view nom) {
 }
 
 void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
-                       const std::vector<std::string>& noms) {
+                       const std::vector<std::string>& noms, bool nomsDuRepereAuDessin) {
     const double e = z.echelle;
     const std::size_t n = trace.size();
     struct Trait {
@@ -164,7 +164,8 @@ void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
     }
     // Pose le nom du point (x ; y) dans la première des huit directions, prises de la plus
     // proche de la préférée à la plus éloignée, où sa boîte ne touche ni trait ni nom.
-    const auto poser = [&](const std::string& nom, double x, double y, double px, double py) {
+    const auto poser = [&](const std::string& nom, double x, double y, double px, double py,
+                           bool auDessin) {
         const double largeur =
             largeurLettre * static_cast<double>(std::max<std::size_t>(1, nom.size()));
         const double prefere = std::atan2(py, px);
@@ -193,6 +194,12 @@ void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
         }
         pris.push_back(boiteEcartee(x * e, y * e, sx, sy, largeur));
         ecarterEtiquette(z, nom, sx, sy, ecartNom);
+        if (auDessin) {
+            // La direction choisie devient la place préférée (décalage en caractères et en
+            // lignes du coin du texte) d'un nom reposé à chaque dessin.
+            decalerEtiquette(z, nom, 1.5 * sx - 0.5, -1.2 * sy - 0.5);
+            degagerEtiquette(z, nom);
+        }
     };
     // Chaque sommet nommé : vers l'extérieur, à l'opposé de ses voisins sur le tracé.
     for (std::size_t i = 0; i < n && i < noms.size(); ++i) {
@@ -220,12 +227,12 @@ void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
             px = 1;
             py = -1;
         }
-        poser(noms[i], x, y, px, py);
+        poser(noms[i], x, y, px, py, false);
     }
     if (axes) {
-        poser("O", 0, 0, -1, -1);
-        poser("I", 1, 0, 0, -1);
-        poser("J", 0, 1, -1, 0);
+        poser("O", 0, 0, -1, -1, nomsDuRepereAuDessin);
+        poser("I", 1, 0, 0, -1, nomsDuRepereAuDessin);
+        poser("J", 0, 1, -1, 0, nomsDuRepereAuDessin);
     }
 }
 

@@ -55,9 +55,11 @@ std::string lectureFigure(const TzoneAffichage& z, std::string_view nom);
 // placer) ; `noms[i]` est le point qui finit en `trace[i]` (vide : son nom reste où il est).
 // Chaque nom se pose du côté libre de son sommet, le plus près de l'extérieur du tracé ;
 // ceux de O, I et J, quand les axes sont montrés, s'écartent aussi du tracé, des axes et des
-// noms déjà posés.
+// noms déjà posés. `nomsDuRepereAuDessin` (un point du tracé suit la souris) : ces trois noms
+// partent de la place ainsi choisie et se reposent à chaque dessin loin des traits tels
+// qu'ils sont tracés.
 void degagerEtiquettes(TzoneAffichage& z, const std::vector<PointEntier>& trace,
-                       const std::vector<std::string>& noms);
+                       const std::vector<std::string>& noms, bool nomsDuRepereAuDessin = false);
 
 // « (2 ; -3) ».
 std::string texteCoordonnees(PointEntier p);

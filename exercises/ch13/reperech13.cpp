@@ -120,7 +120,7 @@ void figureExtremite(TdonneesCommunes& d, DeuxPoints p) {
         placeCachee(*z, "B", p.xb, p.yb);
         pointAPlacer(*z, "B", -6, -6);
         segment(*z, "A", "B", bleu, 1, 1);
-        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"}, true);
     }
 }
 
@@ -130,7 +130,7 @@ void figureOrigine(TdonneesCommunes& d, DeuxPoints p) {
         placeCachee(*z, "A", p.xa, p.ya);
         pointAPlacer(*z, "A", -6, -6);
         segment(*z, "A", "B", bleu, 1, 1);
-        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"}, true);
     }
 }
 
@@ -141,7 +141,7 @@ void figureDeuxAPlacer(TdonneesCommunes& d, DeuxPoints p) {
         pointAPlacer(*z, "A", -6, -6);
         pointAPlacer(*z, "B", -4, -6);
         segment(*z, "A", "B", bleu, 1, 1);
-        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"});
+        degagerEtiquettes(*z, {{p.xa, p.ya}, {p.xb, p.yb}}, {"A", "B"}, true);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "display/texte/symbole.h"
 #include "tests/display/dessin.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <vector>
@@ -87,7 +88,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nom); });
 
 // Une fraction : numérateur en y − K − 1, dénominateur en y + K + 1, alignés à gauche en x,
-// barre en y + K + 1 jusqu'à la partie la plus large.
+// barre en y + K + 1 sur la partie la plus large, un pixel de plus que son encre de chaque
+// côté (l'encre de « 2,5 » va de x à la fin de son avance).
 TEST(Fraction, PartiesEtBarre) {
     const Dessin f = dessiner("$F2,5;2;");
     const Dessin num = dessiner("2,5", 10, 11);
@@ -96,10 +98,10 @@ TEST(Fraction, PartiesEtBarre) {
     EXPECT_TRUE(memeRegion(f.image, den.image, QRect(0, 30, 800, 70)));
     const int fin = 10 + largeur(QStringLiteral("2,5"));
     EXPECT_EQ(f.finX, fin);
-    EXPECT_TRUE(encre(f.image, 10, 29));
-    EXPECT_TRUE(encre(f.image, fin - 1, 29));
-    EXPECT_FALSE(encre(f.image, fin, 29));
-    EXPECT_FALSE(encre(f.image, 9, 29));
+    EXPECT_TRUE(encre(f.image, 9, 29));
+    EXPECT_TRUE(encre(f.image, fin, 29));
+    EXPECT_FALSE(encre(f.image, fin + 1, 29));
+    EXPECT_FALSE(encre(f.image, 8, 29));
 }
 
 TEST(Fraction, DenominateurPlusLargeEtDecalages) {
@@ -113,6 +115,72 @@ TEST(Fraction, DenominateurPlusLargeEtDecalages) {
     EXPECT_TRUE(memeRegion(w.image, dessiner("$F1;2;", 10, 2).image, QRect(0, 0, 800, 29)));
     EXPECT_TRUE(memeRegion(w.image, dessiner("3", 10, 29).image, QRect(0, 30, 800, 70)));
 }
+
+// La barre d'une fraction couvre toute l'encre de son numérateur et de son dénominateur, plus
+// un pixel de chaque côté, même quand une lettre dépasse de son avance (le « s » final, le
+// « f » penché) ; elle reste d'un seul tenant.
+class BarreDeFraction : public testing::TestWithParam<const char*> {};
+
+TEST_P(BarreDeFraction, CouvreLEncreDesParties) {
+    const Dessin f = dessiner(GetParam());
+    constexpr int barre = 29;
+    int gauche = f.image.width();
+    int droite = -1;
+    for (int y = 0; y < f.image.height(); ++y) {
+        for (int x = 0; x < f.image.width(); ++x) {
+            if (y != barre && encre(f.image, x, y)) {
+                gauche = std::min(gauche, x);
+                droite = std::max(droite, x);
+            }
+        }
+    }
+    ASSERT_GE(droite, gauche);
+    for (int x = gauche - 1; x <= droite + 1; ++x) {
+        EXPECT_TRUE(encre(f.image, x, barre)) << "barre absente en x = " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fraction, BarreDeFraction,
+                         testing::Values("$Fvariation des images;variation des nombres;",
+                                         "$FPS;OP;", "$Fh;12;", "$Ff;x;", "$F1;$42$4;",
+                                         "$W$F1;2;\\3\\"));
+
+// Sous une racine, l'encre du radicande (un exposant, une parenthèse) laisse au moins un
+// pixel libre sous la barre, à chaque taille de police.
+struct CasRacine {
+    const char* texte;
+    int taille;
+};
+
+class BarreDeRacine : public testing::TestWithParam<CasRacine> {};
+
+TEST_P(BarreDeRacine, UnPixelLibreSousLaBarre) {
+    const Dessin r = dessiner(GetParam().texte, 10, 30, GetParam().taille);
+    const int fin = static_cast<int>(r.finX);
+    // La barre : la première ligne encrée sur toute la largeur du radicande (qui commence en
+    // x + 10).
+    int barre = -1;
+    for (int y = 0; y < r.image.height() && barre < 0; ++y) {
+        bool pleine = true;
+        for (int x = 20; x < fin && pleine; ++x) {
+            pleine = encre(r.image, x, y);
+        }
+        barre = pleine ? y : -1;
+    }
+    ASSERT_GE(barre, 0) << "barre de racine introuvable";
+    for (int x = 20; x < fin; ++x) {
+        EXPECT_FALSE(encre(r.image, x, barre + 1)) << "encre collée à la barre en x = " << x;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Racine, BarreDeRacine,
+    testing::Values(CasRacine{"$44\u00b2 + 3\u00b2$4", 12},
+                    CasRacine{"$4(2 - (-2))\u00b2 + (2 - (-1))\u00b2$4", 12},
+                    CasRacine{"$4(x$2B$1 - x$2A$1)\u00b2 + (y$2B$1 - y$2A$1)\u00b2$4", 12},
+                    CasRacine{"$4x$02$1$4", 12}, CasRacine{"$4AB$4", 12},
+                    CasRacine{"$44\u00b2 + 3\u00b2$4", 14}, CasRacine{"$4(-3)\u00b2$4", 16},
+                    CasRacine{"$4x$02$1$4", 20}));
 
 // Exposant : deux points plus petit, en (x + 2, y − K + 2) ; la plume revient de 2 pixels.
 TEST(Exposant, PositionEtTaille) {

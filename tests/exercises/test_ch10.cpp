@@ -174,6 +174,29 @@ INSTANTIATE_TEST_SUITE_P(
                       "ces deux nombres ne sont pas tous deux des multiples de 5."}}),
     [](const testing::TestParamInfo<CasPlacement>& info) { return std::string(info.param.nom); });
 
+// La réponse fausse des parcours de contrôle (417, 418) : une figure fausse mais lisible,
+// où P, Q et M ne tombent ni sur A ni sur B (Q sur B posait les noms de B et de M l'un sur
+// l'autre).
+TEST_F(ExercicesCh10, ReponseFausseDesRapportsSansPointConfondu) {
+    for (int index : {417, 418}) {
+        for (int question = 1; question <= 4; ++question) {
+            lancer(index, question);
+            donnerReponseFausse(d);
+            const TzoneAffichage& z = *d.zoneFigure;
+            for (const char* nom : {"P", "Q", "M"}) {
+                for (const char* fixe : {"A", "B"}) {
+                    EXPECT_GT(std::hypot(abscisseObjet(z, nom) - abscisseObjet(z, fixe),
+                                         ordonneeObjet(z, nom) - ordonneeObjet(z, fixe)),
+                              0.5)
+                        << index << " q" << question << " : " << nom << " sur " << fixe;
+                }
+            }
+            validerReponse(d);
+            EXPECT_EQ(d.codeVerdict, Tverdict::faux) << index << " q" << question;
+        }
+    }
+}
+
 // Au troisième essai faux compté, la solution est offerte ; la demander termine la question
 // sans point et met la figure dans l'état juste.
 TEST_F(ExercicesCh10, SolutionOfferteAuTroisiemeEssaiFaux) {

@@ -345,6 +345,42 @@ INSTANTIATE_TEST_SUITE_P(Ch13, DegagerCh13,
                              return std::string(i.param.nom);
                          });
 
+// Un point que l'élève déplace emmène [AB] avec lui : les noms de O, I et J suivent le segment
+// tel qu'il est tracé, et non celui des places cibles (527 q2 : A un carreau à droite de sa
+// place faisait passer [AB] sur le nom de O).
+struct CasTraceDeplace {
+    const char* nom;
+    int index;
+    int question;
+    std::vector<Place> points;
+};
+
+class TraceDeplaceCh13 : public ExercicesEssai,
+                         public testing::WithParamInterface<CasTraceDeplace> {};
+
+TEST_P(TraceDeplaceCh13, AucunNomBarre) {
+    const CasTraceDeplace& c = GetParam();
+    lancer(c.index, c.question);
+    TzoneAffichage& z = *d.zoneFigure;
+    for (const Place& p : c.points) {
+        placerPoint(z, p.nom, p.x, p.y);
+    }
+    std::string lu;
+    for (const TmanquementLisibilite& m : verifierLisibilite(z)) {
+        lu += m.objet + " : " + m.regle + "\n";
+    }
+    EXPECT_EQ(lu, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ch13, TraceDeplaceCh13,
+    testing::Values(CasTraceDeplace{"a_decale_sur_o", 527, 2, {{"A", 2, -4}, {"B", -2, 3}}},
+                    CasTraceDeplace{"a_a_sa_place", 527, 2, {{"A", 1, -4}, {"B", -2, 3}}},
+                    CasTraceDeplace{"extremite_sous_o", 528, 1, {{"B", 1, -1}}},
+                    CasTraceDeplace{"origine_sur_l_axe", 529, 2, {{"A", 2, 0}}},
+                    CasTraceDeplace{"origine_au_dessus_de_i", 529, 2, {{"A", 1, 2}}}),
+    [](const testing::TestParamInfo<CasTraceDeplace>& i) { return std::string(i.param.nom); });
+
 // ---- Les écritures et le contrôle du triangle, hors de toute figure ----
 
 TEST(CoordonneesCh13, RacinesEcrites) {
