@@ -109,10 +109,9 @@ std::string points(int n) {
     return std::to_string(n) + (n > 1 ? " points" : " point");
 }
 
-// « Question 3 (2 points) » puis le titre de l'exercice, et ce qu'il faut savoir des
-// couleurs de la figure sur une copie en gris.
-// L'en-tête d'une question : son numéro, ses points, le titre de l'exercice, et ce que la
-// feuille dit de ses couleurs ; cette note passe à la ligne quand l'en-tête déborderait.
+// L'en-tête d'une question, « Question 3 (2 points) » puis le titre de l'exercice, et ce
+// qu'il faut savoir des couleurs de la figure sur une copie en gris ; cette note passe à la
+// ligne quand l'en-tête déborderait.
 void ecrireEnteteQuestion(MiseEnPagePdf& page, int numero, const TdonneesCommunes& d) {
     const std::string entete = "$gQuestion " + std::to_string(numero) + "$N  (" + points(d.bareme) +
                                ")  $Q" + balise(d.titreExercice);

@@ -132,7 +132,6 @@ std::string baliser(std::string_view t) {
     return sortie;
 }
 
-// Un nombre à la française, sans zéros inutiles après la virgule.
 // x avec exactement `decimales` décimales, la virgule décimale.
 std::string nombreFixe(double x, int decimales) {
     char tampon[64];
@@ -146,21 +145,15 @@ std::string nombreFixe(double x, int decimales) {
     return s == "-0" ? "0" : s;
 }
 
+// Un nombre à la française, sans zéros inutiles après la virgule.
 std::string nombreFrancais(double x, int decimales) {
-    char tampon[64];
-    std::snprintf(tampon, sizeof tampon, "%.*f", decimales, x);
-    std::string s = tampon;
-    if (s.find('.') != std::string::npos) {
+    std::string s = nombreFixe(x, decimales);
+    if (s.find(',') != std::string::npos) {
         while (s.back() == '0') {
             s.pop_back();
         }
-        if (s.back() == '.') {
+        if (s.back() == ',') {
             s.pop_back();
-        }
-    }
-    for (char& c : s) {
-        if (c == '.') {
-            c = ',';
         }
     }
     return s == "-0" ? "0" : s;
