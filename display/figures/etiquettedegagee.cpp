@@ -55,6 +55,20 @@ QImage imageDesTraits(TzoneAffichage& zone, int largeur, int hauteur) {
     return image;
 }
 
+// L'image des traits, peinte une fois par dessin de la zone : les traits ne bougent pas
+// pendant un dessin, chaque étiquette dégagée du même dessin lit la même image. Hors d'un
+// dessin (le contrôle de lisibilité peint une étiquette seule), elle est peinte à chaque fois.
+const QImage& traitsDuDessin(TzoneAffichage& zone, int largeur, int hauteur) {
+    static unsigned long dessin = 0;
+    static QImage image;
+    if (zone.dessinEnCours == 0 || zone.dessinEnCours != dessin || image.width() != largeur ||
+        image.height() != hauteur) {
+        image = imageDesTraits(zone, largeur, hauteur);
+        dessin = zone.dessinEnCours;
+    }
+    return image;
+}
+
 int encreDans(const QImage& traits, const QRect& r) {
     const QRect dedans = r & traits.rect();
     int n = 0;
@@ -94,7 +108,7 @@ QPointF coinEtiquetteDegagee(TzoneAffichage& zone, const TpointFigure& p, const 
     }
     const int largeur = std::max(zone.boite != nullptr ? zone.boite->largeur : zone.largeur, 1);
     const int hauteur = std::max(zone.boite != nullptr ? zone.boite->hauteur : zone.hauteur, 1);
-    const QImage traits = imageDesTraits(zone, largeur, hauteur);
+    const QImage& traits = traitsDuDessin(zone, largeur, hauteur);
 
     std::vector<Voisin> voisins;
     bool avant = true;

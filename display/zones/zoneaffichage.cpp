@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -161,6 +162,8 @@ void peindreAnneauClavier(const TzoneAffichage& zone, QPainter& peintre) {
 } // namespace
 
 void dessinerZone(TzoneAffichage& zone, QPainter& peintre) {
+    static unsigned long dessins = 0;
+    const unsigned long precedent = std::exchange(zone.dessinEnCours, ++dessins);
     viderZonesCliquables(zone.zonesCliquables, zone.couleurFond);
     ListePendantDessin courante(zone.zonesCliquables);
     Tcanevas canevas(peintre);
@@ -182,6 +185,7 @@ void dessinerZone(TzoneAffichage& zone, QPainter& peintre) {
         }
     }
     peindreAnneauClavier(zone, peintre);
+    zone.dessinEnCours = precedent;
 }
 
 void dessinerZoneEncadree(TzoneAffichage& zone, QPainter& peintre) {

@@ -52,6 +52,10 @@ struct TzoneAffichage {
     std::vector<std::unique_ptr<TobjetZone>> objets;
     int indexDiagramme = 0;
     bool figee = false;
+    // Le numéro du dessin en cours (`dessinerZone`), 0 hors d'un dessin : ce qu'un objet ne
+    // calcule qu'une fois par dessin (l'image des traits que les étiquettes dégagées évitent)
+    // se rattache à ce numéro, unique pour tout le programme.
+    unsigned long dessinEnCours = 0;
 
     int nombreObjets() const { return static_cast<int>(objets.size()); }
     // L'objet d'indice i (1..nombreObjets), nul hors de la liste.
